@@ -353,8 +353,9 @@ void UnitPopup::redrawTopInfo(bool rebuild) {
         const bool higher = currentHero->isHigherEquipExist();
         showIcon(tabButtons[TAB_EQUIPMENT], higher);
         if (platform::Node* bg = tabPages[TAB_EQUIPMENT]->getChildByName("BG")) {
-            if (auto* autoButton = dynamic_cast<ZubNode::ZubButtonItem*>(bg->getChildByName("autoButton"))) {
-                showIcon(autoButton, higher);
+            // A text button carries its alarm dot as its first icon, not the tabs' second one.
+            if (auto* autoButton = dynamic_cast<TextButton*>(bg->getChildByName("autoButton"))) {
+                autoButton->setAlarm(higher);
             }
         }
         showIcon(tabButtons[TAB_GROW],

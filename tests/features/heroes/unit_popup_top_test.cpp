@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "common_generated.h"
+#include "data/equipment/equipment_rows.h"
+#include "features/heroes/unit_illust_popup.h"
 #include "hero_generated.h"
 #include "hero_state_generated.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -14,6 +16,14 @@
 namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
+
+// The legend form of hero 5.
+constexpr const char* kLegendFiveRow =
+    "{\"id\": 5, \"rid\": 205, \"order\": 1, \"hidden_grade\": 6, \"is_release\": 1,"
+    " \"name\": \"legend_name_5\", \"tribe\": 1, \"class\": 1, \"size\": 1, \"stat1\": 900, \"stat2\": 90,"
+    " \"stat3\": 45, \"stat4\": 20, \"hit_count\": 1, \"attack_speed\": 1.2, \"attack_range\": 70.0,"
+    " \"attack_splash_area\": 0, \"attack_splash_ratio\": 0, \"move_speed\": 115.0, \"manual_vision\": 300.0,"
+    " \"m1\": 102, \"m2\": 103, \"m3\": 104, \"story\": \"legend_story_5\"}";
 
 class UnitPopupTopTest : public UnitPopupTest {
 protected:
@@ -211,16 +221,113 @@ TEST_F(UnitPopupTopTest, TheRatingFlagTakesTheNextPictureAtEachThreshold) {
     }
 }
 
+// Hero 5 stands in the main deck with nothing worn: a free weapon its class may wear is better.
+TEST_F(UnitPopupTopTest, TheEquipmentTabAndItsAutoButtonCallWhileABetterPieceIsFree) {
+    row("equipment", equipment_rows::piece(1001, 1, 1, 1));
+    UserInfo& user = UserInfo::getInstance();
+    // The piece leaves the player's store however the case ends.
+    struct Drop {
+        ~Drop() { UserInfo::getInstance().subEquip(700); }
+    } drop;
+    for (const bool free : {true, false}) {
+        SCOPED_TRACE(free ? "a free weapon" : "nothing free");
+        if (free) {
+            UserInfo::OwnedPiece weapon;
+            weapon.equipIdx = 1001;
+            weapon.uniqueId = 700;
+            user.addEquip(weapon);
+        } else {
+            user.subEquip(700);
+        }
+        window->showPopup(hero, 1, false, {hero});
+        EXPECT_EQ(hero->isHigherEquipExist(), free);
+        ZubNode::ZubButtonItem* equipmentTab = window->tabButtons[UnitPopup::TAB_EQUIPMENT];
+        ASSERT_NE(equipmentTab->icon2, nullptr);
+        EXPECT_EQ(equipmentTab->icon2->isVisible(), free);
+        ASSERT_NE(window->getEquipmentAutoButton(), nullptr);
+        EXPECT_EQ(window->getEquipmentAutoButton()->isAlarm(), free);
+    }
+}
+
+// Hero 5 has a legend record, hero 6 none, hero 8 an unlocked legend form.
+TEST_F(UnitPopupTopTest, TheLegendButtonShowsWhetherTheLegendFormIsOpen) {
+    for (const char* image : {"res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1_off.png"}) {
+        resources.writePng(image, 120, 60);
+    }
+    row("legend_character", kLegendFiveRow);
+    InfoUnit* plain = addHero(6);
+    InfoUnit* unlocked = addHero(8);
+    unlocked->setLegendUnlocked(true);
+    struct Case {
+        const char* what;
+        InfoUnit* shown;
+        bool mini;
+        bool visible;
+        const char* image;
+    };
+    for (const Case& c : {Case{"no legend record", plain, false, false, ""},
+                          Case{"a locked legend form", hero, false, true, "res/ui/common/common_btn_1_off.png"},
+                          Case{"an unlocked legend form", unlocked, false, true, "res/ui/common/common_btn_1.png"},
+                          Case{"the mini form", unlocked, true, false, ""}}) {
+        SCOPED_TRACE(c.what);
+        window->hidePopup();
+        if (c.mini) {
+            window->showMiniPopup(c.shown, false);
+        } else {
+            window->showPopup(c.shown, 1, false, {c.shown});
+        }
+        EXPECT_EQ(window->legendButton->isVisible(), c.visible);
+        if (c.visible) {
+            EXPECT_TRUE(imageOf(window->legendButton).ends_with(c.image)) << imageOf(window->legendButton);
+        }
+    }
+}
+
+// Hero 5 has an illustration file, hero 6 none; a creature's figure carries its rarity instead.
+TEST_F(UnitPopupTopTest, TheFigureOpensTheIllustrationsOnlyWhenThereAreAny) {
+    hero->setRid(5);
+    resources.writePng("res/icon/character/illustration/u5_illust.png", 100, 200);
+    InfoUnit* bare = addHero(6);
+    bare->setRid(6);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const auto closeView = [hud] {
+        if (PopupBase* view = hud->getPopup(UnitIllustPopup::kName)) view->hidePopup();
+    };
+    struct Case {
+        const char* what;
+        InfoUnit* shown;
+        bool opens;
+    };
+    for (const Case& c : {Case{"with an illustration", hero, true}, Case{"without one", bare, false}}) {
+        SCOPED_TRACE(c.what);
+        window->showPopup(c.shown, 1, false, {c.shown});
+        platform::Node* figure = window->heroStage->getChildByTag(-45);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_EQ(window->heroStage->getChildByName("rarityIcon"), nullptr);
+        // Without pictures the figure keeps quiet: no sound, no message.
+        const bool sounded = soundsButton([&] { tap(figure); });
+        if (!c.opens) {
+            EXPECT_FALSE(sounded);
+        }
+        EXPECT_EQ(hud->getPopup(UnitIllustPopup::kName) != nullptr, c.opens);
+        EXPECT_EQ(shownToast(), "");
+        closeView();
+        tap(window->illustButton);
+        EXPECT_EQ(hud->getPopup(UnitIllustPopup::kName) != nullptr, c.opens);
+        EXPECT_EQ(shownToast(), c.opens ? "" : Language::Lang("common_1987"));
+        closeView();
+    }
+    InfoMonster* creature = addCreature(3001);
+    window->showPopup(creature, 1, false, std::vector<InfoUnit*>{creature});
+    EXPECT_NE(window->heroStage->getChildByName("rarityIcon"), nullptr);
+    EXPECT_EQ(window->heroStage->getChildByTag(-45), nullptr);
+}
+
 class UnitPopupLegendTest : public UnitPopupTopTest {
 protected:
     void SetUp() override {
         UnitPopupTopTest::SetUp();
-        row("legend_character",
-            "{\"id\": 5, \"rid\": 205, \"order\": 1, \"hidden_grade\": 6, \"is_release\": 1,"
-            " \"name\": \"legend_name_5\", \"tribe\": 1, \"class\": 1, \"size\": 1, \"stat1\": 900, \"stat2\": 90,"
-            " \"stat3\": 45, \"stat4\": 20, \"hit_count\": 1, \"attack_speed\": 1.2, \"attack_range\": 70.0,"
-            " \"attack_splash_area\": 0, \"attack_splash_ratio\": 0, \"move_speed\": 115.0, \"manual_vision\": 300.0,"
-            " \"m1\": 102, \"m2\": 103, \"m3\": 104, \"story\": \"legend_story_5\"}");
+        row("legend_character", kLegendFiveRow);
         hero->setLegendUnlocked(true);
         hero->setLevel(12);
         hero->setEvolution(3);
