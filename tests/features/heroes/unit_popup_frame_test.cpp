@@ -5,6 +5,7 @@
 
 #include "features/heroes/hero_popups.h"
 #include "features/team_editing/deck_view_windows.h"
+#include "state/deck_info_10_arena.h"
 #include "unit_popup_fixture.h"
 
 namespace {
@@ -52,6 +53,70 @@ TEST_F(UnitPopupArrowTest, TheArrowsWalkTheLineupFirstThenTheRestOfTheReleasedHe
         EXPECT_EQ(shownAfter(c.teamType, c.from, c.right), c.shown);
     }
     EXPECT_EQ(arrowCalls, 5);
+}
+
+// The ten-hero arena counts all ten of its slots; a supporter steps through the lineup's supporters
+// first, and the tribe tower, which keeps none, leaves the released heroes in browse order.
+TEST_F(UnitPopupArrowTest, TheTenHeroArenaAndTheSupportersOrderTheirOwnLineupFirst) {
+    UserInfo& user = UserInfo::getInstance();
+    DeckInfo* arena = user.getDeckInfo10Arena();
+    const auto emptyArena = [arena] {
+        for (int slot = 0; slot < DeckInfo10Arena::kArenaUnitSlots; ++slot) arena->setUnit(slot, 0);
+    };
+    emptyArena();
+    arena->setUnit(7, 13);
+    arena->setUnit(2, 7);
+    user.getDeckInfo(1)->setSupporter(3, 11);
+    user.getDeckInfo(1)->setSupporter(0, 13);
+    struct Case {
+        int teamType;
+        bool supporter;
+        int from;
+        bool right;
+        int shown;
+    };
+    // Team 9: 7, 13, 5, 11. Supporters of team 1: 13, 11, 5, 7. Team 30: 5, 7, 11, 13.
+    for (const Case& c : {Case{9, false, 13, true, 5}, Case{9, false, 11, true, 7}, Case{9, false, 7, false, 11},
+                          Case{1, true, 11, true, 5}, Case{1, true, 13, false, 7}, Case{1, true, 7, true, 13},
+                          Case{30, true, 7, true, 11}, Case{30, true, 13, true, 5}}) {
+        SCOPED_TRACE(std::to_string(c.teamType) + (c.supporter ? " supporter" : "") + " from " +
+                     std::to_string(c.from) + (c.right ? " right" : " left"));
+        window->showPopup(heroOf(c.from), c.teamType, c.supporter, heroes);
+        tap(c.right ? window->rightArrowButton : window->leftArrowButton);
+        EXPECT_EQ(window->getCurrentHero()->getIdx(), c.shown);
+    }
+    emptyArena();
+}
+
+// Creatures 3001, 3002 (not released), 3003: the monster park leads with its placed creatures and
+// drops the unreleased; any other lineup leads with its own creature and keeps them all.
+TEST_F(UnitPopupArrowTest, CreaturesLeadWithTheParksOrTheLineupsOwn) {
+    InfoMonster* first = addCreature(3001);
+    addCreature(3002)->setRelease(0);
+    addCreature(3003);
+    const std::vector<InfoUnit*> creatureList(creatures.begin(), creatures.end());
+    UserInfo& user = UserInfo::getInstance();
+    user.setMonParkSlot(2, 3003);
+    user.getDeckInfo(1)->setZuvuvor(3003);
+    struct Case {
+        int teamType;
+        int from;
+        bool right;
+        int shown;
+    };
+    // Team 14: 3003, 3001. Team 1: 3003, 3001, 3002.
+    for (const Case& c : {Case{14, 3001, true, 3003}, Case{14, 3003, true, 3001}, Case{14, 3003, false, 3001},
+                          Case{1, 3001, true, 3002}, Case{1, 3002, true, 3003}, Case{1, 3003, false, 3002}}) {
+        SCOPED_TRACE(std::to_string(c.teamType) + " from " + std::to_string(c.from) + (c.right ? " right" : " left"));
+        InfoUnit* from = first;
+        for (InfoUnit* creature : creatureList) {
+            if (creature->getIdx() == c.from) from = creature;
+        }
+        window->showPopup(from, c.teamType, false, creatureList);
+        tap(c.right ? window->rightArrowButton : window->leftArrowButton);
+        EXPECT_EQ(window->getCurrentHero()->getIdx(), c.shown);
+    }
+    user.setMonParkSlot(2, 0);
 }
 
 TEST_F(UnitPopupArrowTest, TheArrowCallbackRunsOnEveryPressAlsoWhenTheHeroStays) {
