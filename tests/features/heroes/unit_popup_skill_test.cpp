@@ -571,4 +571,97 @@ TEST_F(UnitPopupSkillTest, EveryEndingOfAPassiveReRollLowersTheCoverAndTheWindow
     GameManager::SetSettingValue(E_SETTING::ZUVUVOR_PASSIVE_CHANGE_PRICE, 0.0f);
 }
 
+// Which numbers the description takes, in which order, and which value rows show, by hero and
+// slot. The actives have no value of their own, so only their effects (5, 6 and 7, of a kind
+// shown as they are) count; each passive's value is 0.02 x 100 = 2, and the actives that passives
+// feed are worth 0. A number the description asks for beyond the list shows as 0.
+TEST_F(UnitPopupSkillTest, TheDescriptionsNumbersAndRowsFollowTheHeroAndTheSlot) {
+    for (int slot : {3, 5}) {
+        auto* skill = new InfoSkill;
+        skill->setIdx(101);
+        skill->setNum(slot);
+        skill->setNameKey("skill_name_1");
+        skill->setAttackCount(1);
+        skill->setCoolTime(10.0f);
+        hero->setInfoSkill(slot, skill);
+        skills.push_back(skill);
+    }
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["skill_desc_n"] = "%.0f %.0f %.0f %.0f";
+    Language::SetTextTable(0, texts);
+    const auto effects = [this](float e1, float e2) {
+        for (InfoSkill* skill : skills) {
+            const bool passive = skill->getNum() >= 4;
+            skill->setDescKey("skill_desc_n");
+            skill->setValue(passive ? 0.02f : 0.0f);
+            const float values[] = {e1, e2, 7.0f};
+            for (int e = 1; e <= 3; ++e) {
+                skill->setEffectType(e, 302);
+                skill->setEffectValue(e, values[e - 1]);
+            }
+        }
+    };
+    struct Row {
+        int row;
+        const char* value;
+    };
+    struct Case {
+        int heroIdx;
+        bool legend;
+        int slot;
+        float e1;
+        float e2;
+        const char* desc;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {150, false, 1, 5, 6, "5 6 0 0", {{0, "5"}, {1, "6"}}},
+        {150, false, 3, 5, 0, "5 0 0 0", {{0, "5"}}},
+        {150, false, 2, 0, 6, "6 0 0 0", {{0, "6"}}},
+        {150, false, 1, 0, 0, "0 0 0 0", {}},
+        {153, false, 1, 5, 6, "5 7 0 0", {{0, "5"}, {1, "6"}}},
+        {153, false, 3, 5, 6, "5 7 0 0", {{0, "5"}, {1, "6"}}},
+        {153, false, 2, 5, 6, "5 6 0 0", {{0, "5"}, {1, "6"}}},
+        {148, false, 1, 5, 6, "5 0 0 0", {{0, "5"}, {1, "6"}}},
+        {130, false, 4, 5, 6, "2 5 6 0", {{0, "2.00%"}}},
+        {149, false, 5, 5, 6, "2 0 5 0", {{0, "2.00%"}}},
+        {150, false, 4, 5, 6, "2 0 5 0", {{0, "2.00%"}}},
+        {101, false, 5, 5, 6, "2 5 6 0", {{0, "2.00%"}}},
+        {101, true, 5, 5, 6, "5 6 0 0", {{0, "5.00%"}, {1, "6.00%"}}},
+        {146, false, 5, 5, 6, "2 0 5 0", {{0, "2.00%"}}},
+        {147, false, 4, 5, 6, "2 0 5 0", {{0, "2.00%"}}},
+        {147, false, 5, 5, 6, "2 5 0 0", {{0, "2.00%"}}},
+        {148, false, 4, 5, 6, "2 5 0 0", {{0, "2.00%"}}},
+        {151, false, 4, 5, 6, "2 0 5 6", {{0, "2.00%"}}},
+        {151, false, 5, 5, 6, "2 0 5 0", {{0, "2.00%"}}},
+        {152, false, 5, 5, 6, "2 0 5 0", {{0, "2.00%"}}},
+        {153, false, 4, 5, 6, "2 5 6 0", {{0, "2.00%"}}},
+        {153, false, 5, 5, 6, "2 5 0 0", {{0, "2.00%"}}},
+        {154, false, 4, 5, 6, "2 0 0 0", {{0, "2.00%"}}},
+        {155, false, 5, 5, 6, "2 0 0 0", {{0, "2.00%"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.heroIdx) + (c.legend ? " legend" : "") + " slot " + std::to_string(c.slot) +
+                     " effects " + std::to_string(c.e1) + ", " + std::to_string(c.e2));
+        hero->setIdx(c.heroIdx);
+        hero->isLegend(c.legend);
+        effects(c.e1, c.e2);
+        showSkillTab(21);
+        window->onClick_Skill(icon(c.slot));
+        ASSERT_EQ(window->getSelectSkill(), c.slot);
+        EXPECT_EQ(window->skillDescLabel->getString(), c.desc);
+        bool shown[UnitPopup::kSkillRows] = {};
+        for (const Row& r : c.rows) {
+            shown[r.row] = true;
+            EXPECT_TRUE(window->skillRows[r.row].row->isVisible()) << "row " << r.row;
+            EXPECT_EQ(window->skillRows[r.row].value->getString(), r.value) << "row " << r.row;
+        }
+        for (int r = 0; r < UnitPopup::kSkillRows; ++r) {
+            if (!shown[r]) EXPECT_FALSE(window->skillRows[r].row->isVisible()) << "row " << r;
+        }
+    }
+    hero->setIdx(101);
+    hero->isLegend(false);
+}
+
 }  // namespace
