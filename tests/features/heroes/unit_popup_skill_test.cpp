@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +10,9 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
+#include "data/skills/info_character_random_skill.h"
 #include "data/skills/info_skill.h"
+#include "data/skills/skill_tables.h"
 #include "features/tutorial/guide_popup.h"
 #include "pet_generated.h"
 #include "platform/scene/sprite.h"
@@ -662,6 +665,94 @@ TEST_F(UnitPopupSkillTest, TheDescriptionsNumbersAndRowsFollowTheHeroAndTheSlot)
     }
     hero->setIdx(101);
     hero->isLegend(false);
+}
+
+// The cases that take a skill's own value V, which grows with the attack ability: hero 144, and
+// 101 outside its legend form, give V twice on slot 2; and the add-on lists of 151's third skill
+// and of 148's passives come first as seven whole percentages.
+TEST_F(UnitPopupSkillTest, ValueCasesRepeatTheValueOrLeadWithTheAddOnList) {
+    auto* third = new InfoSkill;
+    third->setIdx(101);
+    third->setNum(3);
+    third->setNameKey("skill_name_1");
+    third->setAttackCount(1);
+    third->setValue(2.0f);
+    hero->setInfoSkill(3, third);
+    skills.push_back(third);
+    hero->setBaseStat(3, 500);
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["skill_desc_n"] = "%.0f %.0f %.0f %.0f";
+    texts["skill_desc_i"] = "%d %d %d %d %d %d %d %d %.0f %.0f %.0f";
+    Language::SetTextTable(0, texts);
+    for (InfoSkill* skill : skills) {
+        for (int e = 1; e <= 2; ++e) {
+            skill->setEffectType(e, 302);
+            skill->setEffectValue(e, 4.0f + static_cast<float>(e));
+        }
+        skill->setSkillAddon(70);
+    }
+    for (float value : {0.25f, 0.5f}) {
+        auto* row = new InfoCharacterRandomSkill;
+        row->setIdx(70);
+        row->setNum(value < 0.3f ? 1 : 2);
+        row->setEffectValue(value);
+        GameManager::getInstance().skills().characterRandomSkillList.adopt(row);
+    }
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string word; in >> word;) out.push_back(word);
+        return out;
+    };
+    struct Case {
+        int heroIdx;
+        bool legend;
+        int slot;
+        const char* descKey;
+        // The description with "V" for the skill's value.
+        std::vector<std::string> desc;
+        bool valueRow;
+    };
+    const Case cases[] = {
+        {130, false, 2, "skill_desc_n", {"V", "5", "6", "0"}, true},
+        {144, false, 2, "skill_desc_n", {"V", "V", "5", "6"}, true},
+        {144, false, 1, "skill_desc_n", {"V", "5", "6", "0"}, true},
+        {101, false, 2, "skill_desc_n", {"V", "V", "5", "6"}, true},
+        {101, true, 2, "skill_desc_n", {"V", "5", "6", "0"}, true},
+        {151, false, 3, "skill_desc_i", {"25", "50", "0", "0", "0", "0", "0", "0", "V", "5", "0"}, false},
+        {148, false, 4, "skill_desc_i", {"25", "50", "0", "0", "0", "0", "0", "0", "200", "0", "0"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.heroIdx) + (c.legend ? " legend" : "") + " slot " + std::to_string(c.slot));
+        hero->setIdx(c.heroIdx);
+        hero->isLegend(c.legend);
+        for (InfoSkill* skill : skills) skill->setDescKey(c.descKey);
+        showSkillTab(21);
+        window->onClick_Skill(icon(c.slot));
+        ASSERT_EQ(window->getSelectSkill(), c.slot);
+        const std::vector<std::string> shown = words(window->skillDescLabel->getString());
+        ASSERT_EQ(shown.size(), c.desc.size()) << window->skillDescLabel->getString();
+        const std::string v = c.slot <= 3 ? window->skillRows[0].value->getString() : "";
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (c.desc[i] != "V") {
+                EXPECT_EQ(shown[i], c.desc[i]) << "number " << i;
+            } else if (c.valueRow) {
+                EXPECT_EQ(shown[i], v) << "number " << i;
+                EXPECT_NE(shown[i], "0") << "number " << i;
+            } else {
+                EXPECT_NE(shown[i], "0") << "number " << i;
+            }
+        }
+        EXPECT_EQ(window->skillRows[0].row->isVisible(), c.valueRow);
+        // 151's third skill shows its effects on rows 1 and 2.
+        if (!c.valueRow) {
+            EXPECT_EQ(window->skillRows[1].value->getString(), "5");
+            EXPECT_EQ(window->skillRows[2].value->getString(), "6");
+        }
+    }
+    hero->setIdx(101);
+    hero->isLegend(false);
+    GameManager::getInstance().skills().characterRandomSkillList.clear();
 }
 
 }  // namespace
