@@ -25,6 +25,7 @@ UpgradeEffect::Parts upgradeParts;
 
 const char* const kEvolutionSkeleton = "res/ui/effect/evolution";
 const char* const kReinforceSkeleton = "res/ui/effect/spine_reinforce";
+const char* const kLevelFont = "fonts/LVFont.fnt";
 constexpr float kPanelHeight = 230.0f;
 constexpr float kPanelY = 514.0f;
 constexpr float kRowNameX = -330.0f;
@@ -138,8 +139,14 @@ void UpgradeEffect::initUI() {
             gradeStars->setVisible(false);
             cardSprite->addChild(gradeStars);
         }
-        levelLabel = ZubNode::ZubLabel::createWithBMFont("", "fonts/LVFont.fnt");
-        if (levelLabel == nullptr) levelLabel = label(24.0f, kGold, false);
+        levelLabel = ZubNode::ZubLabel::createWithBMFont("", kLevelFont);
+        if (levelLabel != nullptr) {
+            levelLabel->setBMFontFilePath(kLevelFont, platform::Vec2::ZERO, 24.0f);
+            // Drawn tight, as on the hero cells' reinforce level.
+            levelLabel->setAdditionalKerning(-4.0f);
+        } else {
+            levelLabel = label(24.0f, kGold, false);
+        }
         levelLabel->setPosition(60.0f, 80.0f);
         levelLabel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
         levelLabel->setScale(0.5f);

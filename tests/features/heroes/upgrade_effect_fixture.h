@@ -34,6 +34,7 @@ protected:
         resources.write("res/ui/effect/spine_reinforce.json",
                         R"({"animations": [{"name": "reinforce_success", "duration": 1},)"
                         R"( {"name": "reinforce_fail", "duration": 1}]})");
+        resources.write("fonts/LVFont.fnt", "font");
         effect = UpgradeEffect::create();
         ASSERT_NE(effect, nullptr);
         ASSERT_NE(effect->mainSkeleton, nullptr);

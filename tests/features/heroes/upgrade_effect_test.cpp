@@ -13,6 +13,8 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "support/frame_stepper.h"
+#include "toolkit/zub_utils.h"
+#include "ui/cells/grade_star.h"
 
 namespace {
 
@@ -24,6 +26,7 @@ void useKeyTexts() {
         texts[key] = key;
     }
     texts["equip_5001"] = "Blade\nof dawn";
+    texts["common_219"] = "%s Lv.%d x%d %.1fs";
     Language::SetTextTable(0, texts);
 }
 
@@ -49,6 +52,9 @@ TEST_F(UpgradeEffectHeroTest, ReinforceShowsTheOldLevelUntilTheNumberEventThenRe
     effect->showUnitReinforce(hero);
     ASSERT_TRUE(effect->isVisible());
     EXPECT_EQ(effect->levelLabel->getString(), "+2");
+    EXPECT_EQ(effect->levelLabel->getBMFontFilePath(), "fonts/LVFont.fnt");
+    EXPECT_FLOAT_EQ(effect->levelLabel->getBMFontSize(), 24.0f);
+    EXPECT_FLOAT_EQ(effect->levelLabel->getAdditionalKerning(), -4.0f);
     EXPECT_EQ(effect->titleLabel->getString(), "common_315");
     // Stats 1, 2, 4, 3 in that order; stat 3 has no value before, so its row stays hidden.
     const std::vector<std::vector<std::string>> rows = {
@@ -120,6 +126,74 @@ TEST_F(UpgradeEffectHeroTest, ATapDuringTheAnimationJumpsToTheEndAndASecondTapCl
     effect->hidePopup();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(effect->getSkip()) << "closing clears the skip flag";
+}
+
+TEST_F(UpgradeEffectHeroTest, OnlyAHeroReachingTheSupporterEquipmentEvolutionGetsTheBanner) {
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPENCONDITION_CHARACTER_EQUIP, 4.0f);
+    InfoMonster* creature = addCreature(3001);
+    struct Case {
+        const char* name;
+        InfoUnit* shown;
+        int evolution;
+        bool banner;
+    };
+    for (const Case& c : {Case{"hero at the evolution", hero, 4, true}, Case{"hero one short", hero, 3, false},
+                          Case{"creature at the evolution", creature, 4, false}}) {
+        SCOPED_TRACE(c.name);
+        c.shown->setEvolution(c.evolution);
+        effect->showUnitEvolution(c.shown, nullptr);
+        EXPECT_FALSE(effect->banner->isVisible());
+        support::stepFor(2.05f);  // "evolution_1" completes at 2 s
+        ASSERT_EQ(effect->banner->isVisible(), c.banner);
+        if (c.banner) {
+            EXPECT_LT(effect->banner->getOpacity(), 40) << "it waits half a second";
+            support::stepFor(1.0f);
+            EXPECT_EQ(effect->banner->getOpacity(), 255);
+            // A tap during the animation shows it at once.
+            effect->showUnitEvolution(c.shown, nullptr);
+            support::stepFor(0.5f);
+            tapScreen();
+            EXPECT_TRUE(effect->banner->isVisible());
+            EXPECT_EQ(effect->banner->getOpacity(), 255);
+        }
+        effect->hidePopup();
+    }
+}
+
+TEST_F(UpgradeEffectHeroTest, APetEvolutionComparesItsSkillAndTakesItsNewPortraitOnTheNumber) {
+    platform::SpriteFrameCache* frames = &platform::SpriteFrameCache::getInstance();
+    resources.writePng("frames/pets.png", 80, 80);
+    for (const char* frame : {"p3_1.png", "p3_2.png"})
+        frames->addSpriteFrame(platform::SpriteFrame::create("frames/pets.png", platform::Rect(0, 0, 20, 20)), frame);
+    auto* pet = new InfoPet();
+    pet->setIdx(3);
+    pet->setEvolution(5);
+    effect->showPetEvolution(pet);
+    ASSERT_TRUE(effect->isVisible());
+    EXPECT_EQ(effect->titleLabel->getString(), "common_1433");
+    // Level 4 sits in the first portrait grade, level 5 opens the second.
+    EXPECT_EQ(effect->cardSprite->getSpriteFrame(), frames->getSpriteFrameByName("p3_1.png"));
+    auto* stars = dynamic_cast<GradeStar*>(effect->gradeStars);
+    ASSERT_NE(stars, nullptr);
+    EXPECT_TRUE(stars->isVisible());
+    EXPECT_EQ(stars->getGrade(), 4);
+    // The skill reaches a second target from level 5.
+    const auto line = [pet](int level, int targets) {
+        return ZubUtils::format("%s Lv.%d x%d %.1fs", std::string(), level, targets,
+                                pet->getSkillCooltime(E_CHARACTER_SKILL::SKILL1, level));
+    };
+    EXPECT_EQ(effect->skillLines[0]->getString(), line(4, 1));
+    EXPECT_EQ(effect->skillLines[1]->getString(), line(5, 2));
+    EXPECT_TRUE(effect->skillLines[0]->isVisible());
+    EXPECT_TRUE(effect->skillLines[1]->isVisible());
+    EXPECT_TRUE(effect->skillArrow->isVisible());
+    EXPECT_TRUE(shownRows().empty()) << "a pet has no stat rows";
+
+    support::stepFor(1.05f);  // "show_number" at 1 s
+    EXPECT_EQ(effect->cardSprite->getSpriteFrame(), frames->getSpriteFrameByName("p3_2.png"));
+    EXPECT_EQ(stars->getGrade(), 5);
+    effect->hidePopup();
+    releaseRecord(pet);
 }
 
 TEST_F(UpgradeEffectHeroTest, TheClosingTapOnTheHintSoundsTheButton) {
