@@ -5,6 +5,7 @@
 #include "scene/main_scene_fixture.h"
 #include "platform/input/event_dispatcher.h"
 #include "scene/content_deck/content_deck_manager.h"
+#include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/user_info.h"
@@ -73,6 +74,8 @@ TEST_F(BackKeyTest, OverlaysThatHoldTheKeyKeepTheTopPopupOpen) {
          }},
         {"upgrade effect still playing", [this] { hud()->getUpgradeEffect()->setVisible(true); },
          [this] { hud()->getUpgradeEffect()->setVisible(false); }},
+        {"summon effect still playing", [this] { hud()->getSummonUnitEffect()->setVisible(true); },
+         [this] { hud()->getSummonUnitEffect()->setVisible(false); }},
     };
     for (const auto& holder : holders) {
         SCOPED_TRACE(holder.name);

@@ -12,6 +12,7 @@
 #include "data/loader_kit.h"
 #include "data/pub/info_pub_guest.h"
 #include "features/event/legend_quest_popup.h"
+#include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
@@ -87,7 +88,18 @@ protected:
     static void stepFor(float seconds) {
         for (float done = 0; done < seconds - 1e-4f; done += 0.05f) step(0.05f);
     }
-    void tapSkip() { overlay->onClick_IlustSkipWidget(overlay->getSkipArea()); }
+    // A tap far from the middle: the skip area and the close hint cover the whole screen.
+    static void tapCorner() {
+        const platform::Vec2 corner(30.0f, 40.0f);
+        down(corner);
+        up(corner);
+        step(0.0f);
+    }
+    static void pressBack() {
+        auto* input = platform::Director::getInstance()->getEventDispatcher();
+        input->injectKeyPressed(platform::EventKeyboard::KeyCode::Back);
+        input->injectKeyReleased(platform::EventKeyboard::KeyCode::Back);
+    }
 
     SummonUnitEffect* overlay = nullptr;
     std::vector<platform::Ref*> records;
@@ -189,6 +201,28 @@ TEST_F(SummonUnitEffectTest, AHeroWithoutIllustrationNamesItselfAndWaitsForTheCl
     EXPECT_EQ(looping(overlay->getSummonSkeleton()), "null");
 }
 
+TEST_F(SummonUnitEffectTest, TapsWaitForTheCloseHintAndTheBackKeyClosesOnceItShows) {
+    figure("res/character/unit/u301", {"idle"});
+    overlay->showPopup(hero(301), E_CHARACTER_TYPE::HERO);
+    stepFor(0.5f);
+    tapCorner();
+    EXPECT_TRUE(overlay->isVisible()) << "a tap during the opening does nothing";
+    EXPECT_FALSE(overlay->getCloseButton()->isVisible());
+    EXPECT_EQ(looping(overlay->getSummonSkeleton()), "summon_start");
+    stepFor(0.55f);
+    ASSERT_TRUE(overlay->getCloseButton()->isVisible());
+    tapCorner();
+    EXPECT_FALSE(overlay->isVisible()) << "the hint covers the whole screen";
+
+    // The HUD's own overlay was built before the summon skeleton was written, so its hint shows at once.
+    SummonUnitEffect* shared = GameSceneUI::getInstance()->getSummonUnitEffect();
+    ASSERT_NE(shared, nullptr);
+    shared->showPopup(hero(301), E_CHARACTER_TYPE::HERO);
+    ASSERT_TRUE(shared->getCloseButton()->isVisible());
+    pressBack();
+    EXPECT_FALSE(shared->isVisible());
+}
+
 TEST_F(SummonUnitEffectTest, TheClosingTapOnTheHintSoundsTheButton) {
     figure("res/character/unit/u301", {"idle"});
     overlay->showPopup(hero(301), E_CHARACTER_TYPE::HERO);
@@ -209,7 +243,7 @@ TEST_F(SummonUnitEffectTest, ATapDuringTheIllustrationZoomEndsItAndTheShrinkFoll
     stepFor(0.5f);
     EXPECT_NEAR(illust->getScale(), 2.0f / 3, 0.05f) << "growing to 2 over 1.5 s";
 
-    tapSkip();
+    tapCorner();
     EXPECT_FLOAT_EQ(illust->getScale(), 2.0f);
     EXPECT_FALSE(overlay->getNameSkeleton()->isVisible());
     stepFor(0.5f);
@@ -242,7 +276,7 @@ TEST_F(SummonUnitEffectTest, ASecondTapAfterTheZoomJumpsToTheEnd) {
     stepFor(1.6f);
     ASSERT_EQ(looping(overlay->getSummonSkeleton()), "summon_wait");
     ASSERT_GT(overlay->getIllustration()->getScale(), 1.98f);
-    tapSkip();
+    tapCorner();
     EXPECT_FALSE(overlay->getIllustration()->isVisible());
     EXPECT_FALSE(overlay->getSummonSkeleton()->isVisible());
     EXPECT_FALSE(overlay->getSilhouetteSkeleton()->isVisible());
