@@ -9,6 +9,7 @@
 #include "battle/character.h"
 #include "features/dev_tools/character_view_popup.h"
 #include "features/heroes/hero_popups.h"
+#include "support/popup_texts.h"
 #include "unit_popup_fixture.h"
 
 namespace {
@@ -205,26 +206,63 @@ TEST_F(UnitDetailStatPopupTest, FromTheCharacterViewerTheNumbersAreThoseOfItsFig
     mine->setLevel(3);
     theirs->setLevel(42);
 
+    // The reference level as opened, then after a tap on the right arrow.
     const auto detailShown = [this] {
         window->onClick_UnitDetail(nullptr);
         UnitDetailStatPopup* detail = nullptr;
         for (PopupBase* popup : GameSceneUI::getInstance()->popupList)
             if (auto* made = dynamic_cast<UnitDetailStatPopup*>(popup); made != nullptr && made->isVisible()) detail = made;
         EXPECT_NE(detail, nullptr);
-        const std::string level = detail != nullptr ? detail->getReferenceLevelLabel()->getString() : "";
-        if (detail != nullptr) detail->hidePopup();
-        return level;
+        if (detail == nullptr) return std::pair<std::string, std::string>();
+        const std::string opened = detail->getReferenceLevelLabel()->getString();
+        tap(detail->getRightArrow());
+        const std::string raised = detail->getReferenceLevelLabel()->getString();
+        step(0.2f);  // the press effect ends before the next tap
+        detail->hidePopup();
+        return std::pair(opened, raised);
     };
+    using Levels = std::pair<std::string, std::string>;
     window->showPopup(mine, 1, false, {mine});
     window->setTestFieldTarget(true);
-    EXPECT_EQ(detailShown(), "Against level 42");
+    // Facing a target, every redraw takes its level back: the arrows change nothing shown.
+    EXPECT_EQ(detailShown(), Levels("Against level 42", "Against level 42"));
     // Any other record is the enemy actor's: my actor is then the target.
     window->showPopup(theirs, 1, false, {theirs});
     window->setTestFieldTarget(true);
-    EXPECT_EQ(detailShown(), "Against level 3");
+    EXPECT_EQ(detailShown(), Levels("Against level 3", "Against level 3"));
     // Opened anywhere else, the hero stands alone.
     window->showPopup(mine, 1, false, {mine});
-    EXPECT_EQ(detailShown(), "Against level 3");
+    EXPECT_EQ(detailShown(), Levels("Against level 3", "Against level 4"));
+}
+
+// The score's explanation differs for a creature; the tribe's line names its field area and the
+// bonus that area gives, in percent.
+TEST_F(UnitDetailStatPopupTest, TheScoreAlertAndTheTribeLineFollowTheRecord) {
+    Language::SetTextTable(0, {{"common_994", "Note"}, {"common_2250", "Creature score"}, {"common_2251", "Hero score"},
+                               {"common_229", "%s +%.1f%%"}, {"str_worldmap_beach", "Beach"},
+                               {"str_worldmap_grassland", "Grassland"}});
+    GameManager::SetSettingValue(E_SETTING::TRIBE_EFFECT_ABILITY, 0.15f);
+    InfoUnit* hero = addHero(7);
+    hero->setTribe(6);
+    InfoMonster* creature = addCreature(12);
+    creature->setTribe(1);
+    struct Case {
+        const char* name;
+        InfoUnit* record;
+        const char* alert;
+        const char* tribeLine;
+    };
+    for (const Case& c : {Case{"hero", hero, "Note/Hero score", "Beach +15.0%"},
+                          Case{"creature", creature, "Note/Creature score", "Grassland +15.0%"}}) {
+        SCOPED_TRACE(c.name);
+        UnitDetailStatPopup* popup = open(c.record);
+        EXPECT_EQ(popup->getTribeAreaLabel()->getString(), c.tribeLine);
+        tap(popup->getBackground()->getChildByName("battleScoreArea"));
+        EXPECT_EQ(support::shownAlertText(), c.alert);
+        PopupManager::getInstance()->hideAlertPopup();
+        popup->hidePopup();
+        step(0.2f);
+    }
 }
 
 }  // namespace
