@@ -639,6 +639,26 @@ TEST_F(IllustrationViewTest, OpensOnTheWornCostumeAndWrapsBothWays) {
     EXPECT_TRUE(view->illustSprite->getTexture()->getPath().ends_with("res/icon/character/illustration/u7_illust_skin1201.png"));
 }
 
+// A worn costume with no picture of its own opens on the base picture; the arrows page and wrap.
+TEST_F(IllustrationViewTest, AWornCostumeWithoutAPictureOpensOnTheFirstAndTheArrowsWrap) {
+    plain->setIsExist(true);
+    hero->setCostumeIdx(1202);
+    UnitIllustPopup* view = open();
+    ASSERT_EQ(view->illustNames, (std::vector<std::string>{"Seven", "Costume1"}));
+    EXPECT_EQ(view->getCurrentIndex(), 0);
+    EXPECT_EQ(view->captionLabel->getString(), "Seven");
+    struct Step {
+        ZubNode::ZubSpriteButton* arrow;
+        const char* caption;
+    };
+    for (const Step& s : {Step{view->prevArrow, "Costume1"}, Step{view->prevArrow, "Seven"},
+                          Step{view->nextArrow, "Costume1"}, Step{view->nextArrow, "Seven"}}) {
+        tap(s.arrow);
+        EXPECT_EQ(view->captionLabel->getString(), s.caption);
+        step(0.2f);  // the press effect ends before the next tap
+    }
+}
+
 TEST_F(IllustrationViewTest, OnePictureHidesTheArrowsAndAMissingStoryShowsItsStandIn) {
     owned->setIsExist(false);
     hero->setStory("story_missing");
