@@ -83,7 +83,7 @@ void UnitSelectPopup::onClick_Select(CellUnit* cell) {
         selectMarker->setPosition(cell->getPosition());
         selectMarker->setVisible(true);
         selectButton->setEnabled(true);
-        descLabel->setPosition(kPickerWidth / 2, kPickerHeight - kDescShiftedBelowTop);
+        placeDescLines(kDescShiftedBelowTop);
         setDesc2(cell->getInfo() ? cell->getInfo()->getName() : std::string());
         return;
     case MODE_SUMMON_MULTIPLE:

@@ -8,6 +8,7 @@
 #include "features/heroes/unit_select_popup.h"
 #include "platform/scene/layer_color.h"
 #include "ui/cell_unit.h"
+#include "ui/popups/count_popup.h"
 #include "unit_popup_fixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ class UnitSelectPopupTest : public UnitPopupTest {
 protected:
     void SetUp() override {
         UnitPopupTest::SetUp();
-        Language::SetTextTable(0, {{"common_1483", "At most %d"}, {"common_32", "Left %d"}});
+        Language::SetTextTable(0, {{"common_1483", "At most %d"}, {"common_32", "Left %d"}, {"common_154", "Missing %d"}});
         picker = dynamic_cast<UnitSelectPopup*>(GameSceneUI::getInstance()->getPopup(UnitSelectPopup::kName));
         ASSERT_NE(picker, nullptr);
     }
@@ -59,6 +60,20 @@ protected:
         auto* label = dynamic_cast<ZubNode::ZubLabel*>(blind->getChildren().front());
         return label ? label->getString() : std::string();
     }
+
+    // Taps the cell of a counted opening and answers its quantity chooser with the count; the
+    // chooser's maximum, or -1 when none opened.
+    int countOn(int id, int count) {
+        picker->onClick_Select(cellOf(id));
+        auto* chooser = dynamic_cast<CountPopup*>(GameSceneUI::getInstance()->getPopup("CountPopup"));
+        if (chooser == nullptr) return -1;
+        const int maximum = chooser->getSliderMaximum();
+        chooser->setSliderValue(count);
+        chooser->onClick_Confirm();
+        step(0.1f);
+        return maximum;
+    }
+    float belowTop(const platform::Node* line) const { return UnitSelectPopup::kPickerHeight - line->getPositionY(); }
 
     UnitSelectPopup* picker = nullptr;
     std::vector<InfoEquip*> pieces;
@@ -167,6 +182,77 @@ TEST_F(UnitSelectPopupTest, TheCloseButtonSoundsItsTapAndHandsOverNothing) {
     EXPECT_TRUE(soundsButton([this] { tap(picker->closeButton); }));
     EXPECT_FALSE(picker->isVisible());
     EXPECT_TRUE(closed);
+}
+
+TEST_F(UnitSelectPopupTest, ASummonTapMarksTheHeroUnderItsNameAndTheConfirmHandsItOver) {
+    for (int id : {51, 52}) hero(id, 1);
+    CellUnit* handed = nullptr;
+    picker->showSummonPopup([&handed](CellUnit* cell) { handed = cell; });
+    EXPECT_TRUE(picker->selectButton->isVisible());
+    EXPECT_FALSE(picker->selectButton->isEnabled());
+    CellUnit* tapped = cellOf(52);
+    ASSERT_NE(tapped, nullptr);
+    picker->onClick_Select(tapped);
+    EXPECT_TRUE(picker->selectMarker->isVisible());
+    EXPECT_EQ(picker->selectMarker->getPosition(), tapped->getPosition());
+    EXPECT_TRUE(picker->selectButton->isEnabled());
+    EXPECT_FLOAT_EQ(belowTop(picker->descLabel), 125.0f);
+    EXPECT_TRUE(picker->desc2Label->isVisible());
+    EXPECT_FLOAT_EQ(belowTop(picker->desc2Label), 165.0f) << "the name sits 40 below the moved first line";
+    EXPECT_EQ(picker->desc2Label->getString(), tapped->getInfo()->getName());
+
+    picker->onClick_Confirm();
+    EXPECT_EQ(handed, tapped);
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_FLOAT_EQ(belowTop(picker->descLabel), 140.0f);
+    EXPECT_FALSE(picker->desc2Label->isVisible());
+    picker->showSummonPopup(nullptr);
+    EXPECT_FALSE(picker->selectMarker->isVisible());
+    EXPECT_FALSE(picker->selectButton->isEnabled());
+    EXPECT_EQ(picker->getSelectedCell(), nullptr);
+}
+
+TEST_F(UnitSelectPopupTest, ACountedHeroOpeningCapsEachCountAndConfirmsOnlyTheWholeTotal) {
+    hero(61, 1)->setPiece(2, false);
+    hero(62, 1)->setPiece(10, false);
+    std::vector<CellUnit*> handed;
+    int calls = 0;
+    bool closed = true;
+    const auto record = [&](const std::vector<CellUnit*>& cells, bool wasClosed) {
+        handed = cells;
+        closed = wasClosed;
+        ++calls;
+    };
+    picker->showPieceSelectMultiplePopup(record, 0, nullptr);
+    picker->setNeedCount(5);
+    picker->setDefaultCount({});
+    EXPECT_EQ(countOn(61, 2), 2) << "no more than the pieces held";
+    EXPECT_EQ(picker->desc2Label->getString(), "Left 3");
+    EXPECT_EQ(countOn(62, 2), 3) << "no more than the pieces still missing";
+    picker->onClick_Confirm();
+    EXPECT_EQ(PopupManager::getInstance()->getAlertContentLable()->getString(), "Missing 1");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(countOn(62, 3), 3) << "the missing pieces and the cell's own count";
+    EXPECT_TRUE(picker->selectButton->isEnabled());
+    picker->onClick_Confirm();
+    ASSERT_EQ(calls, 1);
+    EXPECT_FALSE(closed);
+    ASSERT_EQ(handed.size(), 2u);
+    for (CellUnit* cell : handed) EXPECT_EQ(cell->getTag(), cell->getInfo()->getIdx() == 61 ? 2 : 3) << "count in the tag";
+    EXPECT_NE(handed[0], handed[1]);
+    EXPECT_FALSE(picker->isVisible());
+
+    // Nothing needed: an empty choice passes.
+    picker->showPieceSelectMultiplePopup(record, 0, nullptr);
+    picker->setNeedCount(0);
+    picker->setDefaultCount({});
+    EXPECT_EQ(numberOn(cellOf(61)), "");
+    picker->onClick_Confirm();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(handed.empty());
+    EXPECT_FALSE(closed);
 }
 
 }  // namespace
