@@ -66,7 +66,7 @@ void UnitSelectPopup::initUI() {
     selectButton->setVisible(false);
     background->addChild(selectButton);
 
-    scrollView = platform::ScrollView::create(platform::Size(kPickerWidth - 40, dividerY - 40 - 10));
+    scrollView = platform::ScrollView::create(platform::Size(kPickerWidth - 40, dividerY - 40));
     scrollView->setDirection(platform::ScrollView::Direction::VERTICAL);
     scrollView->setBounceable(false);
     scrollView->setPosition(20, 40);

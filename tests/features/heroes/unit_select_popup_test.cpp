@@ -7,6 +7,7 @@
 #include "data/records/info_equip.h"
 #include "features/heroes/unit_select_popup.h"
 #include "platform/scene/layer_color.h"
+#include "platform/ui/scroll_view.h"
 #include "ui/cell_unit.h"
 #include "ui/popups/count_popup.h"
 #include "unit_popup_fixture.h"
@@ -253,6 +254,17 @@ TEST_F(UnitSelectPopupTest, ACountedHeroOpeningCapsEachCountAndConfirmsOnlyTheWh
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(handed.empty());
     EXPECT_FALSE(closed);
+}
+
+TEST_F(UnitSelectPopupTest, AnEmptyListStillFillsTheViewUpToTheDividerFromItsTop) {
+    InfoUnit* only = hero(71, 1);
+    picker->showPieceTradeTargetPopup(only, nullptr);
+    EXPECT_TRUE(picker->getShownCells().empty());
+    platform::ScrollView* view = picker->scrollView;
+    // The divider is 50 below the first line, 140 below the top.
+    EXPECT_FLOAT_EQ(view->getPositionY() + view->getViewSize().height, UnitSelectPopup::kPickerHeight - 190.0f);
+    EXPECT_FLOAT_EQ(view->getContainer()->getContentSize().height, view->getViewSize().height);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, 0.0f);
 }
 
 }  // namespace
