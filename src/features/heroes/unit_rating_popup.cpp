@@ -52,6 +52,8 @@ constexpr int kRatingWriteLevel = 200;
 constexpr std::size_t kRatingDateCharacters = 16;
 constexpr std::size_t kRatingTextLines = 3;
 constexpr float kRatingListGap = 12.5f;
+// The comment box's middle above the writing area's bottom.
+constexpr float kRatingBoxMiddle = 90.0f;
 
 void ratingAlert(const std::string& text) {
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"), text,
@@ -515,7 +517,7 @@ void UnitRatingWritePopup::initUI() {
     const platform::Size areaSize = area->getContentSize();
     editBox = platform::EditBox::create(platform::Size(areaSize.width * 0.9f, 140), "res/ui/guild/tr_1px.png");
     if (editBox != nullptr) {
-        editBox->setPosition(areaSize.width / 2, 90 + 70);
+        editBox->setPosition(areaSize.width / 2, kRatingBoxMiddle);
         editBox->setFontSize(24);
         editBox->setInputMode(platform::EditBox::InputMode::ANY);
         editBox->setInputFlag(platform::EditBox::InputFlag::SENSITIVE);
@@ -529,7 +531,7 @@ void UnitRatingWritePopup::initUI() {
     ZubNode::ZubButton* starMenu = ZubNode::ZubButton::create();
     starMenu->setPosition(0, 0);
     area->addChild(starMenu);
-    const float boxTop = 90 + 140;
+    const float boxTop = kRatingBoxMiddle + 140 / 2;
     const float starsBottom = (boxTop + areaSize.height) / 2 - 10;
     for (int k = 0; k < static_cast<int>(stars.size()); ++k) {
         ZubNode::ZubSpriteButton* touch = ZubNode::ZubSpriteButton::createSprite(
@@ -576,7 +578,7 @@ void UnitRatingWritePopup::send() {
                     if (doneCallback) doneCallback();
                     hidePopup();
                 } else {
-                    hero_window::toast(ratingCodeText(code));
+                    ratingAlert(ratingCodeText(code));
                 }
             }
         });

@@ -199,6 +199,9 @@ TEST_F(UnitRatingPopupTest, WritingNeedsLevel200AndReloadsOnlyAfterASuccess) {
     form->onClick_Star(3);
     EXPECT_FLOAT_EQ(form->stars[3]->getPercentage(), 100.0f);
     EXPECT_FLOAT_EQ(form->stars[4]->getPercentage(), 0.0f);
+    // The box centred 90 above the area's bottom; the stars' bottoms halfway up from its top, less 10.
+    EXPECT_FLOAT_EQ(form->editBox->getPositionY(), 90.0f);
+    EXPECT_FLOAT_EQ(form->stars[0]->getParent()->getPositionY(), (90.0f + 70.0f + 400.0f) / 2 - 10);
 
     struct Case {
         int result;
@@ -223,6 +226,12 @@ TEST_F(UnitRatingPopupTest, WritingNeedsLevel200AndReloadsOnlyAfterASuccess) {
         ASSERT_TRUE(settled(sent));
         step(0.1f);
         EXPECT_EQ(GameSceneUI::getInstance()->getPopup(UnitRatingWritePopup::kName) != nullptr, c.formKept);
+        if (c.formKept) {
+            EXPECT_TRUE(manager()->isAlertPopup()) << "a refusal is an alert";
+            EXPECT_EQ(manager()->getAlertTitleLable()->getString(), "common_994");
+            EXPECT_EQ(manager()->getAlertContentLable()->getString(), "Error 9");
+            manager()->hideAlertPopup();
+        }
     }
     const auto& written = sentBody<proto::proto_updateHeroComment>(sent - 2);
     EXPECT_EQ(written.hero_id(), static_cast<unsigned>(kRatingTestHero));
