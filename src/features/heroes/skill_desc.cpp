@@ -11,6 +11,7 @@
 #include "data/skills/info_skill.h"
 #include "data/skills/skill_tables.h"
 #include "platform/core/log.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/list_format.h"
 #include "toolkit/zub_utils.h"
 
@@ -58,8 +59,9 @@ void fillAddons(std::vector<long long>& target, std::size_t& at, const std::vect
             cut = true;
             break;
         }
+        // Table floats may hold anything: beyond the range they print its end, NaN prints 0.
         const float grown = row->getEffectValue() + row->getEffectValueAdd() * static_cast<float>(level);
-        target[at++] = static_cast<long long>(std::trunc(grown * factor));
+        target[at++] = checked_number::clampedValue<long long>(std::trunc(grown * factor));
     }
     if (cut) {
         platform::Log::warning(ZubUtils::format("skill add-ons of hero %d: a list of %d rows overflows the %d places, the rest is not shown",
@@ -136,7 +138,7 @@ SkillDesc::InfoDescValue SkillDesc::GetSkillDescValue(const InfoUnit* hero, int 
         out.effectTextNext[e - 1] = FormatEffectValue(kind, next);
     }
     out.desc = skill->getDesc();
-    const std::string attackRange = ZubUtils::format("%d", static_cast<int>(skill->getAttackRange()));
+    const std::string attackRange = ZubUtils::format("%d", truncatedInt(skill->getAttackRange()));
     const std::string targetRange = ZubUtils::format("%d", skill->getTargetRange());
     const std::string valueAdd =
         ZubUtils::format("%.2f", out.value * GameManager::GetPassiveAddValue(skill->getPassiveIndex()));
@@ -168,6 +170,8 @@ SkillDesc::InfoDesc SkillDesc::GetSkillDesc_Bug(const InfoUnit* hero, int slot, 
     const float total = (d + hero->getSkillValue(slot, level)) * ability * static_cast<float>(skill->getAttackCount());
     const float added = total - base.value;
     const int heroIdx = hero->getIdx();
+    // Heroes without a hand-made description show none for their active skills.
+    if (heroIdx < 156 || heroIdx > 160) return out;
     float f = 0.0f;
     if (enforce != nullptr) {
         f = heroIdx == 157 && slot == 2 && level >= 1
@@ -260,7 +264,6 @@ SkillDesc::InfoDesc SkillDesc::GetSkillDesc_Bug(const InfoUnit* hero, int slot, 
             setEffectRow(out, 1, base);
             break;
         default:
-            // Heroes without a hand-made description show none for their active skills.
             return out;
     }
     out.desc = FormatDesc(base.desc, floats, integers);

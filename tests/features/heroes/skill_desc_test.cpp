@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -285,6 +287,85 @@ TEST_F(SkillDescTest, HeroOneFiftySevenSecondSkillLowersItsEnforcementWithLevel)
         const std::string desc = SkillDesc::GetSkillDesc_Bug(&hero, 2, skill, 1.0f).desc;
         EXPECT_EQ(desc.substr(desc.rfind('|') + 1), c.expected);
     }
+}
+
+TEST_F(SkillDescTest, EnforcedActiveSkillsHandTheirTextsTheValuesOfTheirHeroAndSlot) {
+    // At level 0: V = 2 x count 1 x ability 10 = 20; with the enforcement's
+    // add 3, T - V = 30, 100 x F = 7, ability x F = 0.7, 100 x D = 300; E1 = 4, E2 = 5. One
+    // conversion more than the case passes shows that nothing else was passed.
+    struct Case {
+        int heroIdx;
+        int slot;
+        bool enforced;
+        const char* format;
+        const char* expected;
+        bool valueRow;
+    };
+    const Case cases[] = {
+        {156, 1, true, "%.1f %.1f %.1f", "20.0 30.0 0", true},
+        {156, 1, false, "%.1f %.1f %.1f", "20.0 0.0 0", true},
+        {156, 2, true, "%.1f %.1f %.1f %.1f", "20.0 30.0 0.7 0", true},
+        {156, 3, true, "%.1f %.1f %.1f %.1f", "20.0 30.0 7.0 0", true},
+        {157, 1, true, "%.1f %.1f %.1f %.1f", "20.0 30.0 7.0 0", true},
+        {157, 3, true, "%.1f %.1f", "7.0 0", false},
+        {157, 3, false, "%.1f %.1f", "0.0 0", false},
+        {158, 1, true, "%.1f %.1f %.1f %.1f %.1f", "4.0 5.0 20.0 7.0 0", true},
+        {159, 2, true, "%.1f %.1f", "300.0 0", false},
+        {159, 3, true, "%.1f %.1f %.1f %.1f", "20.0 30.0 7.0 0", true},
+        {160, 3, true, "%.1f %.1f %.1f %.1f", "20.0 30.0 7.0 0", true},
+    };
+    hero.setEvolution(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.heroIdx << " slot " << c.slot << (c.enforced ? "" : " unenforced"));
+        GameManager::getInstance().skills().enforceSkillList.clear();
+        hero.setIdx(c.heroIdx);
+        InfoSkill* skill = skillAt(c.slot, c.format);
+        ASSERT_EQ(hero.getSkillLevel(c.slot), 0);
+        skill->setValue(2.0f);
+        skill->setEffectType(1, 302);
+        skill->setEffectValue(1, 4.0f);
+        skill->setEffectType(2, 303);
+        skill->setEffectValue(2, 5.0f);
+        skill->setSkillEnforce(34);
+        if (c.enforced) addEnforce(34, 3.0f, 0.07f, 0.0f);
+        const SkillDesc::InfoDesc desc = SkillDesc::GetSkillDesc_Bug(&hero, c.slot, skill, 10.0f);
+        EXPECT_EQ(desc.desc, c.expected);
+        EXPECT_EQ(desc.showRow[0], c.valueRow);
+        EXPECT_FALSE(desc.showRow[1] || desc.showRow[2]);
+        if (!c.valueRow) continue;
+        // Hero 158's first skill rows its first effect; the others their own value.
+        EXPECT_EQ(desc.rowValue[0], c.heroIdx == 158 ? "4" : "20");
+    }
+}
+
+TEST_F(SkillDescTest, OutOfRangeTableNumbersPrintTheRangesEndInsteadOfBreaking) {
+    struct Case {
+        float attackRange;
+        const char* expected;
+    };
+    const Case cases[] = {{3e9f, "2147483647"},
+                          {-2.9f, "-2"},
+                          {std::numeric_limits<float>::quiet_NaN(), "0"}};
+    hero.setIdx(101);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        InfoSkill* skill = skillAt(4, "{attack_range}");
+        skill->setAttackRange(c.attackRange);
+        EXPECT_EQ(SkillDesc::GetSkillDescValue(&hero, 4, skill, 1.0f).desc, c.expected);
+    }
+
+    hero.setIdx(158);
+    hero.setEvolution(0);
+    InfoSkill* third = skillAt(3, "%d %d");
+    third->setSkillAddon(11);
+    addRandomRows(11, {1e30f, -1e30f});
+    EXPECT_EQ(SkillDesc::GetSkillDesc_Bug(&hero, 3, third, 1.0f).desc,
+              std::to_string(LLONG_MAX) + " " + std::to_string(LLONG_MIN));
+
+    // A hero index far outside the hand-made ones still gets no active description.
+    hero.setIdx(INT_MAX);
+    InfoSkill* first = skillAt(1, "%.0f");
+    EXPECT_EQ(SkillDesc::GetSkillDesc_Bug(&hero, 1, first, 1.0f).desc, "");
 }
 
 }  // namespace
