@@ -311,6 +311,18 @@ TEST_F(UnitPopupEquipmentTest, AutomaticEquipWeighsOnlyTheFirstFreePieceOfTheLis
     }
 }
 
+// Class 0 may wear every kind; the list is sorted for the five classes only.
+TEST_F(UnitPopupEquipmentTest, AHeroOutsideTheFiveClassesKeepsTheListsOrderAndIsEquippedFromItsFront) {
+    hero->setClassType(0);
+    showEquipmentTab(1);
+    EXPECT_EQ(listed(), (std::vector<std::uint32_t>{kE1, kE2, kE3, kE6}));
+    answerSave("/v1/user/hero/updateUserHeroEquipmentSlot", 127);
+    tap(window->equipAutoButton);
+    ASSERT_TRUE(replied(1));
+    EXPECT_EQ(hero->getEquipment(1), piece(kW)) << "E1 (50) comes first and is no better; E2 (80) is not weighed";
+    EXPECT_EQ(hero->getEquipment(2), piece(kE3)) << "the first armour, before the locked E6";
+}
+
 TEST_F(UnitPopupEquipmentTest, ReleaseAllOnTheGuildArenaSavesSixEmptySlotsUnderItsOwnRoute) {
     showEquipmentTab(12);
     answerSave("/v0/user/hero/updateUserHeroEquipmentSlot", 127);
