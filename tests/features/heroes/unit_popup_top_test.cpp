@@ -201,6 +201,46 @@ TEST_F(UnitPopupTopTest, TheArtifactButtonFollowsTheEvolutionSettings) {
     EXPECT_FALSE(window->artifactAlarm->isVisible());
 }
 
+// Hero 5 at artifact level 1; level 2 asks for 10 gold, 5 potions and 10000 pieces over all heroes.
+TEST_F(UnitPopupTopTest, AnOpenArtifactCallsForItsNextLevelOnlyWhenEveryMaterialIsHeld) {
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_UNLOCK_UNIQUE_SLOT_OPEN, 5);
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN, 7);
+    row("character_artifact",
+        "{\"character_idx\": 5, \"e_level\": 2, \"name\": \"artifact_name_5\", \"m_type1\": 3, \"m_type2\": 3,"
+        " \"m_type3\": 1, \"m_type4\": 0, \"m_idx1\": 1, \"m_idx2\": 30201, \"m_idx3\": 1, \"m_idx4\": 0,"
+        " \"m_count1\": 10, \"m_count2\": 5, \"m_count3\": 10000, \"m_count4\": 0, \"stat1_value\": 100,"
+        " \"stat2_value\": 10, \"stat3_value\": 5, \"stat4_value\": 0, \"unique_value1\": 10,"
+        " \"unique_value2\": 0, \"unique_value3\": 0}");
+    InfoUnit* other = addHero(6);
+    hero->setEvolution(7);
+    UserInfo& user = UserInfo::getInstance();
+    struct Case {
+        const char* what;
+        int artifactLevel;
+        std::uint32_t gold;
+        std::uint32_t items;
+        int otherPieces;
+        bool alarm;
+    };
+    for (const Case& c : {Case{"everything held, pieces of two heroes", 1, 10, 5, 4000, true},
+                          Case{"a gold short", 1, 9, 5, 4000, false},
+                          Case{"an item short", 1, 10, 4, 4000, false},
+                          Case{"a piece short", 1, 10, 5, 3999, false},
+                          Case{"no next level", 2, 10, 5, 4000, false}}) {
+        SCOPED_TRACE(c.what);
+        hero->setArtifactLevel(c.artifactLevel);
+        hero->setPiece(6000, false);
+        other->setPiece(c.otherPieces, false);
+        user.setGoods(static_cast<int>(E_GOODS::GOLD), c.gold);
+        holdPotions(c.items);
+        window->showPopup(hero, 1, false, {hero});
+        EXPECT_EQ(window->artifactButton->getName(), "OPEN");
+        EXPECT_EQ(window->artifactIcon->getColor(), platform::Color3B::WHITE);
+        EXPECT_EQ(window->artifactAlarm->isVisible(), c.alarm);
+    }
+    user.setItem(kPotion, 0);
+}
+
 TEST_F(UnitPopupTopTest, TheRatingFlagTakesTheNextPictureAtEachThreshold) {
     GameManager::SetSettingValue(E_SETTING::GPA_GREEN, 2);
     GameManager::SetSettingValue(E_SETTING::GPA_BLUE, 3);
