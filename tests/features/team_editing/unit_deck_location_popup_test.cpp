@@ -6,6 +6,7 @@
 #include "features/team_editing/deck_view_fixture.h"
 #include "features/team_editing/unit_deck_location_popup.h"
 #include "guild_generated.h"
+#include "state/deck_info_10_arena.h"
 #include "support/unanswered_replies.h"
 
 namespace deck_test {
