@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/skills/info_skill.h"
 #include "features/heroes/unit_evolution_popup.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/tutorial/tutorial_layer.h"
@@ -84,6 +86,60 @@ TEST_F(UnitEvolutionPopupTest, NoLevellingSlotShowsTheFirstSkillsLevelWithTheUpI
     UnitEvolutionResultTxtList* skill = popup->getLine(UnitEvolutionPopup::LINE_SKILL);
     EXPECT_EQ(skill->getContentLabel()->getString(), "Skill level " + std::to_string(hero->getSkillLevel(1)));
     EXPECT_EQ(skill->getIconPath(), "res/ui/common/common_icon_up_1.png");
+}
+
+// A hero whose skills the test hands over, as the skill tables would.
+class SkilledHero : public InfoUnit {
+public:
+    using InfoCharacter::setInfoSkill;
+};
+
+// The skill line names the skill of the slot that levels up at the evolution: unlocked at its first
+// level, raised after; a creature's passive slots past 3 leave the line as the last showing left it.
+TEST_F(UnitEvolutionPopupTest, TheSkillLineUnlocksOrRaisesTheLevellingSlotsSkill) {
+    Language::SetTextTable(0, {{"common_1486", "Up to %d"}, {"common_218", "Unlocked %s %d"}, {"common_216", "Raised %s %d"},
+                               {"skill_name_one", "Slash"}, {"skill_name_two", "Guard"}});
+    auto* hero = new SkilledHero;
+    hero->setIdx(7);
+    hero->setType(E_CHARACTER_TYPE::HERO);
+    hero->setRelease(1);
+    hero->setLevel(1);
+    heroes.push_back(hero);
+    UserInfo::getInstance().setCharacters(retained(heroes));
+    std::vector<platform::RefPtr<InfoSkill>> skills;
+    for (const auto& [slot, key] : {std::pair{1, "skill_name_one"}, std::pair{2, "skill_name_two"}}) {
+        auto* skill = new InfoSkill;
+        skill->setIdx(7);
+        skill->setNum(slot);
+        skill->setNameKey(key);
+        hero->setInfoSkill(slot, skill);
+        skills.emplace_back(skill);
+        skill->release();
+    }
+    InfoMonster* creature = addCreature(3001);
+    struct Case {
+        const char* what;
+        InfoUnit* shown;
+        int evolution;
+        const char* content;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {"slot 2 opens at evolution 2", hero, 2, "Unlocked Guard 1", "res/ui/common/common_icon_unlock_1.png"},
+        {"slot 1 reaches level 2 at evolution 5", hero, 5, "Raised Slash 2", "res/ui/common/common_icon_up_1.png"},
+        {"a creature's slot 5 at evolution 4 keeps the line", creature, 4, "Raised Slash 2",
+         "res/ui/common/common_icon_up_1.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.shown->setEvolution(c.evolution);
+        popup->showPopup(c.shown);
+        UnitEvolutionResultTxtList* line = popup->getLine(UnitEvolutionPopup::LINE_SKILL);
+        EXPECT_EQ(line->getContentLabel()->getString(), c.content);
+        EXPECT_EQ(line->getIconPath(), c.icon);
+        EXPECT_TRUE(line->isVisible());
+        popup->hidePopup();
+    }
 }
 
 TEST_F(UnitEvolutionPopupTest, TheArtifactEvolutionStartsItsTutorialUntilTheArtifactOnesIsDone) {
