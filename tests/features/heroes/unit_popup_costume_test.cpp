@@ -6,6 +6,7 @@
 
 #include "data/characters/character_tables.h"
 #include "data/characters/info_costume.h"
+#include "data/e_setting.h"
 #include "data/shop/info_week_package.h"
 #include "data/shop/package_tables.h"
 #include "features/heroes/unit_costume_popup.h"
@@ -16,7 +17,11 @@
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
+#include "state/user_info.h"
 #include "support/language_texts.h"
+#include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
 #include "ui/text_button.h"
 #include "unit_popup_fixture.h"
@@ -52,6 +57,12 @@ protected:
         plain = addCostume(1202, 1);
         owned->setIsExist(true);
         owned->setLevel(1);
+    }
+    void TearDown() override {
+        UserInfo::getInstance().clearEvents();
+        GameManager::SetSettingValue(E_SETTING::EVENT_TEAR_PAPER_SUCCESS_R_TYPE, 0);
+        GameManager::SetSettingValue(E_SETTING::EVENT_TEAR_PAPER_SUCCESS_R_IDX, 0);
+        UnitPopupTest::TearDown();
     }
 
     InfoCostume* addCostume(int idx, int maxLv, int character = kCostumeTestHero) {
@@ -109,6 +120,14 @@ protected:
     }
     static std::string priceOf(const GameButton* button) {
         return button->label2 != nullptr ? button->label2->getString() : std::string();
+    }
+    // The HUD's popups on show, by name.
+    static std::vector<std::string> shownPopups() {
+        std::vector<std::string> names;
+        for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
+            if (popup->isVisible()) names.push_back(popup->getName());
+        }
+        return names;
     }
     std::string alertText() const { return manager()->getAlertContentLable()->getString(); }
     void pressYes() { manager()->alertPopupCB(manager()->getAlertButtonYes()); }
@@ -358,6 +377,124 @@ TEST_F(UnitPopupCostumeTest, AHeroNotHeldCannotTryOn) {
     EXPECT_EQ(alertText(), "common_2259");
     step(0.1f);
     EXPECT_TRUE(server.requests().empty());
+}
+
+// The try-on button of a costume that can be tried, by the try-on's seconds and the look the hero wears.
+TEST_F(UnitPopupCostumeTest, TheTryOnButtonFollowsTheTimeLeftAndTheWornLook) {
+    packageOf(1203, 3);
+    struct Case {
+        const char* what;
+        int seconds;
+        int worn;
+        bool tryOnShown;
+        bool tryOnEnabled;
+        const char* tryOnText;
+        bool wearShown;
+    };
+    const Case cases[] = {
+        {"never tried", -1, 0, true, true, "common_1464", false},
+        {"used up", 0, 0, true, false, "common_2261", false},
+        {"running and worn: the time left counts", 90, 1203, true, false, "00:01:30", false},
+        {"running while another look is worn: it can be put on again", 90, 1201, false, false, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        premium->setRemainTime(c.seconds);
+        hero->setCostumeIdx(c.worn);
+        openCostumeTab(hero);
+        step(0.1f);
+        UnitPopupCostumeCell* card = cardOf(1203);
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->goBuyButton->isVisible());
+        EXPECT_EQ(card->tryOnButton->isVisible(), c.tryOnShown);
+        EXPECT_EQ(card->wearButton->isVisible(), c.wearShown);
+        if (c.tryOnShown) {
+            EXPECT_EQ(card->tryOnButton->isEnabled(), c.tryOnEnabled);
+            EXPECT_EQ(textOf(card->tryOnButton), c.tryOnText);
+        }
+        if (c.wearShown) {
+            EXPECT_TRUE(card->wearButton->isEnabled());
+            EXPECT_EQ(textOf(card->wearButton), "common_1286");
+        }
+    }
+}
+
+// Where the go-buy button of a costume the player lacks leads, and that it leads there only while
+// that place gives the costume.
+TEST_F(UnitPopupCostumeTest, GoBuyLeadsWhereTheCostumeIsGivenOnlyWhileItIs) {
+    enum Source { NONE, MIRROR_LEVEL_3, HALLOWEEN, PASS };
+    struct Case {
+        const char* what;
+        int idx;
+        int eventType;
+        int price;
+        int runningEvent;
+        int tearPaperPrize;
+        Source source;
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"the town shop sells it", 1301, 0, 500, 0, 0, NONE, "TownCostumePopup"},
+        {"an unknown source stands for the town shop", 1302, 9, 500, 0, 0, NONE, "TownCostumePopup"},
+        {"a tear-paper costume the shop prices too, the event not running", 1303, 3, 500, 0, 1303, NONE, nullptr},
+        {"the running tear-paper event gives another", 1305, 3, 0, 22, 1301, NONE, nullptr},
+        {"the mirror map's last level gives it", 1306, 2, 0, 59, 0, MIRROR_LEVEL_3, "MirrorMapRewardPopup"},
+        {"the mirror map gives it but does not run", 1307, 2, 0, 0, 0, MIRROR_LEVEL_3, nullptr},
+        {"the Halloween dungeon gives it", 1308, 1, 0, 57, 0, HALLOWEEN, "HalloweenDungeonRewardPopup"},
+        {"the Halloween dungeon runs without it", 1309, 1, 0, 57, 0, NONE, nullptr},
+        {"the premium pass offers it", 1310, 0, 0, 56, 0, PASS, "PremiumPassBuyPopup"},
+        // Last: the event screen reads the event and covers the screen until the reply.
+        {"the running tear-paper event gives it", 1304, 3, 0, 22, 1304, NONE, "EventDetailPopup"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserInfo& user = UserInfo::getInstance();
+        user.clearEvents();
+        if (c.runningEvent != 0) user.addEvent(c.runningEvent, c.runningEvent, false, 3600);
+        GameManager::SetSettingValue(E_SETTING::EVENT_TEAR_PAPER_SUCCESS_R_TYPE, 7);
+        GameManager::SetSettingValue(E_SETTING::EVENT_TEAR_PAPER_SUCCESS_R_IDX, static_cast<float>(c.tearPaperPrize));
+        InfoCostume* costume = addCostume(c.idx, 1);
+        costume->setEventType(c.eventType);
+        costume->setPrice(c.price);
+        if (c.source == MIRROR_LEVEL_3) {
+            row("event_mirror_map_reward",
+                ZubUtils::format(R"({"idx": %d, "level": 3, "point": 1, "reward_type1": 2, "reward_idx1": 0, "reward_count1": 10,)"
+                                 R"( "reward_type2": 7, "reward_idx2": %d, "reward_count2": 1, "reward_type3": 0, "reward_idx3": 0,)"
+                                 R"( "reward_count3": 0})",
+                                 c.idx, c.idx));
+        } else if (c.source == HALLOWEEN) {
+            row("event_halloween_dungeon_reward",
+                ZubUtils::format(R"({"idx": %d, "point": 50, "reward1_type": 2, "reward1_idx": 0, "reward1_count": 10,)"
+                                 R"( "reward2_type": 0, "reward2_idx": 0, "reward2_count": 0, "reward3_type": 7,)"
+                                 R"( "reward3_idx": %d, "reward3_count": 1})",
+                                 c.idx, c.idx));
+        } else if (c.source == PASS) {
+            auto* pass = new InfoWeekPackage();
+            pass->setPackageIdx(6156);
+            pass->setItemType(3, 7);
+            pass->setItemIdx(3, c.idx);
+            GameManager::getInstance().packages().otherList.adopt(pass);
+        }
+        openCostumeTab(hero);
+        UnitPopupCostumeCell* card = cardOf(c.idx);
+        ASSERT_NE(card, nullptr);
+        EXPECT_FALSE(card->premiumMark->isVisible());
+        EXPECT_TRUE(card->goBuyButton->isVisible());
+        EXPECT_EQ(card->goBuyButton->isEnabled(), c.opens != nullptr);
+        // Only the premium pass's costume can be tried on; the others' go-buy stands alone, centred.
+        EXPECT_EQ(card->tryOnButton->isVisible(), c.source == PASS);
+        EXPECT_FLOAT_EQ(card->goBuyButton->getPositionX(), c.source == PASS ? 116.0f : 214.0f);
+
+        const std::vector<std::string> before = shownPopups();
+        tap(card->goBuyButton);
+        std::vector<std::string> opened;
+        for (const std::string& name : shownPopups()) {
+            if (std::find(before.begin(), before.end(), name) == before.end()) opened.push_back(name);
+        }
+        EXPECT_EQ(opened, c.opens != nullptr ? std::vector<std::string>{c.opens} : std::vector<std::string>{});
+        for (const std::string& name : opened) GameSceneUI::getInstance()->getPopup(name)->hidePopup();
+        step(0.1f);
+    }
 }
 
 // The bonuses of owned and tried costumes, summed by kind, over a figure per costume.
