@@ -75,11 +75,10 @@ protected:
         }
         return found;
     }
-    // Taps the screen's middle, where the close button covers everything once it shows.
-    void tapScreen() {
-        const platform::Vec2 middle(375.0f, 667.0f);
-        down(middle);
-        up(middle);
+    // Taps the screen, by default its middle; the close button covers everything once it shows.
+    void tapScreen(const platform::Vec2& at = platform::Vec2(375.0f, 667.0f)) {
+        down(at);
+        up(at);
         step(0.0f);
     }
 

@@ -115,8 +115,8 @@ TEST_F(UpgradeEffectHeroTest, ATapDuringTheAnimationJumpsToTheEndAndASecondTapCl
     for (const UpgradeEffect::Row& row : effect->rows) EXPECT_EQ(row.change->getOpacity(), 255);
     EXPECT_TRUE(effect->closeButton->isVisible());
     EXPECT_EQ(calls, 0);
-    tapScreen();
-    EXPECT_FALSE(effect->isVisible());
+    tapScreen(platform::Vec2(20.0f, 1300.0f));
+    EXPECT_FALSE(effect->isVisible()) << "the close button covers the whole screen";
     EXPECT_EQ(calls, 1);
     // A reinforce started later holds no callback of its own, so closing it runs nothing.
     effect->showUnitReinforce(hero);
