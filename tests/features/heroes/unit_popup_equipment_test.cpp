@@ -405,7 +405,8 @@ protected:
         GameManager::SetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_OPEN, 7);
         row("content_lock", R"({"idx": 67, "order": 1, "week_order": 0, "month_order": 0, "unlock_type": 3,)"
                             R"( "unlock_idx": )" + std::to_string(lockLevel()) +
-                                R"(, "unlock_toast": "NONETEXT", "tutorial_idx": 20, "quest_idx": 0, "tile_open": 1,)"
+                                R"(, "unlock_toast": "NONETEXT", "tutorial_idx": )" + std::to_string(tutorialIdx()) +
+                                R"(, "quest_idx": 0, "tile_open": 1,)"
                                 R"( "tile_x": 0, "tile_y": 0})");
         answer("/v0/user/resource/updateUserTutorialInfo",
                [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
@@ -417,6 +418,7 @@ protected:
     }
     // The account level that opens the artifact content; the new player is level 1.
     virtual int lockLevel() const { return 0; }
+    virtual int tutorialIdx() const { return 20; }
     void press(const char* state) {
         window->artifactButton->setName(state);
         window->onClick_UnitArtifact(window->artifactButton);
@@ -486,6 +488,19 @@ TEST_F(UnitPopupClosedArtifactTest, AClosedArtifactContentNeitherTeachesNorOpens
     EXPECT_EQ(server.requestCount(), 0u);
     EXPECT_TRUE(UserInfo::getInstance().completedTutorials.empty());
     EXPECT_FALSE(hudPopupOf<ArtifactPopup>()->isVisible());
+}
+
+class UnitPopupUntaughtArtifactTest : public UnitPopupArtifactTest {
+protected:
+    int tutorialIdx() const override { return 0; }
+};
+
+TEST_F(UnitPopupUntaughtArtifactTest, AContentWithoutATutorialOpensThePopupAndIsNeverMarkedTaught) {
+    press("OPEN");
+    step(0.1f);
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_TRUE(UserInfo::getInstance().completedTutorials.empty());
+    EXPECT_TRUE(hudPopupOf<ArtifactPopup>()->isVisible());
 }
 
 }  // namespace
