@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,47 @@ TEST_F(SummonUnitEffectTest, EachKindOfCharacterLoopsItsOwnIdleOnBothFigures) {
     pet->setEvolution(7);
     overlay->showPopup(pet, E_CHARACTER_TYPE::PET);
     EXPECT_EQ(looping(overlay->getUnitSkeleton()), "idle2") << "grade 7 / 5 + 1";
+}
+
+TEST_F(SummonUnitEffectTest, TheNamePlateFollowsTheKindOfTheRecordShown) {
+    const auto creature = [this](E_CHARACTER_TYPE type) {
+        auto* made = keep(new InfoMonster());
+        made->setType(type);
+        made->setRid(305);
+        made->setRarity(5);
+        return made;
+    };
+    auto* pet = keep(new InfoPet());
+    pet->setType(E_CHARACTER_TYPE::PET);
+    pet->setRid(12);
+    auto* guest = keep(new InfoPubGuest());
+    guest->setNpcType(1);
+    guest->setResourceIdx(5);
+    InfoUnit* shownHero = hero(301);
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        std::string plate;
+    };
+    const std::vector<Case> cases = {
+        {"creature", [&] { overlay->showPopup(creature(E_CHARACTER_TYPE::MONSTER), E_CHARACTER_TYPE::MONSTER); },
+         "name_start_9"},
+        // The record's own kind decides, not the kind the caller gave.
+        {"boss creature", [&] { overlay->showPopup(creature(E_CHARACTER_TYPE::BOSS), E_CHARACTER_TYPE::MONSTER); },
+         "name_start_9"},
+        {"pet", [&] { overlay->showPopup(pet, E_CHARACTER_TYPE::PET); }, "name_start_0"},
+        {"pub guest", [&] { overlay->showPopup(guest); }, "name_start_0"},
+        {"hero", [&] { overlay->showPopup(shownHero, E_CHARACTER_TYPE::HERO); }, "name_start_6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        stepFor(1.05f);  // "summon_start" completes at 1 s
+        EXPECT_TRUE(overlay->getNameSkeleton()->isVisible());
+        EXPECT_EQ(looping(overlay->getNameSkeleton()), c.plate);
+        EXPECT_TRUE(overlay->getCloseButton()->isVisible());
+        overlay->hidePopup();
+    }
 }
 
 TEST_F(SummonUnitEffectTest, PubGuestsShowTheirMainObjectOrTheHeroTableRecord) {
