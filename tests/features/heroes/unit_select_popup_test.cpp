@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/battle.h"
+#include "data/characters/info_monster.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "features/heroes/unit_select_popup.h"
 #include "platform/scene/layer_color.h"
@@ -265,6 +269,52 @@ TEST_F(UnitSelectPopupTest, AnEmptyListStillFillsTheViewUpToTheDividerFromItsTop
     EXPECT_FLOAT_EQ(view->getPositionY() + view->getViewSize().height, UnitSelectPopup::kPickerHeight - 190.0f);
     EXPECT_FLOAT_EQ(view->getContainer()->getContentSize().height, view->getViewSize().height);
     EXPECT_FLOAT_EQ(view->getContentOffset().y, 0.0f);
+}
+
+TEST_F(UnitSelectPopupTest, EachTradeModeListsItsOwnHeroesAndCreatures) {
+    const auto held = [this](int id, int level, int pieces) {
+        InfoUnit* made = hero(id, 1, level);
+        made->setPiece(pieces, false);
+        return made;
+    };
+    InfoUnit* owned = held(81, 1, 0);
+    held(82, 0, 20);
+    InfoUnit* rich = held(83, 1, 20);
+    held(84, 0, 0);
+    const auto creature = [this](int id, int rarity, int pieces) {
+        InfoMonster* made = addCreature(id);
+        made->setRarity(rarity);
+        made->setPiece(pieces, false);
+    };
+    creature(91, 1, 5);
+    creature(92, 2, 1);
+    creature(93, 5, 99);
+    creature(94, 0, 0);
+    GameManager::SetSettingValue(E_SETTING::CARD_CHANGE_COUNT_PER_ONCE, 10.0f);
+    GameManager::SetSettingValue(E_SETTING::MONSTER_CHANGE_RARE_1_COUNT_PER_ONCE, 3.0f);
+    GameManager::SetSettingValue(E_SETTING::MONSTER_CHANGE_RARE_2_COUNT_PER_ONCE, 3.0f);
+
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::vector<int> shown;
+    };
+    const std::vector<Case> cases = {
+        {"target: owned heroes but the one traded", [&] { picker->showPieceTradeTargetPopup(rich, nullptr); }, {81}},
+        {"material: enough pieces, owned or not", [&] { picker->showPieceTradeMaterialPopup(owned, nullptr); }, {82, 83}},
+        {"class material: at least the minimum", [&] { picker->showPieceTradeMaterialClassSelectPopup(nullptr, 1, 20, nullptr); },
+         {82, 83}},
+        {"creature target: rarity up to 4 with its pieces",
+         [&] { picker->showZuvuvorTradeTargetPopup(UnitSelectPopup::kTradeTargetRarity, nullptr); }, {91, 94}},
+        {"creature counts: the rarity asked", [&] { picker->showZuvuvorPieceSelectMultiplePopup(nullptr, 2); }, {92}},
+        {"hero counts of a class nobody has", [&] { picker->showPieceSelectMultiplePopup(nullptr, 4, nullptr); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        EXPECT_EQ(shownIds(), c.shown);
+        picker->hidePopup();
+    }
 }
 
 }  // namespace
