@@ -63,18 +63,21 @@ protected:
         hero->setLevel(1);
         heroes.push_back(hero);
         UserInfo::getInstance().setCharacters(retained(heroes));
-        for (int slot : {1, 2, 4}) {
-            auto* skill = new InfoSkill;
-            skill->setIdx(101);
-            skill->setNum(slot);
-            skill->setNameKey("skill_name_1");
-            skill->setDescKey(slot == 4 ? "skill_desc_4" : "skill_desc_1");
-            skill->setAttackCount(1);
-            skill->setValue(2.0f);
-            skill->setCoolTime(10.0f);
-            hero->setInfoSkill(slot, skill);
-            skills.push_back(skill);
-        }
+        for (int slot : {1, 2, 4}) addSkill(slot, 1, 2.0f)->setDescKey(slot == 4 ? "skill_desc_4" : "skill_desc_1");
+    }
+
+    // A skill of the hero in that slot, with 10 s of base cool time.
+    InfoSkill* addSkill(int slot, int attackCount, float value) {
+        auto* skill = new InfoSkill;
+        skill->setIdx(101);
+        skill->setNum(slot);
+        skill->setNameKey("skill_name_1");
+        skill->setAttackCount(attackCount);
+        skill->setValue(value);
+        skill->setCoolTime(10.0f);
+        hero->setInfoSkill(slot, skill);
+        skills.push_back(skill);
+        return skill;
     }
 
     void TearDown() override {
@@ -579,16 +582,7 @@ TEST_F(UnitPopupSkillTest, EveryEndingOfAPassiveReRollLowersTheCoverAndTheWindow
 // shown as they are) count; each passive's value is 0.02 x 100 = 2, and the actives that passives
 // feed are worth 0. A number the description asks for beyond the list shows as 0.
 TEST_F(UnitPopupSkillTest, TheDescriptionsNumbersAndRowsFollowTheHeroAndTheSlot) {
-    for (int slot : {3, 5}) {
-        auto* skill = new InfoSkill;
-        skill->setIdx(101);
-        skill->setNum(slot);
-        skill->setNameKey("skill_name_1");
-        skill->setAttackCount(1);
-        skill->setCoolTime(10.0f);
-        hero->setInfoSkill(slot, skill);
-        skills.push_back(skill);
-    }
+    for (int slot : {3, 5}) addSkill(slot, 1, 0.0f);
     Language::TextTable texts = testing_support::currentTexts();
     texts["skill_desc_n"] = "%.0f %.0f %.0f %.0f";
     Language::SetTextTable(0, texts);
@@ -671,14 +665,7 @@ TEST_F(UnitPopupSkillTest, TheDescriptionsNumbersAndRowsFollowTheHeroAndTheSlot)
 // 101 outside its legend form, give V twice on slot 2; and the add-on lists of 151's third skill
 // and of 148's passives come first as seven whole percentages.
 TEST_F(UnitPopupSkillTest, ValueCasesRepeatTheValueOrLeadWithTheAddOnList) {
-    auto* third = new InfoSkill;
-    third->setIdx(101);
-    third->setNum(3);
-    third->setNameKey("skill_name_1");
-    third->setAttackCount(1);
-    third->setValue(2.0f);
-    hero->setInfoSkill(3, third);
-    skills.push_back(third);
+    addSkill(3, 1, 2.0f);
     hero->setBaseStat(3, 500);
     Language::TextTable texts = testing_support::currentTexts();
     texts["skill_desc_n"] = "%.0f %.0f %.0f %.0f";
@@ -753,6 +740,58 @@ TEST_F(UnitPopupSkillTest, ValueCasesRepeatTheValueOrLeadWithTheAddOnList) {
     hero->setIdx(101);
     hero->isLegend(false);
     GameManager::getInstance().skills().characterRandomSkillList.clear();
+}
+
+// The passives that count an active's worth R (the attack ability times the value of skill 2 for
+// slot 4, of skill 3 for slot 5) with their own base cool time (10 s) and attack count (1 on slot
+// 4, 3 on slot 5). Every active here has the value 2 and one attack, so R is what skill 1's
+// description shows first.
+TEST_F(UnitPopupSkillTest, PassiveCasesCountTheFedActivesWorthWithTheirCoolTimeAndAttackCount) {
+    addSkill(3, 1, 2.0f);
+    addSkill(5, 3, 0.02f);
+    hero->setBaseStat(3, 500);
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["skill_desc_f"] = "%.4f %.4f %.4f %.4f";
+    Language::SetTextTable(0, texts);
+    for (InfoSkill* skill : skills) skill->setDescKey("skill_desc_f");
+    const auto numbers = [this] {
+        std::vector<double> out;
+        std::istringstream in(window->skillDescLabel->getString());
+        for (double number; in >> number;) out.push_back(number);
+        return out;
+    };
+    struct Case {
+        int heroIdx;
+        bool legend;
+        int slot;
+        std::size_t at;  // which number of the description
+        double timesR;
+    };
+    const Case cases[] = {
+        {146, false, 5, 1, 30.0},     {147, false, 4, 1, 10.0},      {149, false, 5, 1, 10.0},
+        {150, false, 5, 1, 10.0 / 3}, {151, false, 4, 1, 10.0},      {151, false, 5, 1, 10.0},
+        {152, false, 4, 1, 10.0},     {152, false, 5, 1, 11.0},      {154, false, 4, 1, 10.0},
+        {154, false, 4, 2, 10.0},     {155, false, 5, 1, 10.0},      {101, true, 4, 0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.heroIdx) + (c.legend ? " legend" : "") + " slot " + std::to_string(c.slot) +
+                     " number " + std::to_string(c.at));
+        hero->setIdx(c.heroIdx);
+        hero->isLegend(c.legend);
+        showSkillTab(21);
+        ASSERT_EQ(window->getSelectSkill(), 1);
+        const std::vector<double> first = numbers();
+        ASSERT_FALSE(first.empty());
+        const double r = first[0];
+        ASSERT_GT(r, 0.0);
+        window->onClick_Skill(icon(c.slot));
+        ASSERT_EQ(window->getSelectSkill(), c.slot);
+        const std::vector<double> shown = numbers();
+        ASSERT_GT(shown.size(), c.at);
+        EXPECT_NEAR(shown[c.at], c.timesR * r, 1e-3 * c.timesR * r);
+    }
+    hero->setIdx(101);
+    hero->isLegend(false);
 }
 
 }  // namespace
