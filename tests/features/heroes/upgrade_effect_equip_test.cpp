@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/characters/character_tables.h"
+#include "data/characters/info_portrait.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "features/heroes/upgrade_effect_fixture.h"
@@ -128,6 +130,37 @@ TEST_F(UpgradeEffectEquipTest, ARelicsFreeLinesSpreadByHowManyShow) {
                 EXPECT_NEAR(effect->freeLines[i]->getPositionY(), height * c.heights[i], 0.01f);
             }
         }
+        effect->hidePopup();
+    }
+}
+
+// A reinforce that reaches a level, or drops to one, re-tests its portrait with the new level; a
+// kept level tests none.
+TEST_F(UpgradeEffectEquipTest, AReinforceResultTestsItsPortraitWithTheNewLevel) {
+    std::vector<InfoPortrait*> portraits;
+    for (int idx : {54, 1011}) {
+        auto* portrait = new InfoPortrait();
+        portrait->setIdx(idx);
+        portrait->setQuestTitle("title_" + std::to_string(idx));
+        GameManager::getInstance().characters().portraitList.adopt(portrait);
+        portraits.push_back(portrait);
+    }
+    struct Case {
+        const char* name;
+        UpgradeEffect::RESULT result;
+        int level;
+        bool reinforceEarned;
+        bool dropEarned;
+    };
+    for (const Case& c : {Case{"reached 15", UpgradeEffect::SUCCESS, 15, true, false},
+                          Case{"reached 14", UpgradeEffect::SUCCESS, 14, false, false},
+                          Case{"dropped to 14", UpgradeEffect::FAIL_DOWN, 14, false, true},
+                          Case{"kept 14", UpgradeEffect::FAIL, 14, false, false}}) {
+        SCOPED_TRACE(c.name);
+        for (InfoPortrait* portrait : portraits) portrait->setIsOpen(false);
+        effect->showEquipReinforce(addPiece(c.level, {}), c.result, false, nullptr);
+        EXPECT_EQ(portraits[0]->getIsOpen(), c.reinforceEarned);
+        EXPECT_EQ(portraits[1]->getIsOpen(), c.dropEarned);
         effect->hidePopup();
     }
 }
