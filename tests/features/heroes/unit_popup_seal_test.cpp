@@ -46,6 +46,7 @@ protected:
                                                            {"common_178", "Not enough %s"},
                                                            {"common_315", "Raised"},
                                                            {"common_318", "Failed"},
+                                                           {"common_2078", "Seal busy"},
                                                            {"common_1017", "Notice"},
                                                            {"str_zazidudi_prob_over", "Too much bread"},
                                                            {"item_name_3001", "Ember"},
@@ -286,6 +287,61 @@ TEST_F(UnitPopupSealTest, UpgradeChecksItemsAndBreadBeforeSending) {
     EXPECT_EQ(body.protection_count(), 3u);
 }
 
+// One bread adds 25 %, two at most; seal 0 at level 1 aims for level 2.
+TEST_F(UnitPopupSealTest, TheBreadSentFollowsTheToggleAndTheChance) {
+    GameManager::SetSettingValue(static_cast<E_SETTING>(475), 0.25f);
+    GameManager::SetSettingValue(static_cast<E_SETTING>(476), 0.5f);
+    InfoZuvuvorGroth* growth = GameManager::getInstance().growth().GetInfoZuvuvorGroth(kSeals[0]);
+    ASSERT_NE(growth, nullptr);
+    struct Case {
+        const char* what;
+        float chanceAtLevel1;  // less 12.5 % per level past 1
+        bool toggle;
+        int bread;
+        int sent;  // bread in the request, or -1 for no request
+        bool toggleAfter;
+    };
+    const Case cases[] = {
+        {"a sure chance turns the toggle off and spends no bread", 1.125f, true, 2, 0, false},
+        {"the toggle on with no bread chosen", 0.875f, true, 0, 0, true},
+        {"75 % and one bread make exactly 100", 0.875f, true, 1, 1, true},
+        {"the toggle off spends none of the bread chosen", 0.875f, false, 2, 0, false},
+        // Last: it leaves the alert on show.
+        {"76 % and one bread would pass 100", 0.890625f, true, 1, -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        growth->setRDefaultValue(c.chanceAtLevel1);
+        window->useBread = c.toggle;
+        window->breadCount = c.bread;
+        sealLevel(1);
+        // The last case's reply left its own seal item count.
+        UserInfo::getInstance().setItem(kSeals[0], 7);
+        showSealTab();
+        answerRaise(127, 2);
+        const std::size_t before = raiseRequests();
+        ASSERT_TRUE(widget(0)->sealUpgradeButton->isEnabled());
+        tap(widget(0)->sealUpgradeButton);
+        if (c.sent < 0) {
+            EXPECT_TRUE(manager()->isAlertPopup());
+            EXPECT_EQ(manager()->getAlertContentLable()->getString(), "Too much bread");
+            step(0.0f);
+            EXPECT_EQ(raiseRequests(), before);
+        } else {
+            ASSERT_TRUE(until([&] { return raiseRequests() == before + 1 && !manager()->isLoadingPopup(); }));
+            EXPECT_FALSE(manager()->isAlertPopup());
+            std::size_t sent = 0;
+            for (std::size_t n = 0; n < server.requests().size(); ++n)
+                if (server.requests().at(n).path == kRaisePath) sent = n;
+            EXPECT_EQ(sentBody<proto::proto_updateUserMonsterGrothLevel>(sent).protection_count(),
+                      static_cast<std::uint32_t>(c.sent));
+        }
+        EXPECT_EQ(window->useBread, c.toggleAfter);
+        EXPECT_EQ(window->useBreadButton->label->getString(), c.toggleAfter ? "ON" : "OFF");
+        settle();
+    }
+}
+
 TEST_F(UnitPopupSealTest, TheUpgradeButtonSoundsItsTap) {
     showSealTab();
     answerRaise(20, 2);
@@ -310,6 +366,12 @@ TEST_F(UnitPopupSealTest, RepliesPlayTheirEffectAndToast) {
         {"raised to the next grade", 2, 127, 3, nullptr, "", true},
         {"failed", 2, 102, 2, "evolution_zuvuvor_fail", "Failed", false},
         {"short of seal items", 2, 5, 2, nullptr, "Not enough Ember", false},
+        {"short of bread", 2, 6, 2, nullptr, "Not enough Bread", false},
+        {"refused with code 20", 2, 20, 2, nullptr, "Seal busy", false},
+        // Shown as the key itself, not looked up.
+        {"refused with code 51", 2, 51, 2, nullptr, "responseResultType_no_math", false},
+        // Levels 0 and 1 are of different grades, yet the first raise never plays the grade-up.
+        {"raised from level 0", 0, 127, 1, "evolution_zuvuvor_success", "Raised", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,7 +379,8 @@ TEST_F(UnitPopupSealTest, RepliesPlayTheirEffectAndToast) {
         showSealTab();
         platform::SkeletonAnimation* effect = window->sealEffects.size() > 0 ? window->sealEffects.at(0) : nullptr;
         if (effect != nullptr) effect->clearTracks();
-        UserInfo::getInstance().setItem(kSeals[0], 7);
+        // Enough for the first raise (10) and the later ones (5).
+        UserInfo::getInstance().setItem(kSeals[0], 12);
         sealLevel(c.newLevel);
         answerRaise(c.code, c.newLevel);
         const std::size_t before = raiseRequests();
