@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -655,6 +656,15 @@ TEST_F(CostumeStatTabTest, TheStatTabTakesTheCostumesOfTheHerosIdNotItsRid) {
     EXPECT_EQ(shownOrder(), (std::vector<int>{0, 1201, 1202, 1203}));
 }
 
+TEST_F(CostumeStatTabTest, TheGoButtonOpensTheCostumeTab) {
+    openStatTab();
+    ASSERT_NE(window->costumeStatGoButton, nullptr);
+    EXPECT_TRUE(soundsButton([&] { tap(window->costumeStatGoButton); }));
+    step(0.2f);
+    EXPECT_EQ(window->getCurrentTab(), UnitPopup::TAB_COSTUME);
+    EXPECT_EQ(shownOrder(), (std::vector<int>{0, 1201, 1202, 1203}));
+}
+
 TEST_F(CostumeStatTabTest, NoOwnedOrTriedCostumeShowsOnlyTheEmptyText) {
     owned->setIsExist(false);
     owned->setPassive(1, 101);
@@ -704,26 +714,41 @@ TEST_F(CostumeListPopupTest, ListsLooksInTableOrderAndMarksTheWornOne) {
     EXPECT_TRUE(server.requests().empty());
 }
 
-TEST_F(CostumeListPopupTest, ChoosingTheDefaultLookTakesTheWornCostumeOff) {
-    hero->setCostumeIdx(1201);
+// Rows in table order: 0 (the default look), 1203, 1201, 1202.
+TEST_F(CostumeListPopupTest, ChoosingALookSendsItsWearRequestAndCloses) {
+    const struct {
+        const char* what;
+        int wornBefore;
+        std::size_t wornRow, chosenRow;
+        unsigned sentIndex;  // the default look sends the costume it takes off
+        int wearType;        // 1 takes off, 0 puts on
+    } cases[] = {
+        {"the default look takes the worn costume off", 1201, 2, 0, 1201u, 1},
+        {"a costume is put on", 0, 0, 2, 1201u, 0},
+    };
     answerWear();
-    UnitCostumePopup* popup = open();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(marked(popup->getRows().at(2)));
-    CellCostumeList* defaultRow = popup->getRows().at(0);
-    popup->getScrollView()->setContentOffset(platform::Vec2(0, 0));
-    tap(defaultRow);
-    EXPECT_TRUE(marked(defaultRow));
-    EXPECT_FALSE(marked(popup->getRows().at(2)));
-    popup->onConfirm();
-    ASSERT_TRUE(repliedTo(1));
-    const auto& off = sentBody<proto::proto_updateUserHeroCostume>(0);
-    EXPECT_EQ(off.hero_id(), static_cast<unsigned>(kCostumeTestHero));
-    EXPECT_EQ(off.costume_index(), 1201u);
-    EXPECT_EQ(static_cast<int>(off.wear_type()), 1);
-    EXPECT_EQ(hero->getCostumeIdx(), 0);
-    step(0.1f);
-    EXPECT_TRUE(gone());
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const auto& c = cases[n];
+        SCOPED_TRACE(c.what);
+        hero->setCostumeIdx(c.wornBefore);
+        UnitCostumePopup* popup = open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(marked(popup->getRows().at(c.wornRow)));
+        CellCostumeList* row = popup->getRows().at(c.chosenRow);
+        popup->getScrollView()->setContentOffset(platform::Vec2(c.chosenRow == 0 ? 0.0f : 20.0f - row->getPositionX(), 0));
+        tap(row);
+        EXPECT_TRUE(marked(row));
+        EXPECT_FALSE(marked(popup->getRows().at(c.wornRow)));
+        popup->onConfirm();
+        ASSERT_TRUE(repliedTo(n + 1));
+        const auto& sent = sentBody<proto::proto_updateUserHeroCostume>(n);
+        EXPECT_EQ(sent.hero_id(), static_cast<unsigned>(kCostumeTestHero));
+        EXPECT_EQ(sent.costume_index(), c.sentIndex);
+        EXPECT_EQ(static_cast<int>(sent.wear_type()), c.wearType);
+        EXPECT_EQ(hero->getCostumeIdx(), row->getCostume()->getIdx());
+        step(0.1f);
+        EXPECT_TRUE(gone());
+    }
 }
 
 TEST_F(CostumeListPopupTest, AConfirmWithNothingMarkedStaysOpen) {
