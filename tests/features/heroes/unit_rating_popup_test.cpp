@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/character_rows.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
+#include "data/row_json.h"
 #include "features/heroes/unit_rating_popup.h"
 #include "hero_comment_generated.h"
 #include "hero_generated.h"
@@ -37,7 +41,8 @@ protected:
     void SetUp() override {
         UnitPopupTest::SetUp();
         Language::TextTable texts = testing_support::currentTexts();
-        for (const char* key : {"common_452", "common_1390", "common_994", "common_1664", "common_418"}) texts[key] = key;
+        for (const char* key : {"common_452", "common_1390", "common_994", "common_1664", "common_418", "common_2764"})
+            texts[key] = key;
         texts["common_209"] = "Level 200 for %s";
         texts["name_7"] = "Seven";
         Language::SetTextTable(0, texts);
@@ -288,6 +293,37 @@ TEST_F(UnitRatingPopupTest, ARefusedOrDroppedAverageReadStillClosesTheBoardAndLo
         step(0.1f);
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
         EXPECT_EQ(GameSceneUI::getInstance()->getPopup(UnitRatingPopup::kName), nullptr);
+    }
+}
+
+TEST_F(UnitRatingPopupTest, ATribeElevenHeroRatesFiveAndTakesNoCommentWhileTheLimitIsOn) {
+    row("character", loader_test::rowJson(character_rows::hero(kRatingTestHero), {{"tribe", "11"}}));
+    struct Case {
+        float limit;
+        const char* average;
+        float lastStar;
+        bool writes;
+    };
+    for (const Case& c : {Case{1, "5.0", 100, false}, Case{0, "2.0", 0, true}}) {
+        SCOPED_TRACE(c.limit);
+        GameManager::SetSettingValue(E_SETTING::GPA_LIMIT_TIME, c.limit);
+        UnitRatingPopup* shown = open({readReply(2, {{1, "c1", 0, 3.5f}})});
+        EXPECT_EQ(shown->averageLabel->getString(), c.average);
+        EXPECT_FLOAT_EQ(shown->stars[4]->getPercentage(), c.lastStar);
+        // A comment rated 3.5 lights four of its stars.
+        ASSERT_EQ(shown->listNodes.size(), 1u);
+        EXPECT_FLOAT_EQ(shown->listNodes.at(0)->stars[3]->getPercentage(), 100.0f);
+        EXPECT_FLOAT_EQ(shown->listNodes.at(0)->stars[4]->getPercentage(), 0.0f);
+        shown->onClick_Write();
+        PopupBase* form = GameSceneUI::getInstance()->getPopup(UnitRatingWritePopup::kName);
+        EXPECT_EQ(form != nullptr, c.writes);
+        if (form != nullptr) {
+            form->hidePopup();
+        } else {
+            EXPECT_EQ(shownToast(), "common_2764");
+        }
+        shown->removePopup();
+        step(0.1f);
     }
 }
 
