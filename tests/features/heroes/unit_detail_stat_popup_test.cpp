@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "battle/character.h"
+#include "data/records/info_equip.h"
 #include "features/dev_tools/character_view_popup.h"
 #include "features/heroes/hero_popups.h"
+#include "platform/core/ref_ptr.h"
 #include "support/popup_texts.h"
 #include "unit_popup_fixture.h"
 
@@ -97,6 +100,44 @@ TEST_F(UnitDetailStatPopupTest, EveryShownAbilityHasAValueAndANonNegativeShareBe
         EXPECT_GT(bonus->getPositionX(), value->getPositionX());
     }
     EXPECT_EQ(popup->getStatBonusLabel(0)->getString(), "(+0)") << "no equipment, no artifact";
+}
+
+// What worn pieces add is in the value and, alone, in the share beside it: the weapon's main value
+// on ability 0, the armour's on ability 2.
+TEST_F(UnitDetailStatPopupTest, WornPiecesAddTheirMainValuesToTheValueAndShowThemAsTheShare) {
+    InfoUnit* hero = addHero(7);
+    UnitDetailStatPopup* bare = open(hero);
+    // Rows 0 and 2 show abilities 0 and 2.
+    const std::string bareAttack = bare->getAbilityValueLabel(0)->getString();
+    const std::string bareDefence = bare->getAbilityValueLabel(2)->getString();
+    bare->hidePopup();
+    std::vector<platform::RefPtr<InfoEquip>> pieces;
+    for (auto [slot, mainValue] : {std::pair{1, 100.0f}, std::pair{2, 40.0f}}) {
+        auto* piece = new InfoEquip();
+        piece->setUniqueId(static_cast<std::uint32_t>(900 + slot));
+        piece->setMainType(slot);
+        piece->setSubType(slot == 1 ? 2 : 7);
+        piece->setMainValueBase(mainValue);
+        piece->setGrade(1);
+        pieces.emplace_back(piece);
+        piece->release();
+        hero->setEquipment(slot, piece);
+        ASSERT_EQ(hero->getEquipment(slot), piece);
+    }
+    UnitDetailStatPopup* worn = open(hero);
+    struct Case {
+        int row;
+        const std::string& bareValue;
+        double added;
+        const char* share;
+    };
+    for (const Case& c : {Case{0, bareAttack, 100.0, "(+100)"}, Case{2, bareDefence, 40.0, "(+40)"}}) {
+        SCOPED_TRACE(c.row);
+        EXPECT_DOUBLE_EQ(std::stod(worn->getAbilityValueLabel(c.row)->getString()), std::stod(c.bareValue) + c.added);
+        EXPECT_EQ(worn->getAbilityBonusLabel(c.row)->getString(), c.share);
+    }
+    EXPECT_EQ(worn->getAbilityBonusLabel(1)->getString(), "(+0)") << "ability 1 takes the accessories only";
+    for (int slot : {1, 2}) hero->setEquipment(slot, nullptr);
 }
 
 TEST_F(UnitDetailStatPopupTest, ThePanelsOpenOnceAndCloseBeforeThePopup) {
