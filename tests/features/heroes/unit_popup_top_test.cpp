@@ -5,6 +5,7 @@
 
 #include "common_generated.h"
 #include "data/equipment/equipment_rows.h"
+#include "features/event/legend_quest_popup.h"
 #include "features/heroes/unit_illust_popup.h"
 #include "hero_generated.h"
 #include "hero_state_generated.h"
@@ -361,6 +362,47 @@ TEST_F(UnitPopupTopTest, TheFigureOpensTheIllustrationsOnlyWhenThereAreAny) {
     window->showPopup(creature, 1, false, std::vector<InfoUnit*>{creature});
     EXPECT_NE(window->heroStage->getChildByName("rarityIcon"), nullptr);
     EXPECT_EQ(window->heroStage->getChildByTag(-45), nullptr);
+}
+
+// A legend form not yet unlocked: content lock 27 opens at account level 5. Hero 5 has a legend
+// record, hero 6 none.
+TEST_F(UnitPopupTopTest, ALockedLegendFormLeadsToItsQuestsOnceTheirContentIsOpen) {
+    row("legend_character", kLegendFiveRow);
+    lockRow(27, 5);
+    InfoUnit* plain = addHero(6);
+    UserInfo& user = UserInfo::getInstance();
+    const int accountLevel = user.getAccountLevel();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    struct Case {
+        const char* what;
+        InfoUnit* shown;
+        int accountLevel;
+        bool mini;
+        const char* toast;
+        bool quests;
+    };
+    for (const Case& c : {Case{"the content closed", hero, 1, false, "Level 5", false},
+                          Case{"the content open", hero, 5, false, "", true},
+                          Case{"no legend record", plain, 5, false, "No legend", false},
+                          Case{"the mini form", hero, 5, true, "", false}}) {
+        SCOPED_TRACE(c.what);
+        user.setAccountLevel(c.accountLevel);
+        window->hidePopup();
+        if (c.mini) {
+            window->showMiniPopup(c.shown, false);
+        } else {
+            window->showPopup(c.shown, 1, false, {c.shown});
+        }
+        window->onClick_Legend(nullptr);
+        EXPECT_EQ(shownToast(), c.toast);
+        // The quest list joins the HUD at once and shows itself when its own read answers.
+        PopupBase* quests = hud->getPopup(LegendQuestPopup::kName);
+        EXPECT_EQ(quests != nullptr, c.quests);
+        if (quests != nullptr) quests->removePopup();
+        manager()->hideToastPopup();
+    }
+    user.setAccountLevel(accountLevel);
+    for (const std::string& path : paths()) EXPECT_NE(path, "/v0/user/hero/updateLegendHero");
 }
 
 class UnitPopupLegendTest : public UnitPopupTopTest {
