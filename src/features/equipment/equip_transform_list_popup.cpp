@@ -111,10 +111,14 @@ void EquipTransformListPopup::initUI() {
     scrollView->setContentOffset(scrollView->getMaxContainerOffset());
 
     ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
-        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) { hidePopup(); });
+        "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+            hidePopup();
+        });
     close->setName("CLOSE");
     close->setPosition(panelSize.width - 30.0f, panelSize.height - 30.0f);
     panel->addChild(close);
+    closeButton = close;
     drawButtons();
 }
 

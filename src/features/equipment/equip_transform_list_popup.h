@@ -33,6 +33,7 @@ public:
     InfoEquip* getEquip() const { return equip.get(); }
     TextButton* getRowButton(int row) const { return rowButtons[static_cast<std::size_t>(row)]; }
     ZubNode::ZubLabel* getRowDescription(int row) const { return descriptions[static_cast<std::size_t>(row)]; }
+    ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
 
     const char* getTypeName() const override { return "EquipTransformListPopup"; }
 
@@ -49,4 +50,5 @@ private:
     platform::Scale9Sprite* panel = nullptr;
     platform::ScrollView* scrollView = nullptr;
     platform::LayerColor* container = nullptr;
+    ZubNode::ZubSpriteButton* closeButton = nullptr;
 };

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "data/records/info_equip.h"
 #include "features/crafting/equipment_transcendence_popup.h"
+#include "features/equipment/equip_transform_list_popup.h"
 #include "features/equipment/equip_upgrade_fixture.h"
 #include "net/messages/packet_manager_equipment.h"
+#include "platform/scene/sprite.h"
 #include "scene/hud_popup_of.h"
 #include "toolkit/zub_button_item.h"
+#include "ui/text_button.h"
 
 namespace {
 
@@ -303,6 +308,8 @@ protected:
         for (int row = 0; row < EquipTransformListPopup::kRows; ++row) rows.push_back(menu->getRowButton(row)->isEnabled());
         return rows;
     }
+    // The alarm mark the menu adds to a row's button.
+    static bool alarmShown(const TextButton* button) { return button->icon2 != nullptr && button->icon2->isVisible(); }
 
     InfoEquip* menuPiece = nullptr;
 };
@@ -312,6 +319,8 @@ TEST_F(EquipMenuTest, TheRowsFollowThePieceAndAreReadAgainWhenTheUpgradePopupClo
     ASSERT_EQ(findMenu(), menu);
     EXPECT_EQ(enabledRows(menu), (std::vector<bool>{true, true, false, false, true, true}));
     EXPECT_EQ(textOf(menu->getRowDescription(2)), "common_3264");
+    // The grade-7 recipe asks for no materials, so transcendence can be done now.
+    EXPECT_TRUE(alarmShown(menu->getRowButton(5)));
 
     // The upgrade popup's close re-reads the piece: at level 4 no transfer.
     popup().showPopup(menuPiece, nullptr, EquipPopup::VIEW_FULL, 0);
@@ -356,6 +365,10 @@ TEST_F(EquipMenuTest, TransferAndDecompositionOpenOnlyForAFreePieceAndEveryPress
     } cases[] = {
         {"transfer of a locked piece", 1, true, 0, false, "common_994|common_1238", nullptr},
         {"decomposition of a locked, worn, stored piece", 4, true, 101, true, "common_994|common_1239", nullptr},
+        {"transfer of a worn, stored piece", 1, false, 101, true, "common_994|common_1296", nullptr},
+        {"decomposition of a worn piece", 4, false, 101, false, "common_994|common_1297", nullptr},
+        {"transfer of a stored piece", 1, false, 0, true, "common_994|common_1446", nullptr},
+        {"decomposition of a stored piece", 4, false, 0, true, "common_994|common_1447", nullptr},
         {"transfer of a free piece", 1, false, 0, false, "", "EquipTransferPopup"},
         {"decomposition of a free piece", 4, false, 0, false, "", "EquipDecompositionPopup"},
     };
@@ -365,7 +378,7 @@ TEST_F(EquipMenuTest, TransferAndDecompositionOpenOnlyForAFreePieceAndEveryPress
         menuPiece->setWearer(c.wearer);
         menuPiece->setStorage(c.stored);
         EquipTransformListPopup* menu = openMenu(menuPiece);
-        tap(menu->getRowButton(c.row));
+        EXPECT_TRUE(soundsButton([&] { tap(menu->getRowButton(c.row)); }));
         EXPECT_EQ(alertText(), c.alert);
         EXPECT_EQ(findMenu(), nullptr);
         if (c.opened) {
@@ -377,6 +390,44 @@ TEST_F(EquipMenuTest, TransferAndDecompositionOpenOnlyForAFreePieceAndEveryPress
         PopupManager::getInstance()->hideAlertPopup();
         settle();
     }
+}
+
+// Grades 6 to 10 decompose; rare level 4 is the end below grade 13 unless the grade has a fifth
+// level, and the description then says so; an added option allows the re-roll.
+TEST_F(EquipMenuTest, TheRowsFollowTheGradeTheRareLevelAndTheOptions) {
+    const struct {
+        int grade;
+        int rareLevel;
+        bool option;
+        std::vector<bool> rows;
+        const char* rareDescription;
+    } cases[] = {
+        {5, 0, false, {false, false, true, false, false, false}, "common_565"},
+        {6, 0, true, {true, true, true, true, true, true}, "common_565"},
+        {10, 0, false, {true, true, true, false, true, false}, "common_565"},
+        {11, 0, false, {true, true, true, false, false, false}, "common_565"},
+        {12, 4, false, {true, true, false, false, false, false}, "common_3264"},
+        {13, 4, false, {true, true, false, false, false, false}, "common_565"},
+    };
+    std::uint32_t uniqueId = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("grade " + std::to_string(c.grade) + ", rare level " + std::to_string(c.rareLevel));
+        InfoEquip* shown = own(1002, uniqueId++, c.grade);
+        shown->setReinforceLevel(5);
+        shown->setRareLevel(c.rareLevel);
+        if (c.option) shown->setOption(0, 1, 3, 10.0f);
+        EquipTransformListPopup* menu = openMenu(shown);
+        EXPECT_EQ(enabledRows(menu), c.rows);
+        EXPECT_EQ(textOf(menu->getRowDescription(2)), c.rareDescription);
+        menu->hidePopup();
+    }
+}
+
+TEST_F(EquipMenuTest, TheCloseButtonSoundsAndClosesTheMenu) {
+    EquipTransformListPopup* menu = openMenu(menuPiece);
+    ASSERT_EQ(findMenu(), menu);
+    EXPECT_TRUE(soundsButton([&] { tap(menu->getCloseButton()); }));
+    EXPECT_EQ(findMenu(), nullptr);
 }
 
 // The alarms tell what can be done now: reinforce while the piece is below level 7 and the player
@@ -406,9 +457,9 @@ TEST_F(EquipMenuTest, TheAlarmsShowWhatThePlayerCanDoToThePieceNow) {
         user().setGoods(1, c.gold);
         user().setItem(kRareScroll, c.scrolls);
         EquipTransformListPopup* menu = openMenu(piece);
-        EXPECT_EQ(menu->getRowButton(0)->isAlarm(), c.reinforceAlarm);
-        EXPECT_EQ(menu->getRowButton(2)->isAlarm(), c.rareAlarm);
-        for (int row : {1, 3, 4, 5}) EXPECT_FALSE(menu->getRowButton(row)->isAlarm()) << row;
+        EXPECT_EQ(alarmShown(menu->getRowButton(0)), c.reinforceAlarm);
+        EXPECT_EQ(alarmShown(menu->getRowButton(2)), c.rareAlarm);
+        for (int row : {1, 3, 4, 5}) EXPECT_FALSE(alarmShown(menu->getRowButton(row))) << row;
         menu->hidePopup();
         popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
         EXPECT_EQ(popup().getOperationDot()->isVisible(), c.reinforceAlarm || c.rareAlarm);

@@ -46,7 +46,8 @@ protected:
                                 "common_637", "common_1475", "common_728", "common_727", "common_1690", "common_1064",
                                 "common_1084", "common_1253", "common_994", "common_1238", "common_1239",
                                 "common_3264", "common_565", "common_319", "common_1244", "common_313", "common_1249",
-                                "common_1248", "common_1468", "common_1931"})
+                                "common_1248", "common_1468", "common_1931", "common_1296", "common_1297", "common_1446",
+                                "common_1447"})
             texts[key] = key;
         for (const char* key : {"common_327", "common_1195", "common_3128"}) texts[key] = std::string(key) + " [%s]";
         texts["common_1004"] = "common_1004 %d";
