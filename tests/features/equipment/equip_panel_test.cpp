@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "features/equipment/equip_popup_fixture.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/scale9_sprite.h"
 
 namespace {
@@ -116,6 +118,87 @@ TEST_F(EquipPanelLayoutTest, HeightAndSocketRowsFollowTheGrade) {
         }
         popup().hidePopup();
     }
+}
+
+TEST_F(EquipPanelLayoutTest, TheDetailPanelDrawsNameKindClassesStatsAndOptions) {
+    Language::TextTable texts;
+    for (const char* key : {"common_1286", "common_1703", "common_1235", "common_1006", "common_775",
+                            "common_1811", "common_657", "common_341", "common_852", "common_683",
+                            "common_850", "common_1005", "common_726"})
+        texts[key] = key;
+    texts["common_373"] = "rare2 ";
+    texts["equip_name"] = "Long\nSword";
+    texts["str_equipoption101"] = "option101 %.0f";
+    texts["str_equipoption102"] = "option102 %.0f";
+    Language::SetTextTable(0, texts);
+    InfoEquip* record = addRecord(1001, 1, 2, 1, 100.0f, 20.0f, 0.0f);
+    record->setBaseOptionKind(1, 101);
+    record->setBaseOptionValue(1, 0.05f);
+    addRecord(5001, 5, 13, 1, 0.25f);
+    InfoEquip* armour = own(1001, 61, 1);
+    armour->setRareLevel(2);
+    // The server's added option lands in the slot after the table's own.
+    armour->setOption(1, 1, 102, 0.1f);
+    InfoEquip* relic = own(5001, 62, 1);
+    const std::string classIcon = "i_class_2.png";
+    platform::SpriteFrameCache::getInstance().addSpriteFrame(
+        platform::SpriteFrame::create(resources.writePng("sheet/" + classIcon, 20, 20), platform::Rect(0, 0, 20, 20)),
+        classIcon);
+
+    const struct {
+        InfoEquip* piece;
+        std::string kind;
+        bool classesText;
+        std::vector<std::string> icons;
+        std::vector<std::string> options;
+        float frame;
+    } cases[] = {
+        // Two option lines push the bottom past the least one: |(-430 - 2 * 36) - 150| = 652.
+        {armour, "rare2 common_341", false, {"i_class_2.png"}, {"option101 5", "option102 10"}, 782.0f},
+        // A relic has no rare name and is worn by every class.
+        {relic, "common_852", true, {}, {}, 730.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        popup().showPopup(c.piece, nullptr, EquipPopup::VIEW_FULL, 0);
+        const EquipPanel& panel = popup().getPanel();
+        EXPECT_EQ(textOf(panel.name), "Long Sword");
+        const platform::Color3B rare = GameManager::GetEquipColor(c.piece->getRareLevel());
+        EXPECT_EQ(panel.name->getColor(), rare);
+        EXPECT_EQ(textOf(panel.kind), c.kind);
+        EXPECT_EQ(panel.kind->getColor(), rare);
+        EXPECT_EQ(panel.classesText->isVisible(), c.classesText);
+        if (c.classesText) EXPECT_EQ(textOf(panel.classesText), "common_657");
+        std::vector<std::string> icons;
+        for (const platform::Sprite* icon : panel.classIcons)
+            if (icon->isVisible()) icons.push_back(icon->getSpriteFrameName());
+        EXPECT_EQ(icons, c.icons);
+        std::vector<std::string> options;
+        for (const ZubNode::ZubLabel* line : panel.optionLines)
+            if (line->isVisible()) options.push_back(textOf(line));
+        EXPECT_EQ(options, c.options);
+        EXPECT_EQ(panel.optionsTitle->isVisible(), !c.options.empty());
+        EXPECT_FLOAT_EQ(panel.frame->getContentSize().height, c.frame);
+        popup().hidePopup();
+    }
+
+    popup().showPopup(armour, nullptr, EquipPopup::VIEW_FULL, 0);
+    const EquipPanel& panel = popup().getPanel();
+    // The table's option is brown, the added one green.
+    EXPECT_EQ(panel.optionLines[0]->getColor(), platform::Color3B(187, 114, 61));
+    EXPECT_EQ(panel.optionLines[1]->getColor(), platform::Color3B(85, 176, 83));
+    EXPECT_EQ(textOf(panel.statValues[0]), "+20");
+    EXPECT_EQ(textOf(panel.statValues[1]), "-");
+    // The sell row reads right to left: price, gold icon 6 into it, title 6 into the icon.
+    const float priceLeft = panel.sellPrice->getPositionX() -
+                            panel.sellPrice->getContentSize().width * panel.sellPrice->getScaleX();
+    EXPECT_FLOAT_EQ(panel.sellGold->getPositionX(), priceLeft + 6.0f);
+    const float goldLeft =
+        panel.sellGold->getPositionX() - panel.sellGold->getContentSize().width * panel.sellGold->getScaleX();
+    EXPECT_FLOAT_EQ(panel.sellTitle->getPositionX(), goldLeft + 6.0f);
+    EXPECT_FLOAT_EQ(panel.sellRow->getPositionY(), 88.0f - 652.0f);
+    popup().hidePopup();
+    platform::SpriteFrameCache::getInstance().removeSpriteFrameByName(classIcon);
 }
 
 TEST_F(EquipPanelLayoutTest, TheCompactPopupLeavesNoButtonRow) {
