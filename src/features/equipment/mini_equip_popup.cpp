@@ -25,7 +25,7 @@ void MiniEquipPopup::initUI() {
 void MiniEquipPopup::showPopup(InfoEquip* shown, InfoUnit* shownWearer, VIEW_TYPE shownView) {
     equip = shown;
     wearer = shownWearer;
-    view = shownView;
+    viewType = shownView;
     if (!equip) return;
     equip->setNew(false);
     PopupBase::showPopup();
@@ -40,14 +40,14 @@ void MiniEquipPopup::redrawUI() {
     }
     InfoEquip& piece = *equip.get();
     panel.hideOptional();
-    if (view == VIEW_OWNED && piece.getWearer() > 0) {
+    if (viewType == VIEW_OWNED && piece.getWearer() > 0) {
         if (InfoUnit* hero = UserInfo::getInstance().getCharacter(piece.getWearer()))
             panel.showWearer(hero->getIdx(), hero->getSkinName(false), hero->getName());
     }
     panel.drawHead(piece);
     drawValueRanges(piece);
     const int last = panel.drawOptions(piece, false);
-    if (view == VIEW_PREVIEW) {
+    if (viewType == VIEW_PREVIEW) {
         const int added = EquipmentTables::GetEquipAddOption(&piece);
         if (added > 0) panel.drawAddedOptionLine(last, added);
     }

@@ -26,7 +26,7 @@ public:
     void hidePopup() override;
     void removePopup() override;
     // Keeps a reference to the piece while it shows it; the hero changes nothing shown.
-    virtual void showPopup(InfoEquip* equip, InfoUnit* wearer, VIEW_TYPE view);
+    void showPopup(InfoEquip* equip, InfoUnit* wearer, VIEW_TYPE viewType);
     using PopupBase::showPopup;
     void redrawUI();
     void redrawSocket();
@@ -34,7 +34,7 @@ public:
 
     InfoEquip* getEquip() const { return equip.get(); }
     InfoUnit* getWearer() const { return wearer; }
-    VIEW_TYPE getViewType() const { return view; }
+    VIEW_TYPE getViewType() const { return viewType; }
     const EquipPanel& getPanel() const { return panel; }
 
     const char* getTypeName() const override { return "MiniEquipPopup"; }
@@ -47,7 +47,7 @@ private:
 
     platform::RefPtr<InfoEquip> equip;
     InfoUnit* wearer = nullptr;
-    VIEW_TYPE view = VIEW_PREVIEW;
+    VIEW_TYPE viewType = VIEW_PREVIEW;
     EquipPanel panel;
     bool built = false;
 };
