@@ -9,6 +9,7 @@
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "data/shop/info_new_timing_package.h"
+#include "data/shop/info_week_package.h"
 #include "data/shop/package_tables.h"
 #include "package_generated.h"
 #include "shop_generated.h"
@@ -17,6 +18,8 @@
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
+#include "features/shop/timing_package_popup.h"
+#include "scene/game_scene_ui.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "support/language_texts.h"
 #include "ui/price_button.h"
@@ -101,6 +104,7 @@ protected:
         UserInfo::getInstance().setZuvuvorPassIdx(0);
         UserInfo::getInstance().setZuvuvorPassType(0);
         GameManager::getInstance().packages().newTimingPackageList.clear();
+        GameManager::getInstance().packages().specialLimitList.clear();
         GameManager::getInstance().passes().passList.clear();
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();
         for (int n = 469; n <= 478; ++n) GameManager::SetSettingValue(static_cast<E_SETTING>(n), 0.0f);
@@ -442,6 +446,44 @@ TEST_F(UnitPopupSealTest, AFailureReadsTheSealsAgainAndStartsTheIdleFailOffer) {
     ASSERT_TRUE(until([&] { return raiseRequests() == raises + 1 && !manager()->isLoadingPopup(); }));
     settle();
     EXPECT_EQ(count("/v1/updateTimingData"), 1u);
+}
+
+// Seal-level offers held open by the server: a raise to level 3 opens only the newest offer whose
+// level is reached.
+TEST_F(UnitPopupSealTest, ARaiseOpensTheNewestSealLevelOfferReached) {
+    PackageTables& packages = GameManager::getInstance().packages();
+    const struct {
+        int idx, level, package;
+    } offers[] = {{81, 3, 901}, {82, 2, 902}, {83, 9, 903}};
+    std::vector<proto::proto_limitPackageInfo> open;
+    for (const auto& o : offers) {
+        auto* offer = new InfoNewTimingPackage();
+        offer->setIdx(o.idx);
+        offer->setType(15);
+        offer->setValue1(o.level);
+        offer->setPackageID(o.package);
+        packages.newTimingPackageList.adopt(offer);
+        auto* sale = new InfoWeekPackage();
+        sale->setPackageIdx(o.package);
+        sale->setPackageType(PackageTables::kSpecialLimitType);
+        sale->setSellCount(1);
+        packages.specialLimitList.adopt(sale);
+        open.emplace_back(o.idx, 600);
+    }
+    support::ScriptedReply list;
+    list.body = support::finishedBuffer([&open](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_readLimitPackageReply(fbb, fbb.CreateVectorOfStructs(open));
+    });
+    server.route("GET", "/v0/limitpackagelist/123", list);
+    showSealTab();
+    answerRaise(127, 3);
+    window->onClick_ZazidudiUpgrade(0);
+    const auto shownOffer = [] {
+        return dynamic_cast<TimingPackagePopup*>(GameSceneUI::getInstance()->getPopup(TimingPackagePopup::kName));
+    };
+    ASSERT_TRUE(until([&] { return shownOffer() != nullptr; }));
+    step(0.1f);
+    EXPECT_EQ(shownOffer()->getPackageId(), 902);
 }
 
 TEST_F(UnitPopupSealTest, ARaisedSealFillsTheSealPassMissionOnceEverySealIsOpened) {
