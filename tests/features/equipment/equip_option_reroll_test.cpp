@@ -423,6 +423,28 @@ TEST_F(EquipMenuTest, TheRowsFollowTheGradeTheRareLevelAndTheOptions) {
     }
 }
 
+TEST_F(EquipMenuTest, TheUpgradeRowsOpenTheirPageOnTheDetailPopupsPiece) {
+    const struct {
+        int row;
+        EquipUpgradePopup::PAGE page;
+    } cases[] = {{0, EquipUpgradePopup::PAGE_REINFORCE},
+                 {2, EquipUpgradePopup::PAGE_RARE},
+                 {3, EquipUpgradePopup::PAGE_OPTION}};
+    piece->setOption(0, 1, 3, 10.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
+        EquipTransformListPopup* menu = openMenu(piece);
+        tap(menu->getRowButton(c.row));
+        EXPECT_EQ(findMenu(), nullptr);
+        ASSERT_TRUE(upgrade().isVisible());
+        EXPECT_EQ(upgrade().getPage(), c.page);
+        EXPECT_EQ(upgrade().getEquip(), piece);
+        upgrade().hidePopup();
+        popup().hidePopup();
+    }
+}
+
 TEST_F(EquipMenuTest, TheCloseButtonSoundsAndClosesTheMenu) {
     EquipTransformListPopup* menu = openMenu(menuPiece);
     ASSERT_EQ(findMenu(), menu);
