@@ -157,6 +157,26 @@ protected:
         });
     }
     static PopupManager* manager() { return PopupManager::getInstance(); }
+    // The offer on sale as package `package`, and the server's limit list holding these offers open.
+    static void onSale(int package) {
+        auto* sale = new InfoWeekPackage();
+        sale->setPackageIdx(package);
+        sale->setPackageType(PackageTables::kSpecialLimitType);
+        sale->setSellCount(1);
+        GameManager::getInstance().packages().specialLimitList.adopt(sale);
+    }
+    void holdOpen(const std::vector<int>& offers) {
+        std::vector<proto::proto_limitPackageInfo> open;
+        for (int idx : offers) open.emplace_back(idx, 600);
+        support::ScriptedReply list;
+        list.body = support::finishedBuffer([&open](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_readLimitPackageReply(fbb, fbb.CreateVectorOfStructs(open));
+        });
+        server.route("GET", "/v0/limitpackagelist/123", list);
+    }
+    static TimingPackagePopup* shownOffer() {
+        return dynamic_cast<TimingPackagePopup*>(GameSceneUI::getInstance()->getPopup(TimingPackagePopup::kName));
+    }
 
     InfoMonster* creature = nullptr;
 };
@@ -415,8 +435,12 @@ TEST_F(UnitPopupSealTest, AFailureReadsTheSealsAgainAndStartsTheIdleFailOffer) {
     auto* offer = new InfoNewTimingPackage();
     offer->setType(17);
     offer->setValue1(1);
+    offer->setIdx(91);
     offer->setPackageID(7001);
     GameManager::getInstance().packages().newTimingPackageList.adopt(offer);
+    onSale(7001);
+    // Once the trigger is reported the server holds the offer open, and its popup opens.
+    holdOpen({91});
     answer("/v1/updateTimingData", [](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_updateTimingDataReply(fbb, 127);
     });
@@ -436,6 +460,8 @@ TEST_F(UnitPopupSealTest, AFailureReadsTheSealsAgainAndStartsTheIdleFailOffer) {
     for (std::size_t n = 0; n < server.requests().size(); ++n)
         if (server.requests().at(n).path == "/v1/updateTimingData") sent = n;
     EXPECT_EQ(static_cast<int>(sentBody<proto::proto_updateTimingData_v1>(sent).type()), 17);
+    ASSERT_TRUE(until([] { return shownOffer() != nullptr; }));
+    EXPECT_EQ(shownOffer()->getPackageId(), 7001);
 
     // An offer whose timer already runs is not started again.
     offer->setTimer(600);
@@ -455,7 +481,7 @@ TEST_F(UnitPopupSealTest, ARaiseOpensTheNewestSealLevelOfferReached) {
     const struct {
         int idx, level, package;
     } offers[] = {{81, 3, 901}, {82, 2, 902}, {83, 9, 903}};
-    std::vector<proto::proto_limitPackageInfo> open;
+    std::vector<int> open;
     for (const auto& o : offers) {
         auto* offer = new InfoNewTimingPackage();
         offer->setIdx(o.idx);
@@ -463,24 +489,13 @@ TEST_F(UnitPopupSealTest, ARaiseOpensTheNewestSealLevelOfferReached) {
         offer->setValue1(o.level);
         offer->setPackageID(o.package);
         packages.newTimingPackageList.adopt(offer);
-        auto* sale = new InfoWeekPackage();
-        sale->setPackageIdx(o.package);
-        sale->setPackageType(PackageTables::kSpecialLimitType);
-        sale->setSellCount(1);
-        packages.specialLimitList.adopt(sale);
-        open.emplace_back(o.idx, 600);
+        onSale(o.package);
+        open.push_back(o.idx);
     }
-    support::ScriptedReply list;
-    list.body = support::finishedBuffer([&open](flatbuffers::FlatBufferBuilder& fbb) {
-        return proto::Createproto_readLimitPackageReply(fbb, fbb.CreateVectorOfStructs(open));
-    });
-    server.route("GET", "/v0/limitpackagelist/123", list);
+    holdOpen(open);
     showSealTab();
     answerRaise(127, 3);
     window->onClick_ZazidudiUpgrade(0);
-    const auto shownOffer = [] {
-        return dynamic_cast<TimingPackagePopup*>(GameSceneUI::getInstance()->getPopup(TimingPackagePopup::kName));
-    };
     ASSERT_TRUE(until([&] { return shownOffer() != nullptr; }));
     step(0.1f);
     EXPECT_EQ(shownOffer()->getPackageId(), 902);
