@@ -474,19 +474,30 @@ TEST_F(UnitPopupSealTest, AFailureReadsTheSealsAgainAndStartsTheIdleFailOffer) {
     EXPECT_EQ(count("/v1/updateTimingData"), 1u);
 }
 
-// Seal-level offers held open by the server: a raise to level 3 opens only the newest offer whose
-// level is reached.
+// Seal offers held open by the server, the newest last: a raise to level 3, leaving two seal items,
+// opens only the newest offer not bought whose level (and, for a count offer, items) is reached.
 TEST_F(UnitPopupSealTest, ARaiseOpensTheNewestSealLevelOfferReached) {
     PackageTables& packages = GameManager::getInstance().packages();
+    constexpr int kLevelOffer = 15;
+    constexpr int kCountOffer = 16;
     const struct {
-        int idx, level, package;
-    } offers[] = {{81, 3, 901}, {82, 2, 902}, {83, 9, 903}};
+        int idx, type, level, items, package;
+        bool bought;
+    } offers[] = {
+        {81, kLevelOffer, 3, 0, 901, false},
+        {82, kLevelOffer, 2, 0, 902, false},  // the one opened
+        {83, kLevelOffer, 9, 0, 903, false},
+        {84, kCountOffer, 3, 3, 904, false},
+        {85, kLevelOffer, 1, 0, 905, true},
+    };
     std::vector<int> open;
     for (const auto& o : offers) {
         auto* offer = new InfoNewTimingPackage();
         offer->setIdx(o.idx);
-        offer->setType(15);
+        offer->setType(o.type);
         offer->setValue1(o.level);
+        offer->setValue2(o.items);
+        offer->setAlreadyBt(o.bought);
         offer->setPackageID(o.package);
         packages.newTimingPackageList.adopt(offer);
         onSale(o.package);
