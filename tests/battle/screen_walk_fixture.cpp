@@ -335,8 +335,8 @@ void ScreenWalkTest::answered(const MessageDriver& driver, const std::string& ho
         std::map<std::string, int> times;
         for (const std::string& request : transport->takeRequests()) ++times[request];
         for (const auto& [request, count] : times) {
-            const char* twice = screen_walk::sentTwiceReason(screenClass, buttonName, request);
-            EXPECT_LE(count, twice != nullptr ? 2 : 1)
+            const screen_walk::SentTwice* again = screen_walk::sentTwiceRule(screenClass, buttonName, request);
+            EXPECT_LE(count, again != nullptr ? again->most : 1)
                 << screenClass << ", control " << driver.name << " (\"" << buttonName << "\") " << how
                 << ": one press sends " << request << " " << count << " times"
                 << (pressOpened.empty() ? std::string() : ", opening " + pressOpened);

@@ -91,16 +91,19 @@ const std::vector<SentTwice>& sentTwice() {
         {"EventPopup", "", "/v1/user/event/readDaliyPickEvent",
          "a pull day with no time left is read again on the next tick of the screen's clock while no cover "
          "is up"},
+        {"", "", "/v1/npc/secretShop",
+         "a secret shop reply without a refresh time is asked again, up to five asks in all, until one comes",
+         5},
     };
     return presses;
 }
 
-const char* sentTwiceReason(const std::string& screenClass, const std::string& controlName,
-                            const std::string& request) {
+const SentTwice* sentTwiceRule(const std::string& screenClass, const std::string& controlName,
+                               const std::string& request) {
     for (const SentTwice& press : sentTwice()) {
         const bool screen = *press.screen == '\0' || screenClass == press.screen;
         if (screen && controlName.starts_with(press.control) && request.find(press.path) != std::string::npos)
-            return press.reason;
+            return &press;
     }
     return nullptr;
 }

@@ -30,19 +30,20 @@ const char* knownFault(const std::string& popupClass);
 const std::vector<KnownFault>& reopenFaults();
 const char* reopenFault(const std::string& popupClass);
 
-// A press whose one tap sends one request twice by its screen's own rule, with why: the screen by
-// its class and the control by the start of its node's name (each empty for any), the request by
-// its path.
+// A press whose one tap sends one request more than once by its screen's own rule, with why: the
+// screen by its class and the control by the start of its node's name (each empty for any), the
+// request by its path, and how many times it may go at most.
 struct SentTwice {
     const char* screen;
     const char* control;
     const char* path;
     const char* reason;
+    int most = 2;
 };
 const std::vector<SentTwice>& sentTwice();
-// Why that press sends that request (a line of ReplyTransport::takeRequests) twice; null when it
-// should send it once.
-const char* sentTwiceReason(const std::string& screenClass, const std::string& controlName,
-                            const std::string& request);
+// The rule by which that press sends that request (a line of ReplyTransport::takeRequests) more
+// than once; null when it should send it once.
+const SentTwice* sentTwiceRule(const std::string& screenClass, const std::string& controlName,
+                               const std::string& request);
 
 }  // namespace screen_walk
