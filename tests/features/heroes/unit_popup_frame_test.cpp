@@ -264,7 +264,7 @@ TEST_F(UnitPopupTest, AHeroShowsFourTabsAndItsSubTabsBehindTheirLocks) {
     EXPECT_EQ(window->getGrowSubTab(), UnitPopup::GROW_EVOLUTION);
 }
 
-TEST_F(UnitPopupTest, ASubTabWithoutALockRecordIsRefusedWithoutAToast) {
+TEST_F(UnitPopupTest, ASubTabWithoutALockRecordKeepsTheShownSubTabAndNamesNoLock) {
     InfoUnit* hero = addHero(5);
     window->showPopup(hero, 1, false, {hero});
     tap(window->growSubTabButtons[UnitPopup::GROW_EVOLUTION]);
