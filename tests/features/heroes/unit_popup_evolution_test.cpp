@@ -270,11 +270,19 @@ TEST_F(UnitPopupEvolutionTest, AnEvolutionRefreshesTheBattleSupportersOnlyWhenTh
         supporter->moveSpeed = -1.0f;
         showEvolutionTab(hero);
         ASSERT_TRUE(button()->isEnabled());
-        const std::size_t before = server.requestCount();
+        const std::size_t before = countOf("/v0/user/hero/evolveHero");
+        const std::size_t offersBefore = countOf("/v0/limitpackagelist");
         tap(button());
-        ASSERT_TRUE(until([&] { return server.requestCount() > before && !manager()->isLoadingPopup(); }));
+        ASSERT_TRUE(until([&] { return countOf("/v0/user/hero/evolveHero") > before && !manager()->isLoadingPopup(); }));
         EXPECT_EQ(supporter->moveSpeed != -1.0f, supports);
         closeOverlay();
+        // The evolution's result popup comes up over the window once its offers are read: put it
+        // away, as the player does, before the next tap.
+        ASSERT_TRUE(until([&] { return countOf("/v0/limitpackagelist") >= offersBefore + 2; }));
+        const auto shownResult = [] { return GameSceneUI::getInstance()->getPopup(UnitEvolutionPopup::kName); };
+        ASSERT_TRUE(until([&] { return shownResult() != nullptr && shownResult()->isVisible(); }));
+        shownResult()->hidePopup();
+        step(1.0f);
     }
     battle->removeMySupportTeam();
 }
