@@ -474,6 +474,8 @@ TEST_F(PassPopupTest, EveryGoToOpensItsPlaceAndSendsItsOwnReadOnce) {
     worldMap->setFirstLoadOfflineHuntPos(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // No formation is known yet, whatever an earlier case left: the arena's go-to reads it first.
+        for (int kind : {0, 1, 3}) UserInfo::getInstance().clearArenaLocations(kind);
         GameManager::getInstance().passes().passList.clear();
         setPass(2, true, {{1, 10, 10, true, true}, {c.kind, 10, 3, false, false}});
         platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
@@ -592,6 +594,8 @@ TEST_F(PassPopupTest, ShopAndInventoryGoTosOpenTheirTabOnItsFirstSubTab) {
     setLock(46, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // No formation is known yet, whatever an earlier case left: the arena's go-to reads it first.
+        for (int kind : {0, 1, 3}) UserInfo::getInstance().clearArenaLocations(kind);
         GameManager::getInstance().passes().passList.clear();
         setPass(2, true, {{1, 10, 10, true, true}, {c.kind, 10, 3, false, false}});
         platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
