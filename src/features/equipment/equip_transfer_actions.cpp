@@ -49,10 +49,6 @@ FilterData transferCondition(E_FILTER_TYPE type, E_FILTER_CONDITION condition, i
 
 }  // namespace
 
-bool EquipTransferPopup::isResultPlaying() const {
-    return effectLayer && effectLayer->isVisible() && effectLayer->getTag() == kResultDone;
-}
-
 void EquipTransferPopup::openTargetList() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (!source || !hud || moved) return;
@@ -177,8 +173,8 @@ void EquipTransferPopup::spineEventListener(platform::TrackEntry*, const platfor
 
 bool EquipTransferPopup::onTouchBegan(platform::Touch* touch, platform::Event* event) {
     if (!PopupBase::onTouchBegan(touch, event)) return false;
-    // The idle arrow loops on: skipping there would skip the overlay's next result instead.
-    if (isResultPlaying()) {
+    // The idle arrow counts too: its loop only wraps, and the overlay keeps the skip for the result.
+    if (effectLayer && effectLayer->isVisible()) {
         if (GameSceneUI* hud = GameSceneUI::getInstance()) {
             if (UpgradeEffect* overlay = hud->getUpgradeEffect()) overlay->setSkip(true);
         }

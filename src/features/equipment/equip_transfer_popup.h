@@ -76,7 +76,6 @@ private:
     void buildEffect();
     void placeTargetPanel();
     void finishTransfer(int targetLevelBefore);
-    bool isResultPlaying() const;
 
     platform::RefPtr<InfoEquip> source;
     platform::RefPtr<InfoEquip> target;

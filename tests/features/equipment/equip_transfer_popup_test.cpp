@@ -207,9 +207,6 @@ TEST_F(EquipTransferTest, ThePressChecksTheTargetAndTheGemsBeforeItAsks) {
 
 TEST_F(EquipTransferTest, ASuccessMovesTheLevelsPlaysAndEndsOnTheResultOverlay) {
     EquipTransferPopup* popup = open(source);
-    // The idle arrow's touches neither skip nor advance.
-    tap(popup->getPanel());
-    EXPECT_FALSE(overlay()->getSkip());
     pick(popup, 2);
     answerTransfer(127);
     GameSceneUI* hud = GameSceneUI::getInstance();
@@ -274,8 +271,24 @@ TEST_F(EquipTransferTest, ATargetThePlayerStateLetGoAfterThePickIsTheOneSentAndM
     overlay()->hidePopup();
 }
 
-TEST_F(EquipTransferTest, ATouchDuringTheResultRunsItToItsEndAndSkipsTheOverlay) {
+TEST_F(EquipTransferTest, ATouchWhileTheEffectShowsSkipsTheOverlayAndRunsTheSkeletonOn) {
     EquipTransferPopup* popup = open(source);
+    // On the idle arrow the loop only wraps: nothing ends and the popup stays to choose in.
+    ASSERT_FALSE(overlay()->getSkip());
+    ASSERT_NE(popup->getSkeleton()->getCurrent(1), nullptr);
+    const float idleBefore = popup->getSkeleton()->getCurrent(1)->getTrackTime();
+    tap(popup->getPanel());
+    EXPECT_TRUE(overlay()->getSkip());
+    ASSERT_NE(popup->getSkeleton()->getCurrent(1), nullptr);
+    EXPECT_EQ(popup->getSkeleton()->getCurrent(1)->getAnimationName(), "equiptransfer_arrow");
+    EXPECT_GE(popup->getSkeleton()->getCurrent(1)->getTrackTime() - idleBefore, 100.0f);
+    EXPECT_TRUE(popup->getEffectLayer()->isVisible());
+    EXPECT_EQ(popup->getEffectLayer()->getTag(), EquipTransferPopup::kIdleTag);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(EquipTransferPopup::kName), popup);
+    EXPECT_EQ(source->getReinforceLevel(), 9);
+    overlay()->setSkip(false);
+
+    // On the result it runs to its end.
     pick(popup, 2);
     answerTransfer(127);
     transfer(popup);
