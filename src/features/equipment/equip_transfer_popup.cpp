@@ -124,8 +124,9 @@ void EquipTransferPopup::initUI() {
 void EquipTransferPopup::buildButtons() {
     const platform::Size size = getContentSize();
     cancelButton = TextButton::create(TextButton::TYPE_GREEN, kTransferButton, [this](ZubNode::ZubButtonItem*) {
-        if (moved) return;
         SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+        // Once the levels moved, only the finish may close it: it redraws what shows them.
+        if (moved) return;
         hidePopup();
     });
     if (cancelButton) {

@@ -11,6 +11,7 @@
 #include "item_generated.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
+#include "net/sound_manager.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -229,8 +230,10 @@ TEST_F(EquipTransferTest, ASuccessMovesTheLevelsPlaysAndEndsOnTheResultOverlay) 
     EXPECT_EQ(target->getReinforceLevel(), 9);
     EXPECT_EQ(popup->getEffectLayer()->getTag(), 127);
 
-    // Cancel waits for the animation.
+    // Cancel sounds its tap but waits for the animation.
+    SoundManager::SoundUnload("sound/ui/ui_button.mp3");
     tap(popup->getCancelButton());
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
     EXPECT_TRUE(popup->isVisible());
     pass(1.0f);
     EXPECT_FLOAT_EQ(popup->getLevelLabel()->getScaleX(), 2.0f);
