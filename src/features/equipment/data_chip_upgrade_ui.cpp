@@ -30,6 +30,9 @@ const platform::Color3B kGreen(85, 176, 83);
 const platform::Color3B kDataChipUpgradeUiOrangeBrown(187, 114, 61);
 const platform::Color3B kAfterGreen(172, 244, 88);
 const platform::Size kPageSize(612.0f, 725.0f);
+// The success and failure effects play over the result overlay, which covers the cells (z 5).
+constexpr int kEffectZ = 10;
+constexpr int kResultZ = kEffectZ - 1;
 
 ZubNode::ZubLabel* upgradeLabel(platform::Node* parent, const std::string& text, float size,
                                 const platform::Color3B& color, const platform::Vec2& at,
@@ -70,7 +73,7 @@ void DataChipUpgradePopup::initUI() {
 
     effectLayer = platform::Layer::create();
     effectLayer->setVisible(false);
-    addChild(effectLayer, 10);
+    addChild(effectLayer, kEffectZ);
     effect = platform::SkeletonAnimation::createWithJsonFile("res/ui/effect/spine_chip.json",
                                                              "res/ui/effect/spine_chip.atlas", 1.0f);
     if (effect) {
@@ -250,7 +253,7 @@ void DataChipUpgradePopup::buildResultLayer() {
     const float middle = screen.width / 2.0f;
     resultLayer = platform::LayerColor::create(platform::Color4B(28, 43, 54, 204));
     resultLayer->setVisible(false);
-    addChild(resultLayer, 20);
+    addChild(resultLayer, kResultZ);
     const platform::Size layer = resultLayer->getContentSize();
     if (ZubNode::ZubLabel* title = upgradeLabel(resultLayer, Language::Lang("common_2234"), 50.0f, kDataChipUpgradeUiLight,
                                                 {middle, layer.height * 0.85f})) {

@@ -255,6 +255,28 @@ TEST_F(DataChipUpgradeTest, AnOptionChangeExchangesTheInventoryChipAndPaysTheScr
     EXPECT_TRUE(requestsTo(kTimingPath).empty());
 }
 
+// The change's effect plays over the result overlay, and the overlay covers the chip and cost
+// cells; its close area still takes a tap while the effect plays.
+TEST_F(DataChipUpgradeTest, TheEffectPlaysOverTheResultOverlay) {
+    hold({{2101, 2}, {kOptionScroll, 5}});
+    upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2101), 0, 0, {});
+    answerOption(127, {proto::proto_resourceInfo(0, 2121, 1)});
+    tap(upgrade().getOptionButton());
+    ASSERT_TRUE(until([&] { return upgrade().isChanged(); }));
+    ASSERT_TRUE(upgrade().isUpgradeEffect());
+    ASSERT_TRUE(upgrade().getResultLayer()->isVisible());
+    const int overlay = upgrade().getResultLayer()->getLocalZOrder();
+    EXPECT_LT(overlay, upgrade().getEffectLayer()->getLocalZOrder());
+    const platform::Node* covered[] = {upgrade().getChipCell(), upgrade().getCostCell(), upgrade().getMainPanel()};
+    for (const platform::Node* below : covered) EXPECT_GT(overlay, below->getLocalZOrder());
+
+    tap(upgrade().getResultClose());
+    EXPECT_FALSE(upgrade().getResultLayer()->isVisible());
+    EXPECT_TRUE(upgrade().isUpgradeEffect());
+    pass(1.1f);
+    tap(upgrade().getResultClose());
+}
+
 TEST_F(DataChipUpgradeTest, AMountedChipChangesOnlyItsSocket) {
     piece->setSocketValue(1, 2101);
     hold({{2101, 1}, {kOptionScroll, 5}});
