@@ -12,9 +12,14 @@ std::string warning(const char* key) {
 }
 
 std::string chance(float rate) {
-    const double percent = static_cast<double>(rate) * 100.0;
-    const char* format = percent >= 1.0 ? "%s:%.0f%%" : percent >= 0.1 ? "%s:%.1f%%" : percent >= 0.01 ? "%s:%.2f%%" : "%s:%.3f%%";
-    return ZubUtils::format(format, Language::Lang("common_316").c_str(), percent);
+    // In the table's own float precision, where its 0.01 times 100 is exactly the 1 it means;
+    // widened first, it falls just short and would take a decimal too many.
+    const float percent = rate * 100.0f;
+    const char* format = percent >= 1.0f    ? "%s:%.0f%%"
+                         : percent >= 0.1f  ? "%s:%.1f%%"
+                         : percent >= 0.01f ? "%s:%.2f%%"
+                                            : "%s:%.3f%%";
+    return ZubUtils::format(format, Language::Lang("common_316").c_str(), static_cast<double>(percent));
 }
 
 std::string option(int kind, float value) { return GameManager::GetCharacterPassiveDesc(kind, value, -1); }

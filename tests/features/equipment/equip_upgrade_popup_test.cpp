@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "features/equipment/equip_upgrade_fixture.h"
-#include "features/equipment/equip_upgrade_texts.h"
 #include "package_generated.h"
 #include "shop_generated.h"
 #include "support/language_texts.h"
@@ -56,13 +55,26 @@ TEST_F(EquipUpgradeTest, TheReinforcePageShowsItsCostAndChanceAndWhetherThePlaye
     }
 }
 
+// Each chance is the table's own text, read for a level of its own; a chance that is exactly 1,
+// 0.1 or 0.01 per cent takes the fewer decimals.
 TEST_F(EquipUpgradeTest, TheChanceTakesAsManyDecimalsAsASmallChanceNeeds) {
     const struct {
-        float rate;
+        const char* rate;
         const char* shown;
-    } cases[] = {{1.0f, "common_316:100%"}, {0.05f, "common_316:5%"},      {0.008f, "common_316:0.8%"},
-                 {0.0005f, "common_316:0.05%"}, {0.00005f, "common_316:0.005%"}};
-    for (const auto& c : cases) EXPECT_EQ(upgrade_texts::chance(c.rate), c.shown) << c.rate;
+    } cases[] = {{"1.0", "common_316:100%"},     {"0.05", "common_316:5%"},      {"0.01", "common_316:1%"},
+                 {"0.008", "common_316:0.8%"},   {"0.001", "common_316:0.1%"},   {"0.0005", "common_316:0.05%"},
+                 {"0.0001", "common_316:0.01%"}, {"0.00005", "common_316:0.005%"}};
+    GameManager::SetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT, 30.0f);
+    int level = 10;
+    for (const auto& c : cases) loadRow("equipment_reinforce", reinforceRow(level++, c.rate));
+    level = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate);
+        piece->setReinforceLevel(level++);
+        upgrade().showReinforcePopup(piece);
+        ASSERT_TRUE(upgrade().isVisible());
+        EXPECT_EQ(textOf(upgrade().getChanceLabel()), c.shown);
+    }
 }
 
 TEST_F(EquipUpgradeTest, HolyWaterCountsFromLevelThreeAndTheRequestCarriesTheChoice) {
