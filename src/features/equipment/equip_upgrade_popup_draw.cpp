@@ -198,10 +198,11 @@ void EquipUpgradePopup::drawComparison(bool rare) {
     const int nextLevel = (rare ? equip->getRareLevel() : equip->getReinforceLevel()) + 1;
     std::vector<float> current;
     std::vector<float> next;
+    // A stat below 1 keeps its place and shows as 0; only a stat the piece lacks is left out.
     for (int stat = 1; stat <= 4; ++stat) {
-        const float now = std::trunc(equip->getStatValue(stat, Value::CURRENT, 0));
+        const float now = equip->getStatValue(stat, Value::CURRENT, 0);
         if (now == 0.0f) continue;
-        current.push_back(now);
+        current.push_back(std::trunc(now));
         next.push_back(std::trunc(equip->getStatValue(stat, nextType, nextLevel)));
     }
     rowNames[1]->setString(GameManager::GetEquipValueName(equip->getSubType()));

@@ -372,6 +372,8 @@ TEST_F(EquipUpgradeTest, TheReinforceComparisonShowsTheValuesNowAndOneLevelOn) {
         {"two stats", {30.0f, 10.0f, 0.0f}, 1, 2, {"75", "90", "25", "30"}},
         // A third stat finds no row, and the second row keeps the second stat.
         {"three stats", {30.0f, 10.0f, 2.0f}, 1, 2, {"75", "90", "25", "30"}},
+        // A stat below 1 still holds its row, shown as 0, and the next stat keeps its own values.
+        {"a stat below one", {0.2f, 10.0f, 0.0f}, 1, 2, {"0", "0", "25", "30"}},
     };
     std::uint32_t uniqueId = 70;
     int index = 1200;
