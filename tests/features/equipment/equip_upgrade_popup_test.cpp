@@ -165,6 +165,39 @@ TEST_F(EquipUpgradeTest, ARefusedOrDroppedReinforceLowersTheCoverAndThePageReinf
     EXPECT_EQ(piece->getReinforceLevel(), 3);
 }
 
+// Only done, lowered and kept play the effect. The refusals toast and change nothing; any other
+// code still carries the server's values, which the player state takes.
+TEST_F(EquipUpgradeTest, AReinforceAnsweredWithAnotherCodePlaysNothing) {
+    const struct {
+        std::uint8_t result;
+        const char* toast;
+        bool applied;
+    } cases[] = {{1, "common_1931", false}, {6, "common_988", false}, {3, nullptr, true}, {103, nullptr, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        AttributionKit().reset();
+        piece->setReinforceLevel(2);
+        user().setItem(kReinforceItem, 9);
+        user().setGoods(1, 5000);
+        answerReinforce(c.result, 4, 6, 0, 4000);
+        upgrade().showReinforcePopup(piece);
+        tap(upgrade().getReinforceButton());
+        ASSERT_TRUE(until([&] { return requestsTo(kReinforcePath).size() == 1; }));
+        ASSERT_TRUE(until([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+        if (c.toast) EXPECT_TRUE(until([&] { return toastText() == c.toast; }));
+        settle();
+        EXPECT_FALSE(upgrade().isEffectPlaying());
+        EXPECT_FALSE(overlay()->isVisible());
+        EXPECT_TRUE(upgrade().isVisible());
+        EXPECT_TRUE(AttributionKit().eventNames().empty());
+        EXPECT_EQ(piece->getReinforceLevel(), c.applied ? 4 : 2);
+        EXPECT_EQ(user().getItemCount(kReinforceItem), c.applied ? 6u : 9u);
+        EXPECT_EQ(user().getGoods(1), c.applied ? 4000u : 5000u);
+        server.forgetRequests();
+        upgrade().hidePopup();
+    }
+}
+
 TEST_F(EquipUpgradeTest, AnsweredReinforcesPlayTheEffectAndHandTheirResultToTheOverlayAtWhite) {
     const struct {
         std::uint8_t result;
