@@ -31,7 +31,6 @@ constexpr const char* kEquipListFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kEquipListClick = "sound/ui/ui_button.mp3";
 const platform::Size kEquipListPanel(704.0f, 1050.0f);
 const platform::Size kEquipListButton(252.0f, 84.0f);
-const platform::Size kEquipListBar(704.0f, 126.0f);
 constexpr float kEquipListButtonText = 236.0f;
 constexpr float kEquipListCellScale = 0.75f;
 
@@ -82,9 +81,9 @@ void EquipListPopup::initUI() {
         menu->addChild(close);
         panel->addChild(menu);
     }
-    // Sized here, so that the buttons placed by its size stay apart without the picture.
-    platform::Scale9Sprite* bar =
-        ui_nodes::panel("res/ui/common/popup/common_popup_bottom_1.png", kEquipListBar, kEquipListScreen);
+    // The bar takes its picture's size; the buttons and the grid are placed by it.
+    platform::Sprite* bar =
+        ui_nodes::sprite("res/ui/common/popup/common_popup_bottom_1.png", kEquipListScreen);
     bar->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_BOTTOM);
     bar->setPosition(panelSize.width / 2.0f, 33.0f);
     panel->addChild(bar);

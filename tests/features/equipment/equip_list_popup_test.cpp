@@ -175,6 +175,30 @@ TEST_F(EquipListPopupTest, OneRequiredPieceIsReplacedByTheNextTickAndUntickedByA
     list->hidePopup();
 }
 
+// The bottom bar is its picture at the picture's own size; the buttons sit by its size and the
+// grid stands on its top.
+TEST_F(EquipListPopupTest, TheBottomBarIsItsPictureAndPlacesTheButtonsAndTheGrid) {
+    resources.writePng("res/ui/common/popup/common_popup_bottom_1.png", 600, 100);
+    EquipListPopup* list = openForSource();
+    const struct {
+        const char* name;
+        const TextButton* button;
+        float x;
+    } buttons[] = {{"confirm", list->getConfirmButton(), 0.77f * 600.0f},
+                   {"info", list->getInfoButton(), 0.23f * 600.0f},
+                   {"back", list->getBackButton(), 0.5f * 600.0f}};
+    for (const auto& b : buttons) {
+        ASSERT_NE(b.button, nullptr) << b.name;
+        EXPECT_FLOAT_EQ(b.button->getPositionX(), b.x) << b.name;
+        EXPECT_FLOAT_EQ(b.button->getPositionY(), 44.0f) << b.name;
+        EXPECT_EQ(b.button->getParent()->getContentSize(), platform::Size(600.0f, 100.0f)) << b.name;
+    }
+    // Panel 1050 high; the bar's top at 33 + 100; 105 above the grid.
+    EXPECT_FLOAT_EQ(list->getGridView()->getViewSize().height, 1050.0f - 133.0f - 105.0f);
+    EXPECT_FLOAT_EQ(list->getGridView()->getPositionY(), 133.0f);
+    list->hidePopup();
+}
+
 TEST_F(EquipListPopupTest, AWornPieceIsMarkedCoveredAndCannotBeTicked) {
     user().getEquip(2)->setWearer(101);
     user().getEquip(3)->setLock(true);
