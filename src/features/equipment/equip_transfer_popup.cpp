@@ -45,6 +45,7 @@ constexpr float kTransferSourceX = -195.0f;
 constexpr float kTransferTargetX = 222.5f;
 // Rows from this one on show no values.
 constexpr std::size_t kTransferValueRows = 4;
+constexpr float kTransferNoteLineShare = 0.7f;
 
 ZubNode::ZubLabel* transferLabel(platform::Node* parent, const std::string& text, float size,
                                  const platform::Color3B& color, const platform::Vec2& at,
@@ -54,6 +55,11 @@ ZubNode::ZubLabel* transferLabel(platform::Node* parent, const std::string& text
     label->setPosition(at);
     parent->addChild(label);
     return label;
+}
+
+// The notes' lines stand closer than a label's own, so two lines fit over and under the panels.
+void transferTightLines(ZubNode::ZubLabel* label) {
+    label->setLineSpacing(label->getLineHeight() * kTransferNoteLineShare - label->getLineHeight());
 }
 
 void transferOutline(ZubNode::ZubLabel* label) {
@@ -198,14 +204,16 @@ void EquipTransferPopup::buildNotes() {
     const platform::Size panelSize = panel->getContentSize();
     ZubNode::ZubLabel* warning = transferLabel(panel, Language::Lang("common_1280"), 18.0f, kTransferWarning,
                                                platform::Vec2(panelSize.width / 2.0f, 87.5f));
+    transferTightLines(warning);
     warning->setAlignment(platform::TextHAlignment::CENTER);
     warning->setMaxScaleWidth(550.0f);
     platform::Sprite* icon = ui_nodes::sprite("res/ui/common/common_icon_warning_1.png", kTransferScreen);
     icon->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE_RIGHT);
     icon->setPosition(warning->getBoundingBox().getMinX() - 10.0f, 87.5f);
     panel->addChild(icon);
-    transferLabel(panel, Language::Lang("common_323"), 20.0f, kTransferExpected,
-                  platform::Vec2(panelSize.width / 2.0f, panelSize.height + 12.5f), platform::Vec2::ANCHOR_MIDDLE_BOTTOM);
+    transferTightLines(transferLabel(panel, Language::Lang("common_323"), 20.0f, kTransferExpected,
+                                     platform::Vec2(panelSize.width / 2.0f, panelSize.height + 12.5f),
+                                     platform::Vec2::ANCHOR_MIDDLE_BOTTOM));
 }
 
 void EquipTransferPopup::buildEffect() {

@@ -142,6 +142,17 @@ TEST_F(EquipTransferTest, ThePanelsCompareBothPiecesAndASecondPickRebuildsOnlyTh
     EXPECT_EQ(rowOf(sourcePanel, "common_326"), "9 → 0");
     EXPECT_EQ(rowOf(sourcePanel, mainValueName()), "285 → 150");
     EXPECT_EQ(textOf(popup->getTargetPanel()->getChildByName<ZubNode::ZubLabel>("TITLE")), "common_1251");
+    // The warning under the panels and the note over them keep their lines at 0.7 of a line.
+    for (const char* note : {"common_1280", "common_323"}) {
+        SCOPED_TRACE(note);
+        const ZubNode::ZubLabel* label = nullptr;
+        for (platform::Node* child : popup->getPanel()->getChildren()) {
+            auto* text = dynamic_cast<ZubNode::ZubLabel*>(child);
+            if (text && text->getString() == note) label = text;
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->getLineHeight() + label->getLineSpacing(), 0.7f * label->getLineHeight());
+    }
     EXPECT_FALSE(popup->getTargetCell()->isVisible());
 
     pick(popup, 2);
