@@ -250,7 +250,8 @@ void EquipListPopup::onClickCell(CellItem* cell) {
 
 void EquipListPopup::refreshConfirm() {
     if (!confirmButton) return;
-    confirmButton->setEnabled(requiredCount <= 0 || ticked.size() == static_cast<std::size_t>(requiredCount));
+    confirmButton->setEnabled(requiredCount == 0 ||
+                              (requiredCount > 0 && ticked.size() == static_cast<std::size_t>(requiredCount)));
 }
 
 void EquipListPopup::onClickInfoEquip(ZubNode::ZubButtonItem*) {

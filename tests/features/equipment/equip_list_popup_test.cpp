@@ -127,6 +127,16 @@ TEST_F(EquipListPopupTest, ARequiredCountAboveOneStopsTicksAtTheLimitAndNoneLeav
     EXPECT_EQ(idsOf(list->getTicked()), (std::vector<std::uint32_t>{1, 3, 4}));
     list->hidePopup();
 
+    // A count below zero is neither "any number" nor reachable: confirm stays off.
+    list = open();
+    list->requiredCount = -1;
+    list->loadData({}, {});
+    EXPECT_FALSE(list->getConfirmButton()->isEnabled());
+    touch(list, 1);
+    EXPECT_EQ(idsOf(list->getTicked()), (std::vector<std::uint32_t>{1}));
+    EXPECT_FALSE(list->getConfirmButton()->isEnabled());
+    list->hidePopup();
+
     int calls = 0;
     std::vector<std::uint32_t> received{99};
     list = open([&](const platform::RefVector<InfoEquip>& picked) {
