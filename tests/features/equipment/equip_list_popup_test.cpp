@@ -185,6 +185,23 @@ TEST_F(EquipListPopupTest, OneRequiredPieceIsReplacedByTheNextTickAndUntickedByA
     list->hidePopup();
 }
 
+// Pre-selection looks only at the cells the grid holds: a piece listed below the visible rows is
+// not ticked.
+TEST_F(EquipListPopupTest, PreSelectionTicksNothingBelowTheVisibleRows) {
+    addRecord(1100, 2, 6, 8);
+    for (std::uint32_t id = 100; id < 140; ++id) own(1100, id, 8);
+    EquipListPopup* list = open();
+    list->requiredCount = 1;
+    list->loadData({}, {});
+    ASSERT_EQ(list->getListed().size(), 48u);
+    InfoEquip* last = list->getListed().at(47);
+    ASSERT_EQ(cellOf(list, last->getUniqueId()), nullptr);
+    list->setDefaultCheck(last);
+    EXPECT_TRUE(list->getTicked().empty());
+    EXPECT_FALSE(list->getConfirmButton()->isEnabled());
+    list->hidePopup();
+}
+
 // The bottom bar is its picture at the picture's own size; the buttons sit by its size and the
 // grid stands on its top.
 TEST_F(EquipListPopupTest, TheBottomBarIsItsPictureAndPlacesTheButtonsAndTheGrid) {
