@@ -33,12 +33,12 @@ public:
     void removePopup() override;
 
     // The socket (1 or 2) of a piece of that kind (main type), which holds `socketValue` now.
-    virtual void showPopup(int selectType, std::uint32_t uniqueId, int socket, int kind, int socketValue,
-                           Chosen chosen);
+    void showPopup(int selectType, std::uint32_t uniqueId, int socket, int kind, int socketValue,
+                   Chosen chosen);
     // The materials of the grade change of chip `upgradedChip`, held by piece `uniqueId` (0 in the
     // inventory), with the three material slots as they are (0 empty).
-    virtual void showPopup(int selectType, int upgradedChip, std::uint32_t uniqueId,
-                           const std::array<int, 3>* materials, Chosen chosen);
+    void showPopup(int selectType, int upgradedChip, std::uint32_t uniqueId,
+                   const std::array<int, 3>* materials, Chosen chosen);
     using PopupBase::showPopup;
 
     void drawInfo();
