@@ -327,6 +327,44 @@ TEST_F(DataChipPopupsTest, ASocketListOffersTheHeldChipsOfThePiecesKindButTheMou
     EXPECT_FALSE(list().isVisible());
 }
 
+// Closing the list redraws the HUD's chip information popup, hidden or not, so that it shows the
+// chip as the list left it.
+TEST_F(DataChipPopupsTest, ClosingTheListRedrawsTheChipPopupEvenWhenHidden) {
+    hold({{2101, 1}});
+    chipPopup().showPopup(chip(2101), false);
+    chipPopup().hidePopup();
+    item(2101)->setLock(true);
+    ASSERT_FALSE(chipPopup().getLockMark()->isVisible());
+    openSocketList();
+    tap(list().getPanel()->getChildByName("CLOSE"));
+    EXPECT_FALSE(list().isVisible());
+    EXPECT_FALSE(chipPopup().isVisible());
+    EXPECT_TRUE(chipPopup().getLockMark()->isVisible());
+    EXPECT_EQ(textOf(chipPopup().getLockLabel()), "common_1236");
+}
+
+// A select type the list does not know offers nothing and leaves no button of the last drawing that
+// would send a request.
+TEST_F(DataChipPopupsTest, AnUnknownSelectTypeDrawsTheListEmpty) {
+    piece->setSocketValue(0, 2111);
+    hold({{2101, 2}});
+    openSocketList();
+    ASSERT_TRUE(list().getReleaseButton()->isVisible());
+    list().hidePopup();
+    list().showPopup(2, 501u, 1, 2, 2111, [](int) { ADD_FAILURE() << "nothing to choose"; });
+    EXPECT_TRUE(shownChips().empty());
+    EXPECT_TRUE(list().getNotice()->isVisible());
+    EXPECT_FALSE(list().getReleaseButton()->isVisible());
+    EXPECT_FALSE(list().getChangeButton()->isVisible());
+    EXPECT_FALSE(list().getSelectButton()->isVisible());
+    EXPECT_TRUE(list().getConfirmButton()->isVisible());
+    EXPECT_FLOAT_EQ(shareOfBar(list().getConfirmButton()), 0.5f);
+    tap(list().getConfirmButton());
+    EXPECT_FALSE(list().isVisible());
+    EXPECT_TRUE(requestsTo(kReleasePath).empty());
+    EXPECT_TRUE(requestsTo(kMountPath).empty());
+}
+
 TEST_F(DataChipPopupsTest, AMountSwapsTheChipsOnlyWhenTheServerAgrees) {
     piece->setSocketValue(0, 2111);
     hold({{2101, 2}, {2111, 1}, {2201, 3}});
