@@ -225,9 +225,15 @@ TEST_F(EquipUpgradeTest, AnsweredReinforcesPlayTheEffectAndHandTheirResultToTheO
         EXPECT_EQ(piece->getReinforceLevel(), c.level);
         EXPECT_EQ(AttributionKit().eventNames(), std::vector<std::string>{c.event});
         EXPECT_EQ(upgrade().getEffectLayer()->getTag(), c.result);
-        // While it plays the close button does nothing.
+        // While it plays the close, reinforce and holy water buttons do nothing.
+        const std::size_t sent = requestsTo(kReinforcePath).size();
+        const bool chosen = upgrade().isHolyWaterChecked();
         tap(upgrade().getCloseButton());
         EXPECT_TRUE(upgrade().isVisible());
+        tap(upgrade().getReinforceButton());
+        tap(upgrade().getHolyWaterCheck());
+        EXPECT_EQ(alertText(), "");
+        EXPECT_EQ(upgrade().isHolyWaterChecked(), chosen);
         EXPECT_TRUE(upgrade().isUpgradeEffect());
         upgrade().hidePopup();
         EXPECT_TRUE(upgrade().isVisible());
@@ -248,8 +254,32 @@ TEST_F(EquipUpgradeTest, AnsweredReinforcesPlayTheEffectAndHandTheirResultToTheO
         EXPECT_TRUE(upgrade().getEquipCell()->isVisible());
         EXPECT_EQ(textOf(upgrade().getRowValue(0)), "+" + std::to_string(c.level));
         settle();
+        EXPECT_EQ(requestsTo(kReinforcePath).size(), sent);
         upgrade().hidePopup();
     }
+}
+
+// The fixture's ten reinforce levels make 10 the cap: the page that reached it closes once the
+// result has been seen, and not before.
+TEST_F(EquipUpgradeTest, AReinforceReachingTheCapClosesThePageOnceTheResultIsSeen) {
+    user().setItem(kReinforceItem, 9);
+    user().setGoods(1, 5000);
+    user().setItem(kHolyWater, 1);
+    piece->setReinforceLevel(9);
+    answerReinforce(0, 10, 6, 0, 4000);
+    upgrade().showReinforcePopup(piece);
+    ASSERT_TRUE(upgrade().isVisible());
+    tap(upgrade().getHolyWaterCheck());
+    tap(upgrade().getReinforceButton());
+    ASSERT_TRUE(until([&] { return upgrade().isEffectPlaying(); }));
+    playEffect();
+    ASSERT_TRUE(overlay()->isVisible());
+    EXPECT_TRUE(upgrade().isVisible());
+    overlay()->hidePopup();
+    EXPECT_FALSE(upgrade().isVisible());
+    // Opened again at the cap, it closes at once.
+    upgrade().showReinforcePopup(piece);
+    EXPECT_FALSE(upgrade().isVisible());
 }
 
 TEST_F(EquipUpgradeTest, ATouchDuringTheEffectRunsItToItsEnd) {
