@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/e_setting.h"
 #include "features/equipment/equip_list_popup.h"
@@ -176,6 +178,32 @@ TEST_F(EquipTransferTest, ThePanelsCompareBothPiecesAndASecondPickRebuildsOnlyTh
     EXPECT_EQ(popup->getTarget(), lower);
     EXPECT_EQ(popup->getSourcePanel(), sourcePanel);
     EXPECT_EQ(rowOf(popup->getTargetPanel(), "common_326"), "1 → 9");
+    popup->hidePopup();
+}
+
+TEST_F(EquipTransferTest, TheSlotOffersOnlyLowerPiecesOfTheSourcesGradeAndMainType) {
+    addRecord(1702, 3, 6, 7);
+    const struct {
+        int index;
+        std::uint32_t id;
+        int grade;
+        int level;
+    } others[] = {
+        {1701, 3, 7, 9},  // the source's level
+        {1701, 4, 8, 1},  // another grade
+        {1702, 5, 7, 1},  // another main type
+        {1701, 6, 7, 8},  // one below the source
+    };
+    for (const auto& other : others) own(other.index, other.id, other.grade)->setReinforceLevel(other.level);
+    EquipTransferPopup* popup = open(source);
+    tap(popup->getSlotWidget());
+    EquipListPopup* list = targetList();
+    ASSERT_NE(list, nullptr);
+    std::vector<std::uint32_t> offered;
+    for (const InfoEquip* piece : list->getListed()) offered.push_back(piece->getUniqueId());
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, (std::vector<std::uint32_t>{2, 6}));
+    list->hidePopup();
     popup->hidePopup();
 }
 
