@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,10 @@ constexpr std::int32_t kChangeDone = 127;
 constexpr std::int32_t kGradeFailed = 74;
 constexpr std::uint8_t kGoodsValue = 2;
 constexpr int kEffectTrack = 1;
+// Far beyond any effect that plays once.
+constexpr float kSkipSeconds = 100.0f;
+// Just past a loop's end, so rounding cannot stop the advance short of it.
+constexpr float kLoopEndMargin = 1e-4f;
 constexpr int kTopGrade = 4;
 constexpr int kScrollOffer = 9;
 const platform::Color3B kLight(247, 245, 235);
@@ -257,6 +263,26 @@ void DataChipUpgradePopup::playEffect(const char* animation, bool loop) {
     effectLayer->setVisible(true);
     effect->setPosition(effectLayer->getContentSize().width / 2.0f, 0.0f);
     effect->setAnimation(kEffectTrack, animation, loop);
+}
+
+bool DataChipUpgradePopup::onTouchBegan(platform::Touch* touch, platform::Event* event) {
+    if (!PopupBase::onTouchBegan(touch, event)) return false;
+    // The HUD's result overlay is not touched: no result of it follows, and a skip kept there
+    // would cut short the next equipment result instead.
+    if (isUpgradeEffect()) runEffectToItsEnd();
+    return true;
+}
+
+void DataChipUpgradePopup::runEffectToItsEnd() {
+    platform::TrackEntry* entry = effect ? effect->getCurrent(kEffectTrack) : nullptr;
+    if (!entry) return;
+    float advance = kSkipSeconds;
+    const float length = entry->getAnimationEnd() - entry->getAnimationStart();
+    // A looping effect ends with its current loop: played far past it, every further loop would
+    // sound its events and end again.
+    if (entry->getLoop() && length > 0.0f)
+        advance = length - std::fmod(std::max(entry->getTrackTime(), 0.0f), length) + kLoopEndMargin;
+    effect->update(advance);
 }
 
 void DataChipUpgradePopup::spineEventListener(platform::TrackEntry*, const platform::SkeletonEvent& event) {

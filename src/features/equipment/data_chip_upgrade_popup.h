@@ -30,6 +30,8 @@ public:
     void initUI() override;
     void hidePopup() override;
     void removePopup() override;
+    // A touch while an effect plays runs it to its end.
+    bool onTouchBegan(platform::Touch* touch, platform::Event* event) override;
 
     // A mounted chip names its piece and socket (1 or 2), an inventory chip 0 and 0. `changed`
     // gets the new chip after a successful change.
@@ -113,6 +115,7 @@ private:
     void drawOptionList();
     void drawSlot(int slot);
     void playEffect(const char* animation, bool loop);
+    void runEffectToItsEnd();
     void recvOptionChange(const char* reply);
     void recvGradeChange(const char* reply, const std::vector<int>& used);
     void payMaterials(const std::vector<int>& used);

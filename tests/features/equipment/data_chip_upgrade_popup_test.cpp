@@ -18,9 +18,11 @@
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/skeleton_event.h"
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
 #include "reward_generated.h"
+#include "scene/hero_effects/upgrade_effect.h"
 #include "shop_generated.h"
 #include "ui/cell_item.h"
 #include "ui/popup_manager.h"
@@ -422,6 +424,52 @@ TEST_F(DataChipUpgradeTest, AFailedGradeChangeStillSpendsAndReportsTheShortScrol
     const auto reported = requestsTo(kTimingPath);
     const auto* timing = flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(reported[0].body.data());
     EXPECT_EQ(static_cast<int>(timing->type()), 9);
+    EXPECT_TRUE(upgrade().isVisible());
+}
+
+// A touch on the popup while the looping raise plays runs it to the end of its loop at once: its
+// events and its end come once, as they would by waiting, and the overlay follows 0.2 s later.
+// The HUD's equipment result overlay keeps no skip for a later result.
+TEST_F(DataChipUpgradeTest, ATouchDuringTheEffectRunsItToItsEnd) {
+    hold({{2101, 2}, {2111, 1}, {2121, 1}, {kRareScroll, 3}});
+    openGradeWithMaterials();
+    answerGrade(127, {{2122, 1}});
+    tap(upgrade().getGradeButton());
+    ASSERT_TRUE(until([&] { return changedTo != 0; }));
+    platform::TrackEntry* raise = upgrade().getEffect()->getCurrent(1);
+    ASSERT_EQ(playing(), "chip_upgrade");
+    ASSERT_LT(raise->getTrackTime(), 0.5f);
+    int whites = 0;
+    int ends = 0;
+    raise->setEventListener([&](platform::TrackEntry*, const platform::SkeletonEvent& event) {
+        if (event.name == "white") ++whites;
+    });
+    raise->setCompleteListener([&](platform::TrackEntry*) { ++ends; });
+    UpgradeEffect* overlay = GameSceneUI::getInstance()->getUpgradeEffect();
+    ASSERT_NE(overlay, nullptr);
+    overlay->setSkip(false);
+
+    // Away from every button.
+    const platform::Vec2 away(5.0f, 5.0f);
+    down(away);
+    up(away);
+    EXPECT_EQ(whites, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(upgrade().isUpgradeEffect());
+    EXPECT_FALSE(overlay->getSkip());
+    EXPECT_FALSE(upgrade().getResultLayer()->isVisible());
+    pass(0.25f);
+    EXPECT_TRUE(upgrade().getResultLayer()->isVisible());
+    EXPECT_EQ(resultText("DATACHIP_TITLE"), "common_2236");
+    EXPECT_EQ(playing(), "chip_success");
+    EXPECT_TRUE(upgrade().isUpgradeEffect());
+
+    // Without an effect a touch changes nothing.
+    pass(1.1f);
+    ASSERT_FALSE(upgrade().isUpgradeEffect());
+    down(away);
+    up(away);
+    EXPECT_TRUE(upgrade().getResultLayer()->isVisible());
     EXPECT_TRUE(upgrade().isVisible());
 }
 
