@@ -36,6 +36,7 @@ TEST_F(EquipUpgradeTest, TheReinforcePageShowsItsCostAndChanceAndWhetherThePlaye
     EXPECT_EQ(textOf(upgrade().getHolyWaterNote()), "common_319");
     ASSERT_NE(upgrade().getMaterialCell()->getInfoItem(), nullptr);
     EXPECT_EQ(upgrade().getMaterialCell()->getInfoItem()->getIdx(), kReinforceItem);
+    EXPECT_EQ(upgrade().getMaterialCell()->getRewardCount(), 3);
 
     const struct {
         std::uint32_t items;
@@ -348,6 +349,7 @@ TEST_F(EquipUpgradeTest, TheRarePageCostsTheSecondScrollAtLevelFourAndAppliesOnl
     EXPECT_EQ(textOf(upgrade().getWarningLabel()), "common_3128 [255106073]");
     ASSERT_NE(upgrade().getMaterialCell()->getInfoItem(), nullptr);
     EXPECT_EQ(upgrade().getMaterialCell()->getInfoItem()->getIdx(), kRareScroll2);
+    EXPECT_EQ(upgrade().getMaterialCell()->getRewardCount(), 4);
     EXPECT_FALSE(upgrade().getRareButton()->isEnabled());
     user().setItem(kRareScroll2, 4);
     upgrade().redrawUI();
