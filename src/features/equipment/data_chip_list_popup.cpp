@@ -14,6 +14,8 @@
 #include "features/equipment/equip_screen_refresh.h"
 #include "features/equipment/equip_upgrade_popup.h"
 #include "item_generated.h"
+#include "net/frame/message.h"
+#include "net/messages/packet_manager.h"
 #include "net/messages/packet_manager_data_chip.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
@@ -55,20 +57,11 @@ const platform::Color3B kListTitleGrey(85, 81, 75);
 const platform::Color3B kListLight(247, 245, 235);
 const platform::Color3B kListDarkBrown(94, 72, 50);
 
-struct SocketFailure {
-    std::int32_t code;
-    const char* key;
-};
 // The mount's and release's known refusals; any other code is told with "common_1004".
-constexpr SocketFailure kSocketFailures[] = {
-    {0, "common_1002"}, {1, "common_2244"}, {6, "common_2245"}, {20, "common_2246"}};
-
-std::string socketFailureText(std::int32_t code) {
-    for (const SocketFailure& failure : kSocketFailures) {
-        if (failure.code == code) return Language::Lang(failure.key);
-    }
-    return ZubUtils::format(Language::Lang("common_1004").c_str(), code);
-}
+constexpr ResultText kSocketFailures[] = {{.code = 0, .key = "common_1002"},
+                                          {.code = 1, .key = "common_2244"},
+                                          {.code = 6, .key = "common_2245"},
+                                          {.code = 20, .key = "common_2246"}};
 
 int heldCount(int chipIdx) { return static_cast<int>(UserInfo::getInstance().getItemCount(chipIdx)); }
 
@@ -451,7 +444,7 @@ void DataChipListPopup::recvSocket(const char* reply, int chipIdx) {
     const std::int32_t result =
         flatbuffers::GetRoot<proto::proto_updateUserEquipmentSocketReply>(reply)->result();
     if (result != kSocketDone) {
-        popups.showToastPopup(socketFailureText(result));
+        PacketManager::reportFailure(kSocketFailures, result);
         return;
     }
     choose(chipIdx);
