@@ -33,7 +33,11 @@ platform::Sprite* equipPopupDot(TextButton* button) {
 void EquipPopup::initUI() {
     panel.build(
         this, true, [this](ZubNode::ZubButtonItem* sender) { onClick_DataChip(sender); },
-        [this] { hidePopup(); }, [this] { onClick_Location(nullptr); });
+        [this] {
+            SoundManager::SoundEffectStart(kEquipPopupClick);
+            hidePopup();
+        },
+        [this] { onClick_Location(nullptr); });
     lockButton = ZubNode::ZubSpriteButton::createSprite(
         "res/ui/common/common_icon_lock_3.png",
         [this](ZubNode::ZubButtonItem* sender) { onClick_Lock(sender); });

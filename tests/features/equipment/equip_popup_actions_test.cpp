@@ -349,6 +349,20 @@ TEST_F(EquipPopupOpenTest, WithoutAHeroThePickerChoosesWhoWearsThePiece) {
     EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 99, 13, 14, 0, 0}));
 }
 
+// The close button sounds the tap, hides the popup and redraws the top of a hero window that shows.
+TEST_F(EquipPopupOpenTest, TheCloseButtonSoundsHidesAndRedrawsTheHeroWindowsTop) {
+    const hook_census::Kept kept{{"EquipScreenLinks."}};
+    std::vector<bool> topRedraws;
+    EquipScreenLinks& links = EquipScreenLinks::get();
+    links.unitPopupVisible = [] { return true; };
+    links.unitRedrawTopInfo = [&topRedraws](bool rebuild) { topRedraws.push_back(rebuild); };
+    popup().showPopup(piece, user().getCharacter(101), EquipPopup::VIEW_FULL, 1);
+    EXPECT_TRUE(soundsButton([&] { tap(popup().getCloseButton()); }));
+    EXPECT_FALSE(popup().isVisible());
+    EXPECT_EQ(topRedraws, std::vector<bool>{false});
+    EXPECT_EQ(server.requestCount(), 0u);
+}
+
 TEST_F(EquipPopupOpenTest, TheOperationEntriesOpenTheirScreensOnThePiece) {
     const hook_census::Kept kept{{"EquipScreenLinks."}};
     popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
