@@ -79,7 +79,8 @@ protected:
 
 private:
     void drawButtons();
-    void equipOn(InfoUnit* hero);
+    // The picker's pick dresses the hero in the piece it was opened for.
+    void equipOn(InfoUnit* hero, InfoEquip* piece);
     // Saves the content's equipment as the heroes wear it now.
     void saveEquipment();
     void unlockSocket(int socket);

@@ -36,26 +36,24 @@ void EquipPopup::onClick_Equip(platform::Ref*) {
     SoundManager::SoundEffectStart(kEquipSaveClick);
     if (!equip) return;
     if (unit) {
-        equipOn(unit);
+        equipOn(unit, equip.get());
         return;
     }
     const EquipScreenLinks& links = EquipScreenLinks::get();
     if (!links.showEquipPicker) return;
     const platform::RefPtr<InfoEquip> piece(equip);
     const platform::RefPtr<EquipPopup> self(this);
-    links.showEquipPicker(piece.get(), [self, piece](InfoUnit* picked) {
-        // The popup may have moved on to another piece while the picker was open.
-        if (picked && self->equip == piece.get()) self->equipOn(picked);
-    });
+    // Held: the popup may have moved on to another piece while the picker was open.
+    links.showEquipPicker(piece.get(), [self, piece](InfoUnit* picked) { self->equipOn(picked, piece.get()); });
 }
 
-void EquipPopup::equipOn(InfoUnit* hero) {
-    if (!hero || !equip) return;
-    if (equip->getWearer() > 0 || equip->getStorage() || hero->getLevel() < 1) return;
-    if (!GameManager::IsEquipClassEnable(equip->getSubType(), hero->getClassType())) return;
+void EquipPopup::equipOn(InfoUnit* hero, InfoEquip* piece) {
+    if (!hero || !piece) return;
+    if (piece->getWearer() > 0 || piece->getStorage() || hero->getLevel() < 1) return;
+    if (!GameManager::IsEquipClassEnable(piece->getSubType(), hero->getClassType())) return;
     std::array<std::uint32_t, kEquipSlots> slots = equipSlotsOf(*hero);
-    const int kind = equip->getMainType();
-    if (kind >= 1 && kind <= kEquipSlots) slots[static_cast<std::size_t>(kind - 1)] = equip->getUniqueId();
+    const int kind = piece->getMainType();
+    if (kind >= 1 && kind <= kEquipSlots) slots[static_cast<std::size_t>(kind - 1)] = piece->getUniqueId();
     sendEquipmentEquip(hero, static_cast<int>(slots[0]), static_cast<int>(slots[1]),
                        static_cast<int>(slots[2]), static_cast<int>(slots[3]), static_cast<int>(slots[4]),
                        static_cast<int>(slots[5]));

@@ -330,23 +330,33 @@ TEST_F(EquipPopupOpenTest, ANullPieceChangesNothingAndARedrawWithoutOneHides) {
     EXPECT_FALSE(popup().isVisible());
 }
 
+// The pick dresses the hero in the piece the picker was opened for, also when the popup shows
+// another piece by then.
 TEST_F(EquipPopupOpenTest, WithoutAHeroThePickerChoosesWhoWearsThePiece) {
     const hook_census::Kept kept{{"EquipScreenLinks.showEquipPicker"}};
-    answerSave(kTeamSavePath, 127);
+    InfoEquip* other = own(1002, 98, 1);
     InfoEquip* offered = nullptr;
     std::function<void(InfoUnit*)> pick;
     EquipScreenLinks::get().showEquipPicker = [&](InfoEquip* shown, std::function<void(InfoUnit*)> picked) {
         offered = shown;
         pick = std::move(picked);
     };
-    popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 1);
-    tap(popup().getEquipButton());
-    EquipScreenLinks::get().showEquipPicker = {};
-    ASSERT_EQ(offered, piece);
-    EXPECT_EQ(server.requestCount(), 0u);
-    pick(user().getCharacter(101));
-    ASSERT_TRUE(until([&] { return !popup().isVisible(); }));
-    EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 99, 13, 14, 0, 0}));
+    answerSave(kTeamSavePath, 127);
+    for (const bool movedOn : {false, true}) {
+        SCOPED_TRACE(movedOn ? "the popup moved on" : "the popup still shows the piece");
+        offered = nullptr;
+        const std::size_t sent = requestsTo(kTeamSavePath).size();
+        popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 1);
+        tap(popup().getEquipButton());
+        ASSERT_EQ(offered, piece);
+        EXPECT_EQ(requestsTo(kTeamSavePath).size(), sent);
+        if (movedOn) popup().showPopup(other, nullptr, EquipPopup::VIEW_FULL, 1);
+        pick(user().getCharacter(101));
+        ASSERT_TRUE(until([&] { return requestsTo(kTeamSavePath).size() == sent + 1 && !popup().isVisible(); }));
+        EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{11, 99, 13, 14, 0, 0}));
+        EXPECT_EQ(other->getWearer(), 0);
+        user().getCharacter(101)->setEquipment(piece->getMainType(), nullptr);
+    }
 }
 
 // The close button sounds the tap, hides the popup and redraws the top of a hero window that shows.
