@@ -81,6 +81,8 @@ private:
     void drawButtons();
     // The picker's pick dresses the hero in the piece it was opened for.
     void equipOn(InfoUnit* hero, InfoEquip* piece);
+    // The lock reply's flag goes to the piece the request named.
+    void applyLock(InfoEquip* piece, const char* reply);
     // Saves the content's equipment as the heroes wear it now.
     void saveEquipment();
     void unlockSocket(int socket);

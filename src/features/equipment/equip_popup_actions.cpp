@@ -30,16 +30,17 @@ void EquipPopup::sendEquipLock() {
             if (equip == piece.get()) {
                 recvEquipLock(reply);
             } else {
-                PopupManager::getInstance()->hideLoadingPopup(false);
-                if (reply != nullptr) piece->setLock(PacketManager::EquipmentLock::lockedAfter(reply));
+                applyLock(piece.get(), reply);
             }
         });
 }
 
-void EquipPopup::recvEquipLock(const char* reply) {
+void EquipPopup::recvEquipLock(const char* reply) { applyLock(equip.get(), reply); }
+
+void EquipPopup::applyLock(InfoEquip* piece, const char* reply) {
     PopupManager::getInstance()->hideLoadingPopup(false);
-    if (!equip || reply == nullptr) return;
-    equip->setLock(PacketManager::EquipmentLock::lockedAfter(reply));
+    if (!piece || reply == nullptr) return;
+    piece->setLock(PacketManager::EquipmentLock::lockedAfter(reply));
     redrawUI();
     equip_refresh::inventoryList();
     const EquipScreenLinks& links = EquipScreenLinks::get();

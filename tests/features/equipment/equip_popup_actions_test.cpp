@@ -312,6 +312,51 @@ TEST_F(EquipLockTest, AReplyThatFailsVerificationChangesNothing) {
     EXPECT_EQ(textOf(popup().getLockLabel()), "common_1235");
 }
 
+// The lock reply redraws the popup, the inventory list and a shown hero window's top and tab; the
+// flag goes to the piece the request named, also when the popup shows another piece by then.
+TEST_F(EquipLockTest, TheLockReplyRedrawsTheScreensThatShowThePiece) {
+    const hook_census::Kept kept{{"EquipScreenLinks.", "MessageScreens.drawInventoryList"}};
+    int inventoryRedraws = 0;
+    std::vector<bool> topRedraws;
+    int tabRedraws = 0;
+    PacketManager::screens().drawInventoryList = [&inventoryRedraws] { ++inventoryRedraws; };
+    EquipScreenLinks& links = EquipScreenLinks::get();
+    links.unitPopupVisible = [] { return true; };
+    links.unitRedrawTopInfo = [&topRedraws](bool rebuild) { topRedraws.push_back(rebuild); };
+    links.unitRedrawTab = [&tabRedraws] { ++tabRedraws; };
+    support::ScriptedReply locked;
+    locked.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserEquipmentLockReply(fbb, 127, 0);
+    });
+    server.route("POST", kLockPath, locked);
+    addRecord(1001, 1, 2, 1);
+    const struct {
+        const char* what;
+        std::uint32_t piece;
+        std::uint32_t other;
+        bool movedOn;
+    } cases[] = {{"the popup still shows the piece", 31, 41, false}, {"the popup moved on", 32, 42, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        inventoryRedraws = 0;
+        topRedraws.clear();
+        tabRedraws = 0;
+        InfoEquip* piece = own(1001, c.piece, 1);
+        InfoEquip* other = own(1001, c.other, 1);
+        popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 0);
+        // No frame before the popup moves on: the reply is not in yet.
+        press(popup().getLockButton());
+        if (c.movedOn) popup().showPopup(other, nullptr, EquipPopup::VIEW_FULL, 0);
+        ASSERT_TRUE(until([&] { return piece->getLock() && !PopupManager::getInstance()->isLoadingPopup(); }));
+        EXPECT_FALSE(other->getLock());
+        EXPECT_EQ(popup().getEquip(), c.movedOn ? other : piece);
+        EXPECT_EQ(textOf(popup().getLockLabel()), c.movedOn ? "common_1235" : "common_1236");
+        EXPECT_EQ(inventoryRedraws, 1);
+        EXPECT_EQ(topRedraws, std::vector<bool>{false});
+        EXPECT_EQ(tabRedraws, 1);
+    }
+}
+
 }  // namespace
 
 namespace {
