@@ -82,6 +82,7 @@ void EquipmentTransMaterialPopup::initUI() {
     const platform::Size bar = titleBar->getContentSize();
     if (auto* close = ZubNode::ZubSpriteButton::create(
             "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem* sender) { onClick_CloseBtn(sender); })) {
+        closeButton = close;
         close->setName("CLOSE");
         close->setPosition(bar.width - close->getContentSize().width / 2.0f, bar.height / 2.0f);
         titleBar->addChild(close, 1);
@@ -146,6 +147,7 @@ void EquipmentTransMaterialPopup::initUI() {
     float countX = 0.0f;
     if (auto* autoSelect = ZubNode::ZubSpriteButton::create(
             "res/ui/common/common_toggle_2.png", [this](ZubNode::ZubButtonItem* sender) { onClick_AutoSelect(sender); })) {
+        autoSelectButton = autoSelect;
         autoSelect->setName("AUTO_SELECT");
         autoSelect->setContentSize(autoSize);
         autoSelect->setTextureSize(autoSize);
@@ -183,6 +185,9 @@ void EquipmentTransMaterialPopup::initUI() {
         scrollView->setName("LIST");
         scrollView->setDirection(platform::ScrollView::Direction::VERTICAL);
         scrollView->setDelegate(this);
+        // The grid is as wide as the view; a drawing changes only its height. A container
+        // narrower than the view would start the top-left scroll a view's width to the right.
+        scrollView->setContainerSize(viewSize);
         scrollView->setPosition(0.0f, bodyBottom);
         addChild(scrollView, 1);
     }

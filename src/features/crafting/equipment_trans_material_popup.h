@@ -56,6 +56,8 @@ public:
     ZubNode::ZubLabel* getResultLabel() const { return resultLabel; }
     ZubNode::ZubLabel* getMakeCountLabel() const { return makeCountLabel; }
     ZubNode::ZubLabel* getItemTotalLabel() const { return itemTotalLabel; }
+    ZubNode::ZubSpriteButton* getAutoSelectButton() const { return autoSelectButton; }
+    ZubNode::ZubSpriteButton* getCloseButton() const { return closeButton; }
     platform::Sprite* getItemIcon() const { return itemIcon; }
     PriceButton* getMakeButton() const { return makeButton; }
     platform::SkeletonAnimation* getResultEffect() const { return resultEffect; }
@@ -89,5 +91,7 @@ private:
     ZubNode::ZubLabel* itemTotalLabel = nullptr;
     platform::Sprite* itemIcon = nullptr;
     PriceButton* makeButton = nullptr;
+    ZubNode::ZubSpriteButton* autoSelectButton = nullptr;
+    ZubNode::ZubSpriteButton* closeButton = nullptr;
     platform::SkeletonAnimation* resultEffect = nullptr;
 };

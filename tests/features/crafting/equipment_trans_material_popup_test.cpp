@@ -19,6 +19,7 @@
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"
@@ -104,10 +105,17 @@ protected:
                 }),
                 ""};
     }
+    // A finger down and up on the node's middle.
+    void tapOn(const platform::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const platform::Size size = node->getContentSize();
+        tap(node->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f)));
+    }
+    void tapCell(const EquipmentTransMaterialPopup* popup, std::size_t j) { tapOn(popup->getCellList().at(j)->getButton()); }
     bool makeAndAnswer(EquipmentTransMaterialPopup* popup, const support::ScriptedTransport::Reply& reply) {
         transport->script(kEquipmentTransMaterialPopupMakeUrl, reply);
         const std::size_t before = transport->transferCount();
-        popup->onClick_Making(nullptr);
+        tapOn(popup->getMakeButton());
         return support::pumpMainThreadUntil(
             [&] { return transport->transferCount() > before && !PopupManager::getInstance()->isLoadingPopup(); });
     }
@@ -131,7 +139,8 @@ TEST_F(TransMaterialTest, BeforeItsRecipeThePopupKeepsItsPlaceholders) {
     EXPECT_EQ(popup->getName(), "EquipmentTransMaterialPopup");
     EXPECT_EQ(popup->getMakeCountLabel()->getString(), "n개 제작");
     EXPECT_TRUE(popup->getCellList().empty());
-    popup->onClick_CloseBtn(nullptr);
+    tapOn(popup->getCloseButton());
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(EquipmentTransMaterialPopup::kName), nullptr);
 }
 
 TEST_F(TransMaterialTest, ListsOnlyFreeGradeFivePiecesOfTheMainTypeInRowsOfFive) {
@@ -150,6 +159,12 @@ TEST_F(TransMaterialTest, ListsOnlyFreeGradeFivePiecesOfTheMainTypeInRowsOfFive)
     EXPECT_FLOAT_EQ(popup->getCellList().at(1)->getPositionX(), size.width * 0.7f + 20.0f + 40.0f);
     EXPECT_FLOAT_EQ(sixth->getPositionX(), 40.0f);
     EXPECT_FLOAT_EQ(sixth->getPositionY(), 460.0f - (size.height * 0.7f + 20.0f));
+    // The view opens on the top of the grid at its left edge: both rows are on screen.
+    platform::ScrollView* view = popup->getScrollView();
+    const platform::Vec2 corner = view->convertToWorldSpace(platform::Vec2::ZERO);
+    const platform::Rect onScreen(corner.x, corner.y, view->getViewSize().width, view->getViewSize().height);
+    for (CellItem* cell : popup->getCellList())
+        EXPECT_TRUE(onScreen.containsPoint(cell->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f))));
     EXPECT_EQ(popup->getMakeCountLabel()->getString(), "make 0");
     EXPECT_TRUE(popup->getMakeButton()->isEnabled()) << "nothing selected costs nothing";
     EXPECT_EQ(popup->getItemMaterialCell()->getRewardCount(), 3);
@@ -161,7 +176,7 @@ TEST_F(TransMaterialTest, ListsOnlyFreeGradeFivePiecesOfTheMainTypeInRowsOfFive)
     EXPECT_TRUE(shownIds(popup).empty());
     EXPECT_FLOAT_EQ(popup->getScrollView()->getContainerSize().height, 340.0f);
     const std::size_t before = transport->transferCount();
-    popup->onClick_Making(nullptr);
+    tapOn(popup->getMakeButton());
     EXPECT_EQ(transport->transferCount(), before);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
@@ -173,26 +188,26 @@ TEST_F(TransMaterialTest, SelectionIsBoundByGoldAndItemsForOneMorePiece) {
     EquipmentTransMaterialPopup* popup = open();
 
     // Hand selection: a fourth piece would need 2000 gold.
-    for (std::size_t k = 0; k < 4; ++k) popup->onClick_Cell(popup->getCellList().at(5 - k));
+    for (std::size_t k = 0; k < 4; ++k) tapCell(popup, 5 - k);
     EXPECT_EQ(selectedIds(popup), (std::vector<std::uint32_t>{4, 5, 6}));
-    popup->onClick_Cell(popup->getCellList().at(5));
+    tapCell(popup, 5);
     EXPECT_EQ(selectedIds(popup), (std::vector<std::uint32_t>{4, 5}));
 
     // Auto select starts over from the first cell; gold lasts for three, items would for three too.
-    popup->onClick_AutoSelect(nullptr);
+    tapOn(popup->getAutoSelectButton());
     EXPECT_EQ(selectedIds(popup), (std::vector<std::uint32_t>{1, 2, 3}));
     EXPECT_EQ(popup->getItemTotalLabel()->getString(), "9");
     EXPECT_EQ(popup->getItemTotalLabel()->getColor(), platform::Color3B::WHITE);
     EXPECT_EQ(popup->getMakeButton()->label2->getString(), "1500");
     EXPECT_EQ(popup->getMakeCountLabel()->getString(), "make 3");
     EXPECT_TRUE(popup->getMakeButton()->isEnabled());
-    popup->onClick_Cell(popup->getCellList().at(3));
+    tapCell(popup, 3);
     EXPECT_EQ(selectedIds(popup), (std::vector<std::uint32_t>{1, 2, 3}));
 
     // Items for one piece only: auto select stops there, even with the gold for more.
     setGold(100000);
     UserInfo::getInstance().setItem(kSecondItem, 5);
-    popup->onClick_AutoSelect(nullptr);
+    tapOn(popup->getAutoSelectButton());
     EXPECT_EQ(selectedIds(popup), (std::vector<std::uint32_t>{1}));
     EXPECT_TRUE(popup->checkSelectable(1));
     EXPECT_FALSE(popup->checkSelectable(2));
@@ -211,7 +226,7 @@ TEST_F(TransMaterialTest, MakingSendsTheSelectedPiecesAndRedrawsWithoutThem) {
     setGold(1600);
     UserInfo::getInstance().setItem(kSecondItem, 10);
     EquipmentTransMaterialPopup* popup = open();
-    popup->onClick_AutoSelect(nullptr);
+    tapOn(popup->getAutoSelectButton());
 
     // A refusal keeps everything as it was; the message's toast tells why.
     ASSERT_NE(popup->getResultEffect(), nullptr);
@@ -259,9 +274,9 @@ TEST_F(TransMaterialTest, AReplyAfterThePopupClosedIsStillHandled) {
     setGold(1600);
     UserInfo::getInstance().setItem(kSecondItem, 10);
     EquipmentTransMaterialPopup* popup = open();
-    popup->onClick_AutoSelect(nullptr);
+    tapOn(popup->getAutoSelectButton());
     transport->script(kEquipmentTransMaterialPopupMakeUrl, madeReply(127));
-    popup->onClick_Making(nullptr);
+    tapOn(popup->getMakeButton());
     // Closed under the overlay: the HUD lets go of it, the request still holds it.
     popup->hidePopup();
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !PopupManager::getInstance()->isLoadingPopup(); }));
@@ -274,11 +289,11 @@ TEST_F(TransMaterialTest, AReplyAfterThePopupClosedIsStillHandled) {
     own(5);
     setGold(1600);
     EquipmentTransMaterialPopup* again = open();
-    again->onClick_AutoSelect(nullptr);
+    tapOn(again->getAutoSelectButton());
     ASSERT_EQ(selectedIds(again), (std::vector<std::uint32_t>{5, 6}));
     UserInfo::getInstance().subEquip(6);
     transport->script(kEquipmentTransMaterialPopupMakeUrl, {200, "not a reply", ""});
-    again->onClick_Making(nullptr);
+    tapOn(again->getMakeButton());
     EXPECT_TRUE(support::pumpMainThreadUntil([&] { return !PopupManager::getInstance()->isLoadingPopup(); }));
     EXPECT_NE(UserInfo::getInstance().getEquip(5u), nullptr);
     const std::vector<std::vector<char>> bodies = madeBodies();
