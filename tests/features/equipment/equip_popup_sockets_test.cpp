@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "battle/battle.h"
+#include "app/hook_census.h"
 #include "battle/character.h"
 #include "features/equipment/data_chip_list_popup.h"
 #include "features/equipment/data_chip_popup.h"
 #include "features/equipment/equip_popup_fixture.h"
 #include "item_generated.h"
+#include "features/equipment/equip_screen_links.h"
 #include "platform/scene/scale9_sprite.h"
+#include "scene/game_scene_ui.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -134,11 +138,24 @@ TEST_F(EquipSocketsTest, AnOpenRowOffersAChipAndALockedRowItsPrice) {
 }
 
 TEST_F(EquipSocketsTest, AnUnlockAsksFirstAndAppliesTheGoldTheServerAnswers) {
+    const hook_census::Kept kept{{"EquipScreenLinks."}};
+    std::vector<bool> topRedraws;
+    int tabRedraws = 0;
+    EquipScreenLinks& links = EquipScreenLinks::get();
+    links.unitPopupVisible = [] { return true; };
+    links.unitRedrawTopInfo = [&topRedraws](bool rebuild) { topRedraws.push_back(rebuild); };
+    links.unitRedrawEquipmentTab = [&tabRedraws] { ++tabRedraws; };
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->goldLabel, nullptr);
     answerUnlock(127, 7000);
     Character* supporter = staleSupporter();
     unlockSocketTwo();
     ASSERT_TRUE(until([&] { return piece->getSocketValue(1) == 1; }));
     EXPECT_NE(supporter->moveSpeed, -1.0f) << "the battle's supporters wear the piece anew";
+    EXPECT_EQ(hud->goldLabel->getString(), "7,000") << "the top bar shows the gold left";
+    EXPECT_EQ(topRedraws, std::vector<bool>{false}) << "the shown hero window's top is redrawn";
+    EXPECT_EQ(tabRedraws, 1) << "and its equipment tab";
     const auto sent = requestsTo(kUnlockPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
@@ -155,7 +172,8 @@ TEST_F(EquipSocketsTest, AFailedUnlockToastsAndChangesNothing) {
     const struct {
         std::int32_t result;
         const char* toast;
-    } cases[] = {{50, "common_981"}, {3, "common_1004 3"}, {0, "common_1002"}, {6, "common_1010"}};
+    } cases[] = {{50, "common_981"}, {3, "common_1004 3"}, {0, "common_1002"}, {6, "common_1010"},
+                   {1, "common_2244"}, {12, "common_1011"}, {20, "common_1012"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         answerUnlock(c.result, 1);
