@@ -130,7 +130,6 @@ private:
     // showing touches nothing of the popup.
     bool showsPiece(const InfoEquip* piece, PAGE shown) const;
     void recvReinforce(const char* reply, InfoEquip& piece);
-    void recvRare(const char* reply);
     void recvOption(const char* reply);
     void recvOptionKeep(const char* reply);
     void recvOptionDrop(const char* reply);
