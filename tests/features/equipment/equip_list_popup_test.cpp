@@ -274,6 +274,11 @@ TEST_F(EquipListPopupTest, InfoModeOpensADetailPopupWhoseHidingRedrawsTheGrid) {
     ASSERT_NE(listDetail(), nullptr);
     EXPECT_TRUE(listDetail()->getEquipButton()->isEnabled());
     listDetail()->hidePopup();
+    // The ticked piece opens with its equip button off.
+    touch(list, 3);
+    ASSERT_NE(listDetail(), nullptr);
+    EXPECT_FALSE(listDetail()->getEquipButton()->isEnabled());
+    listDetail()->hidePopup();
 
     tap(list->getBackButton());
     EXPECT_FALSE(list->isInfoMode());
