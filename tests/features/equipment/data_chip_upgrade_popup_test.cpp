@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "data/e_setting.h"
+#include "data/shop/info_new_timing_package.h"
+#include "data/shop/package_tables.h"
 #include "features/equipment/data_chip_fixture.h"
 #include "features/equipment/data_chip_list_popup.h"
 #include "features/equipment/data_chip_popup.h"
@@ -306,6 +308,119 @@ TEST_F(DataChipUpgradeTest, AMountedChipChangesOnlyItsSocket) {
     tap(upgrade().getCloseButton());
     EXPECT_FALSE(upgrade().isVisible());
     EXPECT_FALSE(info->isVisible());
+}
+
+// The new chip is the last entry a success names; only a chip in the inventory leaves it and takes
+// what the reply lists, a mounted one changes in its socket alone. The price and the materials are
+// paid either way.
+TEST_F(DataChipUpgradeTest, ASuccessTakesTheLastEntryAndTouchesTheInventoryOnlyForAnInventoryChip) {
+    const struct {
+        const char* what;
+        bool grade;
+        std::uint32_t uniqueId;
+        int changedChip;
+        std::vector<std::pair<int, std::uint32_t>> held;  // item, count after the change
+        bool oldChipNew, newChipNew;
+    } cases[] = {
+        {"option, inventory", false, 0, 2121,
+         {{2101, 1}, {2111, 2}, {2121, 2}, {kOptionScroll, 2}, {kRareScroll, 5}}, false, true},
+        {"option, mounted", false, 501, 2121,
+         {{2101, 2}, {2111, 1}, {2121, 1}, {kOptionScroll, 2}, {kRareScroll, 5}}, true, false},
+        {"grade, inventory", true, 0, 2122,
+         {{2101, 0}, {2111, 0}, {2121, 0}, {2112, 1}, {2122, 1}, {kOptionScroll, 5}, {kRareScroll, 3}}, true,
+         true},
+        {"grade, mounted", true, 501, 2122,
+         {{2101, 0}, {2111, 0}, {2121, 1}, {2112, 0}, {2122, 0}, {kOptionScroll, 5}, {kRareScroll, 3}}, true,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        hold({{2101, 2}, {2111, 1}, {2121, 1}, {2112, 0}, {2122, 0}, {kOptionScroll, 5}, {kRareScroll, 5}});
+        const int oldChip = c.grade ? 2121 : 2101;
+        tables().GetItemInfo(oldChip)->setNew(true);
+        tables().GetItemInfo(c.changedChip)->setNew(false);
+        changedTo = 0;
+        const int socket = c.uniqueId ? 1 : 0;
+        const auto callback = [&](int idx) { changedTo = idx; };
+        if (c.grade) {
+            // An account entry between the goods is not read.
+            answer(kGradePath, [](flatbuffers::FlatBufferBuilder& fbb) {
+                const auto goods = [&fbb](int index) {
+                    return proto::Createproto_totalResourceInfo(
+                        fbb, proto::proto_resourceValue::proto_goodsResource,
+                        proto::Createproto_goodsResource(fbb, 3, index, 1).Union());
+                };
+                const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> entries = {
+                    goods(2112),
+                    proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_accountResource,
+                                                         proto::Createproto_accountResource(fbb, 2122, 1).Union()),
+                    goods(2122)};
+                return proto::Createproto_updateUserEquipmentDataChipGradeReplyDirect(fbb, 127, &entries);
+            });
+            upgrade().showPopup(DataChipUpgradePopup::TYPE_GRADE, chip(2121), c.uniqueId, socket, callback);
+            upgrade().setMaterial("MATERIAL_1", 2101);
+            upgrade().setMaterial("MATERIAL_2", 2111);
+            upgrade().setMaterial("MATERIAL_3", 2101);
+            tap(upgrade().getGradeButton());
+        } else {
+            answerOption(127, {proto::proto_resourceInfo(0, 2111, 1), proto::proto_resourceInfo(0, 2121, 1)});
+            upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2101), c.uniqueId, socket, callback);
+            tap(upgrade().getOptionButton());
+        }
+        ASSERT_TRUE(until([&] { return changedTo != 0; }));
+        EXPECT_EQ(changedTo, c.changedChip);
+        EXPECT_EQ(upgrade().getChip(), chip(c.changedChip));
+        for (const auto& [item, count] : c.held) EXPECT_EQ(held(item), count) << item;
+        EXPECT_EQ(tables().GetItemInfo(oldChip)->getNew(), c.oldChipNew);
+        EXPECT_EQ(tables().GetItemInfo(c.changedChip)->getNew(), c.newChipNew);
+        pass(2.5f);
+        tap(upgrade().getResultClose());
+        upgrade().hidePopup();
+        ASSERT_FALSE(upgrade().isVisible());
+    }
+}
+
+// Closing the result reports the rare scroll's offer when no more are held than the largest first
+// value of the rare scroll's offers; the offers of other types set no threshold.
+TEST_F(DataChipUpgradeTest, ClosingTheResultReportsTheRareScrollOfferAtItsThreshold) {
+    const auto offer = [](int idx, int type, int value1) {
+        auto* row = new InfoNewTimingPackage();
+        row->setIdx(idx);
+        row->setType(type);
+        row->setValue1(value1);
+        GameManager::getInstance().packages().newTimingPackageList.adopt(row);
+    };
+    offer(31, 9, 2);
+    offer(32, 9, 4);
+    offer(33, 8, 10);
+    const struct {
+        int rareScrolls;
+        bool reported;
+    } cases[] = {{5, false}, {4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rareScrolls);
+        hold({{2101, 2}, {kOptionScroll, 5}, {kRareScroll, c.rareScrolls}});
+        const std::size_t before = requestsTo(kTimingPath).size();
+        answerOption(127, {proto::proto_resourceInfo(0, 2121, 1)});
+        upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2101), 0, 0, {});
+        tap(upgrade().getOptionButton());
+        ASSERT_TRUE(until([&] { return upgrade().isChanged(); }));
+        pass(1.1f);
+        tap(upgrade().getResultClose());
+        if (c.reported) {
+            ASSERT_TRUE(until([&] { return requestsTo(kTimingPath).size() > before; }));
+        } else {
+            pass(0.1f);
+        }
+        const auto reported = requestsTo(kTimingPath);
+        ASSERT_EQ(reported.size(), before + (c.reported ? 1u : 0u));
+        if (c.reported) {
+            const auto* timing =
+                flatbuffers::GetRoot<proto::proto_updateTimingData_v1>(reported.back().body.data());
+            EXPECT_EQ(static_cast<int>(timing->type()), 9);
+        }
+        upgrade().hidePopup();
+    }
 }
 
 TEST_F(DataChipUpgradeTest, ARefusedChangeToastsAndChangesNothing) {
