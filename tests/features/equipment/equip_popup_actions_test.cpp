@@ -8,6 +8,7 @@
 #include "battle/character.h"
 #include "data/e_setting.h"
 #include "data/equipment/equipment_rows.h"
+#include "data/equipment/info_making.h"
 #include "equipment_generated.h"
 #include "features/equipment/equip_popup_fixture.h"
 #include "features/equipment/equip_screen_links.h"
@@ -449,12 +450,20 @@ TEST_F(EquipPopupOpenTest, TheOperationEntriesOpenTheirScreensOnThePiece) {
     }
     GameManager::SetSettingValue(E_SETTING::EQUIPMENT_REINFORCE_LIMIT, 0.0f);
 
-    // With no upgrade row for the next grade the piece is at the top: no transcendence.
+    // With no upgrade row for the next grade the piece is at the top: no transcendence. With one,
+    // the transcendence popup opens on the piece.
     InfoEquip* transcended = nullptr;
     EquipScreenLinks::get().showTranscendence = [&transcended](InfoEquip* shown) { transcended = shown; };
     popup().onClick_Grade(nullptr);
-    EquipScreenLinks::get().showTranscendence = {};
     EXPECT_EQ(transcended, nullptr);
+    auto* nextGrade = new InfoMaking();
+    nextGrade->setResultIdx(piece->getIndex());
+    nextGrade->setGrade(piece->getGrade() + 1);
+    tables().makingEquipUpgradeList.adopt(nextGrade);
+    popup().onClick_Grade(nullptr);
+    tables().makingEquipUpgradeList.clear();
+    EquipScreenLinks::get().showTranscendence = {};
+    EXPECT_EQ(transcended, piece);
 }
 
 }  // namespace
