@@ -80,7 +80,7 @@ void abandonToCraftingTab() {
     PopupManager::getInstance()->hideLoadingPopup(false);
     GameSceneUI* hud = GameSceneUI::getInstance();
     MenuLayer* crafting = hud != nullptr ? hud->getMenuLayer(static_cast<int>(E_MENU::CRAFTING)) : nullptr;
-    if (crafting != nullptr && crafting->isVisible()) crafting->showMenuLayer();
+    if (crafting != nullptr && crafting->isShowing()) crafting->showMenuLayer();
 }
 
 int partsItemOf(const InfoEquip* product) {

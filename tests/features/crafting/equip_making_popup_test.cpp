@@ -13,6 +13,8 @@
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
 #include "features/crafting/lack_of_popups.h"
+#include "features/crafting/layer_making.h"
+#include "features/crafting/layer_making_equipment.h"
 #include "features/crafting/making_fixture.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -350,6 +352,46 @@ TEST_F(EquipMakingPopupTest, WithoutPicksTheRunMakesTheChosenCountOneReplyAfterA
     EXPECT_FALSE(popup->getCraftSkeleton()->isVisible());
     EXPECT_EQ(shownRewardRows(), 3);
     RewardPopup::shared()->hidePopup();
+}
+
+TEST_F(EquipMakingPopupTest, ClosedMidRunTheNextReplyMakesNoMoreAndOnlyAShowingCraftingTabReturnsToItsBanners) {
+    const struct {
+        const char* name;
+        bool tabClosing;
+    } cases[] = {{"tab left open", false}, {"tab sliding out", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InfoMaking* recipe = addRecipe(1, 2, 100, 1);
+        setGold(1000);
+        addItem(501, 9);
+        transport->script(kMakeUrl, {makeReply(900, 1)});
+        EquipMakingPopup* popup = openPopup(recipe);
+        ASSERT_NE(popup, nullptr);
+        LayerMaking* crafting = LayerMaking::fromHud();
+        ASSERT_NE(crafting, nullptr);
+        crafting->showMenuLayer();
+        stepSeconds(1.0f);
+        crafting->selectView(1);
+        ASSERT_TRUE(crafting->isShowing());
+        ASSERT_TRUE(crafting->getEquipmentView()->isVisible());
+        // Slid before the request: a frame drains the reply, so none runs between it and the pump.
+        if (c.tabClosing) {
+            crafting->hideMenuLayer();
+            stepSeconds(2.0f / 60.0f);
+            ASSERT_TRUE(crafting->isVisible());
+            ASSERT_FALSE(crafting->isShowing());
+        }
+        const std::size_t before = transport->transferCount();
+        chooseAndConfirm(popup, 2);
+        popup->onClick_CloseBtn(nullptr);
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+        stepSeconds(1.0f);
+        EXPECT_EQ(craftUrlsFrom(before), std::vector<std::string>{kMakeUrl});
+        EXPECT_EQ(crafting->isShowing(), !c.tabClosing);
+        EXPECT_EQ(crafting->isVisible(), !c.tabClosing);
+        // The open tab is back on its banners.
+        if (!c.tabClosing) EXPECT_FALSE(crafting->getEquipmentView()->isVisible());
+    }
 }
 
 // A crafting animation that cannot play would never complete: the made piece is listed at once.
