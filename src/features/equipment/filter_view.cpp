@@ -16,6 +16,7 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/table_view_cell.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_utils.h"
 
@@ -37,15 +38,16 @@ int countFilterRecords(const Records& records, Test test) {
     }));
 }
 
-// Held copies of the data chips of that main type; chips held 0 times add nothing.
+// Held copies of the data chips of that main type; chips held 0 times add nothing. Item counts are
+// the server's unsigned 32-bit numbers, so the sum is taken wide and the line shows at most int's top.
 int dataChipQuantity(int typeMain) {
     UserInfo& user = UserInfo::getInstance();
-    int held = 0;
+    long long held = 0;
     for (const InfoEquipDataChip* chip : GameManager::getInstance().equipment().GetInfoEquipDataChip().records()) {
         if (chip->getTypeMain() != typeMain) continue;
-        if (const InfoItem* item = user.getItem(chip->getIdx())) held += static_cast<int>(item->getCount());
+        if (const InfoItem* item = user.getItem(chip->getIdx())) held += item->getCount();
     }
-    return held;
+    return checked_number::clampedValue<int>(held);
 }
 
 // The size of a player-state list, whose records come with one reference each for the caller.

@@ -198,6 +198,11 @@ TEST_F(FilterPopupTest, CountsFollowTheStorageFlagAndAddHeldChips) {
     // Row 1 of the chip section is main type 1.
     FilterPopup* chips = shown(FilterPopup::kInventoryListSlot);
     EXPECT_EQ(textOf(cellOf(chips->getTypeView(), 1)->getSubLabel()), "(5)");
+    // Counts are unsigned 32-bit: a sum past the top of an int shows that top, never a negative number.
+    user().setItem(22, 4'000'000'000u);
+    chips->refreshAll();
+    EXPECT_EQ(textOf(cellOf(chips->getTypeView(), 1)->getSubLabel()), "(2147483647)");
+    user().setItem(22, 2);
 
     // The chip filter lists the chips of the checked main type, held or not.
     tap(cellOf(chips->getTypeView(), 1));
