@@ -355,6 +355,57 @@ TEST_F(FilterPopupTest, ASingleRowFiltersWithoutAPopupAndAnInvalidRowAlertsForEa
     for (const auto& r : rules) EXPECT_EQ(FilterPopup::checkFilterCondition(r.row), r.valid) << r.row.type;
 }
 
+// A row's value is the left side of the comparison and the piece's value the right one, so "greater"
+// keeps the pieces above the row's value.
+TEST_F(FilterPopupTest, EachConditionComparesThePieceWithTheRowValue) {
+    addRecord(3001, 1, 2, 5);
+    for (std::uint32_t id : {4u, 5u, 6u}) own(3001, id, 5)->setReinforceLevel(static_cast<int>(id));
+    const struct {
+        E_FILTER_CONDITION condition;
+        std::vector<std::uint32_t> passed;
+    } cases[] = {
+        {FILTER_CONDITION_EQUAL, {5}},        {FILTER_CONDITION_GREATER, {6}},        {FILTER_CONDITION_LESS, {4}},
+        {FILTER_CONDITION_AT_LEAST, {5, 6}}, {FILTER_CONDITION_AT_MOST, {4, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition);
+        EXPECT_EQ(sorted(idsOf(FilterPopup::getFilteredInfo(row(FILTER_TYPE_REINFORCE, c.condition, 5)))), c.passed);
+    }
+}
+
+// The info line fades out and in while a row is checked anywhere in the popup, and stands still
+// and lit no more once nothing is.
+TEST_F(FilterPopupTest, TheInfoLineBlinksWhileAnyRowIsCheckedAndSettlesWhenNoneIs) {
+    const platform::Color3B dim(169, 178, 193);
+    const platform::Color3B lit(247, 245, 235);
+    FilterPopup* filter = shown(FilterPopup::kInventorySlot);
+    ZubNode::ZubLabel* info = filter->getInfoLabel();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getColor(), dim);
+    tap(cellOf(filter->getGradeView(), 2));
+    EXPECT_EQ(info->getTag(), FilterPopup::kInfoBlinking);
+    EXPECT_EQ(info->getColor(), lit);
+    pass(1.0f);
+    EXPECT_LT(info->getOpacity(), 200) << "half way through the two-second fade-out";
+    pass(2.0f);
+    EXPECT_GT(info->getOpacity(), 50) << "fading in again";
+
+    // The all-check of another section switched on and off leaves the grade row: still blinking.
+    const platform::Node* allTypes =
+        filter->getTypeView()->getTitleBar()->getChildByName("spSelectBg")->getChildByName("ALL_CHECK");
+    tap(allTypes);
+    tap(allTypes);
+    EXPECT_EQ(info->getTag(), FilterPopup::kInfoBlinking);
+    EXPECT_EQ(info->getColor(), lit);
+
+    tap(cellOf(filter->getGradeView(), 2));
+    EXPECT_EQ(info->getTag(), FilterPopup::kInfoSteady);
+    EXPECT_EQ(info->getColor(), dim);
+    EXPECT_EQ(info->getOpacity(), 255);
+    pass(1.0f);
+    EXPECT_EQ(info->getOpacity(), 255) << "the fade is stopped";
+}
+
 // The frame's close, reset and confirm buttons and a section's all-check each sound the tap before
 // they act.
 TEST_F(FilterPopupTest, TheFrameButtonsAndTheAllCheckSoundTheirTap) {

@@ -214,9 +214,11 @@ TEST_F(UnitFilterTest, RowCountsCountTheWholeListWhateverOtherSectionsHoldChecke
     FilterPopup* heroes = shown(FilterPopup::kDeckUnitSlot);
     const auto counts = [&] {
         return std::vector<std::string>{countText(heroes->getGradeView(), 0), countText(heroes->getGradeView(), 1),
-                                        countText(heroes->getGradeView(), 4), countText(heroes->getTribeView(), 2)};
+                                        countText(heroes->getGradeView(), 4), countText(heroes->getTribeView(), 2),
+                                        countText(heroes->getLevelView(), 0), countText(heroes->getLevelView(), 1)};
     };
-    const std::vector<std::string> expected{"(1)", "(2)", "(1)", "(3)"};
+    // Levels 50 and 51 fall on either side of the first band's edge.
+    const std::vector<std::string> expected{"(1)", "(2)", "(1)", "(3)", "(1)", "(1)"};
     EXPECT_EQ(counts(), expected);
     check(heroes->getLevelView(), {0, 1});
     heroes->refreshAll();
