@@ -37,8 +37,8 @@ bool isHeroCellKind(int type) {
            type == kMarkerHeroKind14;
 }
 
-// Worn by a hero: such a piece is in use and cannot be picked.
-bool isEquipInUse(const InfoEquip* piece) { return piece->getWearer() != 0; }
+// Worn by a hero (a wearer id above 0): such a piece is in use and cannot be picked.
+bool isEquipInUse(const InfoEquip* piece) { return piece->getWearer() > 0; }
 
 void markerNearest(platform::Sprite* sprite) {
     if (sprite && sprite->getTexture()) sprite->getTexture()->setAliasTexParameters();

@@ -108,6 +108,14 @@ TEST_F(CellItemMarkersTest, EquipmentInUseCannotBeSelected) {
     EXPECT_FALSE(cell->getParts().selectFrame->isVisible());
     cell->showSelect(true, true);
     EXPECT_TRUE(cell->getParts().selectFrame->isVisible());
+
+    // A wearer id of 0 or less means no hero wears the piece.
+    piece->setWearer(-1);
+    cell->showSelect(false, false);
+    cell->showSelect(true, false);
+    EXPECT_TRUE(cell->getParts().selectFrame->isVisible());
+    cell->setSelect(true);
+    EXPECT_TRUE(cell->getSelect());
 }
 
 TEST_F(CellItemMarkersTest, TheGreyLookFreezesThePressEffects) {
