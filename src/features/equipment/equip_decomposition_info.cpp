@@ -1,6 +1,7 @@
 #include <string>
 
 #include "features/equipment/equip_decomposition_popup.h"
+#include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
@@ -60,6 +61,7 @@ void EquipDecompositionPopup::buildInfoPanel() {
     const platform::Size size = getContentSize();
     ZubNode::ZubSpriteButton* closer = ZubNode::ZubSpriteButton::createScale9Sprite(
         "zub/white_pixel.png", [this](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
             if (infoPanel) infoPanel->setVisible(false);
         });
     if (!closer) return;

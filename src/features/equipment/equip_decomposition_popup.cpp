@@ -28,6 +28,7 @@
 
 namespace {
 
+constexpr const char* kDecompClick = "sound/ui/ui_button.mp3";
 constexpr const char* kDecompScreen = "equipment decomposition popup";
 constexpr const char* kDecompFont = "fonts/NotoSansCJKkr-Medium.otf";
 const platform::Color3B kDecompDarkBrown(94, 72, 50);
@@ -88,7 +89,10 @@ void EquipDecompositionPopup::initUI() {
     decompLabel(panel, Language::Lang("common_1254"), 36.0f, kDecompDarkBrown,
                 platform::Vec2(panelSize.width / 2.0f, titleY));
     infoButton = ZubNode::ZubSpriteButton::createSprite("res/ui/common/common_btn_info.png",
-                                                        [this](ZubNode::ZubButtonItem*) { showEquipDecomInfo(); });
+                                                        [this](ZubNode::ZubButtonItem*) {
+                                                            SoundManager::SoundEffectStart(kDecompClick);
+                                                            showEquipDecomInfo();
+                                                        });
     if (infoButton) {
         infoButton->actionScale(0.1f, 0.9f, 1.0f, 1.0f);
         infoButton->setName("INFO");
@@ -199,7 +203,7 @@ void EquipDecompositionPopup::buildButtons() {
     const float panelBottom = panel->getPositionY() - panel->getContentSize().height / 2.0f;
     const float y = panelBottom / 2.0f;
     cancelButton = TextButton::create(TextButton::TYPE_GREEN, kDecompButton, [this](ZubNode::ZubButtonItem*) {
-        SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+        SoundManager::SoundEffectStart(kDecompClick);
         hidePopup();
     });
     if (cancelButton) {

@@ -88,12 +88,14 @@ void EquipUpgradePopup::onClick_OptionSelect(platform::Ref* sender) {
 }
 
 void EquipUpgradePopup::onClick_OptionChangeInfo(platform::Ref*) {
+    SoundManager::SoundEffectStart(kOptionClick);
     dimLayer->setVisible(true);
     optionInfoPanel->setVisible(true);
 }
 
 void EquipUpgradePopup::onClick_OptionChange(platform::Ref*) {
     if (isEffectPlaying() || !equip) return;
+    SoundManager::SoundEffectStart(kOptionClick);
     const int slot = selectedOptionLabel->getTag();
     if (slot < 0) {
         PopupManager::getInstance()->showToastPopup(Language::Lang("common_1064"));
@@ -189,6 +191,7 @@ void EquipUpgradePopup::settleOption(bool keep, std::function<void(const char*)>
 }
 
 void EquipUpgradePopup::onClick_OptionConfirm(platform::Ref*) {
+    SoundManager::SoundEffectStart(kOptionClick);
     const platform::RefPtr<EquipUpgradePopup> self(this);
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_728"),
@@ -216,6 +219,7 @@ void EquipUpgradePopup::recvOptionKeep(const char*) {
 }
 
 void EquipUpgradePopup::onClick_OptionCancel(platform::Ref*) {
+    SoundManager::SoundEffectStart(kOptionClick);
     const platform::RefPtr<EquipUpgradePopup> self(this);
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_727"),
@@ -233,6 +237,7 @@ void EquipUpgradePopup::afterSettle() {
 }
 
 void EquipUpgradePopup::onClick_OptionRetry(platform::Ref*) {
+    SoundManager::SoundEffectStart(kOptionClick);
     const platform::RefPtr<EquipUpgradePopup> self(this);
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_1690"),

@@ -7,6 +7,7 @@
 #include "data/skills/info_character_passive.h"
 #include "features/equipment/equip_upgrade_popup.h"
 #include "features/equipment/equip_upgrade_texts.h"
+#include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/layer_color.h"
@@ -272,6 +273,7 @@ void EquipUpgradePopup::buildOptionInfo() {
     title->setString(Language::Lang("common_777"));
     ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::create(
         "res/ui/common/popup/common_popup_x.png", [this](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
             dimLayer->setVisible(false);
             optionInfoPanel->setVisible(false);
         });

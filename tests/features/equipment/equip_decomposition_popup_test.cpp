@@ -7,6 +7,7 @@
 
 #include "features/equipment/equip_decomposition_popup.h"
 #include "features/equipment/equip_upgrade_fixture.h"
+#include "net/sound_manager.h"
 #include "platform/core/log.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
@@ -381,11 +382,15 @@ TEST_F(EquipDecompositionTest, ARefusalAnimatesThenTellsWhyAndLeavesThePlayerSta
 TEST_F(EquipDecompositionTest, TheInfoPanelIsBuiltOnceAndHiddenByATouch) {
     EquipDecompositionPopup* popup = open(weapon);
     EXPECT_EQ(popup->getInfoPanel(), nullptr);
-    popup->showEquipDecomInfo();
+    SoundManager::SoundUnload("sound/ui/ui_button.mp3");
+    tap(popup->getPanel()->getChildByName("INFO"));
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3")) << "the info button";
     platform::Node* panel = popup->getInfoPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
+    SoundManager::SoundUnload("sound/ui/ui_button.mp3");
     tap(panel);
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3")) << "the panel";
     EXPECT_FALSE(panel->isVisible());
     popup->showEquipDecomInfo();
     EXPECT_EQ(popup->getInfoPanel(), panel);

@@ -10,6 +10,7 @@
 #include "features/equipment/equip_transform_list_popup.h"
 #include "features/equipment/equip_upgrade_fixture.h"
 #include "net/messages/packet_manager_equipment.h"
+#include "net/sound_manager.h"
 #include "platform/scene/sprite.h"
 #include "scene/hud_popup_of.h"
 #include "toolkit/zub_button_item.h"
@@ -277,6 +278,31 @@ TEST_F(EquipRerollTest, TheOptionListCoversTheRowsBeneathUntilItsCloseIsTapped) 
     EXPECT_FALSE(upgrade().getDimLayer()->isVisible());
     tap(upgrade().getOptionRow(1));
     EXPECT_EQ(textOf(upgrade().getSelectedOptionLabel()), "option32 20");
+}
+
+TEST_F(EquipRerollTest, EveryButtonOfTheOptionPageSoundsItsTap) {
+    for (const char* image : {"res/ui/common/common_btn_info.png", "res/ui/common/popup/common_popup_x.png"})
+        resources.writePng(image, 40, 40);
+    user().setItem(kOptionScroll, 5);
+    upgrade().showOptionPopup(piece);
+    answerOption(0, 31, 0.12f, 2);
+    const auto sounds = [](const platform::Node* button) {
+        SoundManager::SoundUnload("sound/ui/ui_button.mp3");
+        tap(button);
+        const bool played = soundRequested("sound/ui/ui_button.mp3");
+        PopupManager::getInstance()->hideAlertPopup();
+        return played;
+    };
+    EXPECT_TRUE(sounds(upgrade().getOptionInfoButton())) << "information";
+    EXPECT_TRUE(sounds(upgrade().getOptionInfoPanel()->getChildByName("INFO_CLOSE"))) << "information close";
+    EXPECT_TRUE(sounds(upgrade().getOptionChangeButton())) << "option change with nothing chosen";
+    settle();
+    rollRowTwo();
+    ASSERT_TRUE(deciding());
+    EXPECT_TRUE(sounds(upgrade().getKeepButton())) << "keep";
+    EXPECT_TRUE(sounds(upgrade().getCancelButton())) << "cancel";
+    EXPECT_TRUE(sounds(upgrade().getRetryButton())) << "retry";
+    EXPECT_TRUE(requestsTo(kSettlePath).empty()) << "no alert was confirmed";
 }
 
 // Piece 31 is a grade-6 weapon at reinforce level 5 and rare level 4; grade 6 has no fifth rare
