@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "app/hook_census.h"
 #include "features/equipment/data_chip_fixture.h"
 #include "features/equipment/data_chip_list_popup.h"
 #include "features/equipment/data_chip_popup.h"
 #include "features/equipment/data_chip_upgrade_popup.h"
 #include "features/equipment/equip_popup_fixture.h"
+#include "features/equipment/equip_screen_links.h"
 #include "item_generated.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -158,11 +160,26 @@ TEST_F(DataChipPopupsTest, TheInformationPopupShowsTheChipAndTheControlsOfItsMod
     EXPECT_FALSE(chipPopup().isVisible());
 }
 
+// Each reply also redraws the inventory list and, while it shows, the hero window's top and tab.
 TEST_F(DataChipPopupsTest, TheLockSendsTheFlagOfThatMomentAndAppliesTheReply) {
+    const hook_census::Kept kept{{"EquipScreenLinks.", "MessageScreens.drawInventoryList"}};
+    int inventoryRedraws = 0;
+    bool heroWindowShown = true;
+    std::vector<bool> topRedraws;
+    int tabRedraws = 0;
+    PacketManager::screens().drawInventoryList = [&inventoryRedraws] { ++inventoryRedraws; };
+    EquipScreenLinks& links = EquipScreenLinks::get();
+    links.unitPopupVisible = [&heroWindowShown] { return heroWindowShown; };
+    links.unitRedrawTopInfo = [&topRedraws](bool rebuild) { topRedraws.push_back(rebuild); };
+    links.unitRedrawTab = [&tabRedraws] { ++tabRedraws; };
+
     chipPopup().showPopup(chip(2101), false);
     answerLock(false, 0);
     tap(chipPopup().getLockButton());
     ASSERT_TRUE(until([&] { return item(2101)->getLock(); }));
+    EXPECT_EQ(inventoryRedraws, 1);
+    EXPECT_EQ(topRedraws, std::vector<bool>{false});
+    EXPECT_EQ(tabRedraws, 1);
     auto sent = requestsTo(kLockPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
@@ -179,10 +196,13 @@ TEST_F(DataChipPopupsTest, TheLockSendsTheFlagOfThatMomentAndAppliesTheReply) {
     EXPECT_EQ(textOf(chipPopup().getLockLabel()), "common_1236");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 
-    // The locked kind sends 1; a reply of 1 unlocks it.
+    // The locked kind sends 1; a reply of 1 unlocks it. A hidden hero window is not redrawn.
+    heroWindowShown = false;
     answerLock(true, 1);
     tap(chipPopup().getLockButton());
     ASSERT_TRUE(until([&] { return !item(2101)->getLock(); }));
+    EXPECT_EQ(inventoryRedraws, 2);
+    EXPECT_EQ(tabRedraws, 1);
     sent = requestsTo(kLockPath);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(bodyOf<proto::proto_updateUserEquipmentDataChipLock>(sent[1]).lock(), 1);
