@@ -4,8 +4,8 @@
 class InfoEquip;
 
 // The HUD's result overlay as the upgrade popup uses it: the reinforce and rare results, and the
-// skip of the overlay's own animation. Outside the main scene there is no overlay and `done` runs
-// at once, so the limited-offer reports are not lost.
+// skip of the overlay's own animation. `done` runs once the player has closed the result; with no
+// overlay nothing is shown and it never runs.
 namespace equip_overlay {
 
 // 0 success, 1 failure with the level kept, 2 failure with the level lowered.

@@ -93,3 +93,53 @@ TEST_F(EquipUpgradeTest, ARareUpgradeSpendsItsStepsScrollAndReportsAShortScrollO
 }
 
 }  // namespace equip_test
+
+namespace equip_test {
+
+// A HUD whose result overlay could not be made.
+class EquipUpgradeNoOverlayTest : public EquipUpgradeTest {
+protected:
+    void SetUp() override {
+        madeOverlay = GameSceneUI::SetPrebuiltFactory("UpgradeEffect", []() -> platform::Node* { return nullptr; });
+        EquipUpgradeTest::SetUp();
+    }
+    void TearDown() override {
+        EquipUpgradeTest::TearDown();
+        GameSceneUI::SetPrebuiltFactory("UpgradeEffect", madeOverlay);
+    }
+
+    GameSceneUI::PrebuiltFactory madeOverlay = nullptr;
+};
+
+// The limited offers are reported once the player has seen the result; a result no overlay shows
+// reports none, and the page still shows the piece's new state when the animation ends.
+TEST_F(EquipUpgradeNoOverlayTest, AResultNoOverlayShowsReportsNoOfferAndThePageRedrawsAtTheEnd) {
+    ASSERT_EQ(overlay(), nullptr);
+    answerTiming();
+    // None of the reinforce item, holy water or rare scrolls left: all short against no offers.
+    user().setItem(kReinforceItem, 9);
+    user().setGoods(1, 5000);
+    piece->setReinforceLevel(1);
+    answerReinforce(0, 2, 0, 0, 4000);
+    upgrade().showReinforcePopup(piece);
+    tap(upgrade().getReinforceButton());
+    ASSERT_TRUE(until([&] { return upgrade().isEffectPlaying(); }));
+    playEffect();
+    settle();
+    EXPECT_FALSE(upgrade().isEffectPlaying());
+    EXPECT_EQ(textOf(upgrade().getRowValue(0)), "+2");
+
+    user().setItem(kRareScroll, 2);
+    answer(kRarePath, [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_upgradeUserEquipmentReply(fbb, 0, 21, 1);
+    });
+    upgrade().showRarePopup(piece);
+    tap(upgrade().getRareButton());
+    ASSERT_TRUE(until([&] { return upgrade().isEffectPlaying(); }));
+    playEffect();
+    settle();
+    EXPECT_EQ(user().getItemCount(kRareScroll), 0u);
+    EXPECT_TRUE(requestsTo(kTimingPath).empty());
+}
+
+}  // namespace equip_test
