@@ -21,6 +21,8 @@
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
+#include "support/scripted_transport.h"
+#include "support/timing_offer_watch.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -391,6 +393,57 @@ TEST_F(EquipMakingPopupTest, ClosedMidRunTheNextReplyMakesNoMoreAndOnlyAShowingC
         EXPECT_EQ(crafting->isVisible(), !c.tabClosing);
         // The open tab is back on its banners.
         if (!c.tabClosing) EXPECT_FALSE(crafting->getEquipmentView()->isVisible());
+    }
+}
+
+// The server decides: a refused injection still leads to the makes, a refused make is kept as -1
+// and the run goes on, the result lists only what was made and the product's kind picks the offer.
+TEST_F(EquipMakingPopupTest, RefusedInjectsAndMakesLetTheRunGoOnAndTheResultListsOnlyMadePieces) {
+    const struct {
+        int kind;
+        int partsItem;
+        int offer;
+    } cases[] = {{1, 501, 9010}, {5, 502, 9011}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        InfoMaking* recipe = addRecipe(1, 0, 100, 1, c.kind);
+        // The records as the popup finds them, of the case's kind.
+        tables().GetEquip(kProduct)->setMainType(c.kind);
+        tables().GetEquip(kCore)->setMainType(c.kind);
+        own(10);
+        own(11);
+        setGold(1000);
+        addItem(501, c.partsItem == 501 ? 9 : 0);
+        addItem(502, c.partsItem == 502 ? 9 : 0);
+        transport->script(kInjectUrl, injectedReply(5, 0));
+        const support::ScriptedTransport::Reply refused{
+            200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_createUserEquipmentReply(fbb, 5); }),
+            ""};
+        transport->script(kMakeUrl, {refused, makeReply(900, 0)});
+        const support::TimingOfferWatch offers({{10, 9010}, {11, 9011}});
+        transport->script("http://game.test" + support::TimingOfferWatch::readPath(),
+                          support::ScriptedTransport::Reply{200, offers.openReply(), ""});
+        EquipMakingPopup* popup = openPopup(recipe);
+        ASSERT_NE(popup, nullptr);
+        popup->onClick_SelectAllBtn(popup->getSelectAllButton());
+        ASSERT_EQ(popup->getExpectMakingCount(), 2u);
+        const std::size_t before = transport->transferCount();
+        chooseAndConfirm(popup, 2);
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getMakeResultList().size() == 2; }));
+        EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kInjectUrl, kMakeUrl, kMakeUrl}));
+        EXPECT_EQ(popup->getMakeResultList(), (std::vector<std::int32_t>{-1, 900}));
+        // The refused injection left the cores with the player: they are candidates again.
+        EXPECT_EQ(popup->getEquipList().size(), 2u);
+        EXPECT_TRUE(popup->getSelectEquipList().empty());
+        stepSeconds(2.1f);
+        EXPECT_EQ(shownRewardRows(), 1);
+        EXPECT_TRUE(support::pumpMainThreadUntil([&offers] { return !offers.opened().empty(); }));
+        support::settleMainThread();
+        EXPECT_EQ(offers.opened(), std::vector<int>{c.offer});
+        RewardPopup::shared()->hidePopup();
+        popup->onClick_CloseBtn(nullptr);
+        UserInfo& user = UserInfo::getInstance();
+        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
     }
 }
 
