@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include "data/e_goods.h"
@@ -114,8 +115,11 @@ void EquipUpgradePopup::sendOptionChange() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<EquipUpgradePopup> self(this);
     const platform::RefPtr<InfoEquip> piece(equip);
+    const std::uint32_t cost = gradeRecord ? static_cast<std::uint32_t>(gradeRecord->getOptionScrollCount()) : 0;
     PacketManager::EquipmentUpgrade::changeOption(
-        piece->getUniqueId(), oldOptionKind, optionNumber, [self, piece](const Option& option) {
+        piece->getUniqueId(), oldOptionKind, optionNumber, [self, piece, cost](const Option& option) {
+            // The server spent the scrolls with the roll, whether or not its showing is still there.
+            if (option.done) UserInfo::getInstance().subItem(optionScroll(), cost);
             // A candidate rolled for a showing gone waits on the server, which reopens it at start.
             if (!option.done || !self->showsPiece(piece.get(), PAGE_OPTION)) {
                 PopupManager::getInstance()->hideLoadingPopup(false);
@@ -135,7 +139,6 @@ void EquipUpgradePopup::recvOption(const char*) {
     optionChangeButton->setVisible(false);
     UserInfo& user = UserInfo::getInstance();
     const int cost = gradeRecord ? gradeRecord->getOptionScrollCount() : 0;
-    user.subItem(optionScroll(), static_cast<std::uint32_t>(cost));
     const long long gold = user.getGoods(static_cast<int>(E_GOODS::GOLD));
     retryButton->setEnabled(user.getItemCount(optionScroll()) >= static_cast<std::uint32_t>(cost) &&
                             gold >= (gradeRecord ? gradeRecord->getReinforceGold() : 0));

@@ -305,6 +305,28 @@ TEST_F(EquipRerollTest, EveryButtonOfTheOptionPageSoundsItsTap) {
     EXPECT_TRUE(requestsTo(kSettlePath).empty()) << "no alert was confirmed";
 }
 
+TEST_F(EquipRerollTest, ACandidateRolledAfterThePageClosedStillSpendsItsScrolls) {
+    user().setItem(kOptionScroll, 3);
+    upgrade().showOptionPopup(piece);
+    support::ScriptedReply roll;
+    roll.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserEquipmentOptionReply(fbb, 0, 21, 31, 0.12f, 2);
+    });
+    roll.held = true;
+    server.route("POST", kOptionPath, roll);
+    tap(upgrade().getOptionRow(1));
+    tap(upgrade().getOptionChangeButton());
+    ASSERT_TRUE(until([&] { return requestsTo(kOptionPath).size() == 1; }));
+    upgrade().hidePopup();
+    ASSERT_FALSE(upgrade().isVisible());
+    server.release();
+    ASSERT_TRUE(until([&] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    settle();
+    EXPECT_EQ(user().getItemCount(kOptionScroll), 2u);
+    EXPECT_FALSE(upgrade().isEffectPlaying());
+    EXPECT_EQ(piece->getOptionKind(3), 32) << "the candidate waits on the server";
+}
+
 // Piece 31 is a grade-6 weapon at reinforce level 5 and rare level 4; grade 6 has no fifth rare
 // level, and grade 7 is a transcendence of it.
 class EquipMenuTest : public EquipUpgradeTest {
