@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "battle/battle.h"
 #include "app/hook_census.h"
+#include "battle/battle.h"
 #include "battle/character.h"
 #include "features/equipment/data_chip_list_popup.h"
 #include "features/equipment/data_chip_popup.h"
 #include "features/equipment/equip_popup_fixture.h"
-#include "item_generated.h"
 #include "features/equipment/equip_screen_links.h"
+#include "features/equipment/equip_socket_rows.h"
+#include "features/equipment/mini_equip_popup.h"
+#include "item_generated.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene_ui.h"
 #include "ui/popup_manager.h"
@@ -191,6 +194,49 @@ TEST_F(EquipSocketsTest, AFailedUnlockToastsAndChangesNothing) {
     tap(row(1).change);
     PopupManager::getInstance()->hideAlertPopup();
     EXPECT_EQ(server.requestCount(), sent);
+}
+
+// The compact popup draws the detail popup's rows for reading only: no change button, the same
+// pending rows below a socket's grade, chip rows and prices.
+TEST_F(EquipSocketsTest, TheCompactPopupDrawsTheSameRowsForReading) {
+    const struct {
+        int grade;
+        const char* sockets;
+        // "" hidden.
+        const char* texts[2];
+        const char* icon0;
+        bool price1;
+    } cases[] = {
+        {6, R"({"socket1":0})", {"str_datachip_lock 7", ""}, "res/ui/usim/usim_icon_bg_rectangle_1.png", false},
+        {8, R"({"socket1":3001})", {"option101 5 (ALL)", "str_datachip_lock 9"},
+         "res/ui/usim/usim_icon_bg_rectangle_2.png", false},
+        {9, R"({"socket1":1,"socket2":0})", {"common_2242", "common_1007"}, "res/ui/usim/usim_icon_bg_rectangle_1.png",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("grade " + std::to_string(c.grade));
+        InfoEquip* shown = own(1001, 100u + static_cast<std::uint32_t>(c.grade), c.grade, c.sockets);
+        MiniEquipPopup* mini = MiniEquipPopup::create();
+        ASSERT_NE(mini, nullptr);
+        mini->showPopup(shown, nullptr, MiniEquipPopup::VIEW_OWNED);
+        GameSceneUI::getInstance()->addPopup(mini, true);
+        mini->redrawUI();
+        const EquipSocketRows& sockets = mini->getPanel().sockets;
+        ASSERT_TRUE(sockets.block->isVisible());
+        for (int i = 0; i < EquipSocketRows::kRows; ++i) {
+            const EquipSocketRows::Row& compact = sockets.rows[static_cast<std::size_t>(i)];
+            const std::string expected = c.texts[i];
+            EXPECT_EQ(compact.change, nullptr);
+            EXPECT_EQ(compact.textBg->isVisible(), !expected.empty()) << "row " << i;
+            if (!expected.empty()) {
+                EXPECT_EQ(textOf(compact.text), expected) << "row " << i;
+            }
+        }
+        EXPECT_EQ(relative(sockets.rows[0].iconSprite->getFileName()), c.icon0);
+        platform::Node* coin = sockets.rows[1].textBg->getChildByName("COIN_1");
+        EXPECT_EQ(coin && coin->isVisible(), c.price1);
+        mini->hidePopup();
+    }
 }
 
 TEST_F(EquipSocketsTest, TheChipListMountsChangesAndReleasesKeepingTheItemsInStep) {
