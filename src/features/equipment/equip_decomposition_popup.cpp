@@ -108,7 +108,8 @@ void EquipDecompositionPopup::initUI() {
 }
 
 void EquipDecompositionPopup::buildCells(const platform::Size& panelSize) {
-    equipCell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, nullptr);
+    // The player's own piece, drawn live: its new mark shows as in the inventory.
+    equipCell = CellItem::create(CellItem::CELLITEM_OWNED, nullptr, nullptr);
     if (equipCell) {
         equipCell->setPosition(panelSize.width / 2.0f, panelSize.height / 2.0f + 90.0f);
         equipCell->setInfo(equip.get());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "features/equipment/equip_upgrade_fixture.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "reward_generated.h"
@@ -376,6 +378,26 @@ TEST_F(EquipDecompositionTest, ARefusalAnimatesThenTellsWhyAndLeavesThePlayerSta
         PopupManager::getInstance()->hideAlertPopup();
         popup->hidePopup();
         settle();
+    }
+}
+
+// The piece's cell is the player's own piece: a piece not yet looked at carries its new mark.
+TEST_F(EquipDecompositionTest, ThePieceCellShowsWhetherThePieceIsNew) {
+    resources.writePng("res/ui/common/common_alarm.png", 10, 10);
+    const std::function<bool(const platform::Node*)> marked = [&](const platform::Node* node) {
+        for (const platform::Node* child : node->getChildren()) {
+            const auto* sprite = dynamic_cast<const platform::Sprite*>(child);
+            if (sprite && sprite->isVisible() && sprite->getFileName() == "res/ui/common/common_alarm.png") return true;
+            if (marked(child)) return true;
+        }
+        return false;
+    };
+    for (const bool fresh : {true, false}) {
+        SCOPED_TRACE(fresh ? "new" : "seen");
+        weapon->setNew(fresh);
+        EquipDecompositionPopup* popup = open(weapon);
+        EXPECT_EQ(marked(popup->getEquipCell()), fresh);
+        popup->hidePopup();
     }
 }
 
