@@ -316,15 +316,17 @@ void DataChipUpgradePopup::onClick_Btn(platform::Ref* sender) {
         hidePopup();
         return;
     }
-    // Without a chip the popup can only be closed.
+    if (name == "OPTION_INFO") {
+        optionInfoPanel->setVisible(true);
+        dimLayer->setVisible(true);
+        return;
+    }
+    // The changes and the material choice name the chip; without one they do nothing.
     if (!chip) return;
     if (name == "OPTION") {
         optionChange();
     } else if (name == "GRADE") {
         gradeChange();
-    } else if (name == "OPTION_INFO") {
-        optionInfoPanel->setVisible(true);
-        dimLayer->setVisible(true);
     } else if (name == "AUTO_GRADE") {
         gradeAutoMaterial();
     } else if (name == "MATERIAL_1" || name == "MATERIAL_2" || name == "MATERIAL_3") {

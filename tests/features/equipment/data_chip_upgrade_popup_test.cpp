@@ -659,11 +659,16 @@ TEST_F(DataChipUpgradeTest, ASecondShowReplacesTheCallback) {
     upgrade().hidePopup();
 }
 
-// Without a chip nothing draws, but the popup still closes.
+// Without a chip nothing draws, but the chances still open and the popup still closes.
 TEST_F(DataChipUpgradeTest, WithoutAChipItToastsAndStillCloses) {
+    upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2101), 0, 0, {});
     upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, nullptr, 0, 0, {});
     EXPECT_EQ(toastText(), "common_981");
     ASSERT_TRUE(upgrade().isVisible());
+    tap(upgrade().getOptionPage()->getChildByName("OPTION_INFO"));
+    EXPECT_TRUE(upgrade().getOptionInfoPanel()->isVisible());
+    EXPECT_TRUE(upgrade().getDimLayer()->isVisible());
+    tap(upgrade().getOptionInfoPanel()->getChildByName("OPTION_INFO_CLOSE"));
     tap(upgrade().getCloseButton());
     EXPECT_FALSE(upgrade().isVisible());
 }
