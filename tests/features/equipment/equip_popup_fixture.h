@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hook_census.h"
 #include "app/result_popups.h"
 #include "common_generated.h"
 #include "data/characters/info_unit.h"
@@ -16,6 +17,7 @@
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "features/equipment/equip_popup.h"
+#include "features/equipment/equip_screen_links.h"
 #include "features/equipment/mini_equip_popup.h"
 #include "net/global.h"
 #include "net/messages/packet_manager.h"
@@ -219,6 +221,23 @@ protected:
     }
 
     support::LoopbackServer server;
+};
+
+// A shown hero window in place of the game's: counts the redraws of its top and of its
+// equipment tab, and gives the game's links back when it goes.
+struct HeroWindowRedraws {
+    HeroWindowRedraws() {
+        EquipScreenLinks& links = EquipScreenLinks::get();
+        links.unitPopupVisible = [] { return true; };
+        links.unitRedrawTopInfo = [this](bool rebuild) { top.push_back(rebuild); };
+        links.unitRedrawEquipmentTab = [this] { ++tabs; };
+    }
+    HeroWindowRedraws(const HeroWindowRedraws&) = delete;
+    HeroWindowRedraws& operator=(const HeroWindowRedraws&) = delete;
+
+    hook_census::Kept kept{{"EquipScreenLinks."}};
+    std::vector<bool> top;
+    int tabs = 0;
 };
 
 }  // namespace equip_test

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/hook_census.h"
 #include "battle/battle.h"
 #include "battle/character.h"
 #include "features/equipment/data_chip_list_popup.h"
 #include "features/equipment/data_chip_popup.h"
 #include "features/equipment/equip_popup_fixture.h"
-#include "features/equipment/equip_screen_links.h"
 #include "features/equipment/equip_socket_rows.h"
 #include "features/equipment/mini_equip_popup.h"
 #include "item_generated.h"
@@ -141,13 +139,7 @@ TEST_F(EquipSocketsTest, AnOpenRowOffersAChipAndALockedRowItsPrice) {
 }
 
 TEST_F(EquipSocketsTest, AnUnlockAsksFirstAndAppliesTheGoldTheServerAnswers) {
-    const hook_census::Kept kept{{"EquipScreenLinks."}};
-    std::vector<bool> topRedraws;
-    int tabRedraws = 0;
-    EquipScreenLinks& links = EquipScreenLinks::get();
-    links.unitPopupVisible = [] { return true; };
-    links.unitRedrawTopInfo = [&topRedraws](bool rebuild) { topRedraws.push_back(rebuild); };
-    links.unitRedrawEquipmentTab = [&tabRedraws] { ++tabRedraws; };
+    const equip_test::HeroWindowRedraws heroWindow;
     GameSceneUI* hud = GameSceneUI::getInstance();
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(hud->goldLabel, nullptr);
@@ -157,8 +149,8 @@ TEST_F(EquipSocketsTest, AnUnlockAsksFirstAndAppliesTheGoldTheServerAnswers) {
     ASSERT_TRUE(until([&] { return piece->getSocketValue(1) == 1; }));
     EXPECT_NE(supporter->moveSpeed, -1.0f) << "the battle's supporters wear the piece anew";
     EXPECT_EQ(hud->goldLabel->getString(), "7,000") << "the top bar shows the gold left";
-    EXPECT_EQ(topRedraws, std::vector<bool>{false}) << "the shown hero window's top is redrawn";
-    EXPECT_EQ(tabRedraws, 1) << "and its equipment tab";
+    EXPECT_EQ(heroWindow.top, std::vector<bool>{false}) << "the shown hero window's top is redrawn";
+    EXPECT_EQ(heroWindow.tabs, 1) << "and its equipment tab";
     const auto sent = requestsTo(kUnlockPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].method, "POST");
