@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hook_census.h"
 #include "data/e_setting.h"
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/package_tables.h"
@@ -14,6 +15,7 @@
 #include "features/equipment/data_chip_list_popup.h"
 #include "features/equipment/data_chip_popup.h"
 #include "features/equipment/equip_popup_fixture.h"
+#include "features/equipment/equip_screen_links.h"
 #include "item_generated.h"
 #include "package_generated.h"
 #include "platform/scene/layer.h"
@@ -302,12 +304,21 @@ TEST_F(DataChipUpgradeTest, AMountedChipChangesOnlyItsSocket) {
     EXPECT_EQ(held(2121), 0u);
     EXPECT_EQ(held(kOptionScroll), 2u);
 
-    // Closing after the change closes the information popup too.
+    // Closing after the change closes the information popup too, and redraws a shown hero window.
     pass(1.1f);
     tap(upgrade().getResultClose());
+    const hook_census::Kept kept{{"EquipScreenLinks."}};
+    std::vector<bool> topRedraws;
+    int tabRedraws = 0;
+    EquipScreenLinks& links = EquipScreenLinks::get();
+    links.unitPopupVisible = [] { return true; };
+    links.unitRedrawTopInfo = [&topRedraws](bool rebuild) { topRedraws.push_back(rebuild); };
+    links.unitRedrawEquipmentTab = [&tabRedraws] { ++tabRedraws; };
     tap(upgrade().getCloseButton());
     EXPECT_FALSE(upgrade().isVisible());
     EXPECT_FALSE(info->isVisible());
+    EXPECT_EQ(topRedraws, std::vector<bool>{false});
+    EXPECT_EQ(tabRedraws, 1);
 }
 
 // The new chip is the last entry a success names; only a chip in the inventory leaves it and takes
@@ -637,9 +648,16 @@ TEST_F(DataChipUpgradeTest, AMaterialButtonFillsOnlyItsSlotAndClosingUnchangedKe
     pickFor(1, 2101);
     EXPECT_EQ(upgrade().getMaterials(), (std::array<int, 3>{0, 2101, 0}));
 
+    const hook_census::Kept kept{{"EquipScreenLinks."}};
+    int heroRedraws = 0;
+    EquipScreenLinks& links = EquipScreenLinks::get();
+    links.unitPopupVisible = [] { return true; };
+    links.unitRedrawTopInfo = [&heroRedraws](bool) { ++heroRedraws; };
+    links.unitRedrawEquipmentTab = [&heroRedraws] { ++heroRedraws; };
     tap(upgrade().getCloseButton());
     EXPECT_FALSE(upgrade().isVisible());
     EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(heroRedraws, 0);
     info->hidePopup();
 }
 
@@ -671,6 +689,54 @@ TEST_F(DataChipUpgradeTest, WithoutAChipItToastsAndStillCloses) {
     tap(upgrade().getOptionInfoPanel()->getChildByName("OPTION_INFO_CLOSE"));
     tap(upgrade().getCloseButton());
     EXPECT_FALSE(upgrade().isVisible());
+}
+
+// Each grade below the top shows its own chance and costs its own rare scrolls; with fewer held
+// the grade button is off.
+TEST_F(DataChipUpgradeTest, EachGradeShowsItsOwnChanceAndCost) {
+    Language::TextTable texts;
+    data_chip_test::addChips({{2103, 2, 3, 40, 0.15f, 1, 0.5f}}, "item_", texts);
+    const struct {
+        int chip;
+        const char* rate;
+        int cost;
+    } cases[] = {{2101, "common_3298 : 25%", 2}, {2102, "common_3298 : 10%", 4}, {2103, "common_3298 : 5%", 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chip);
+        hold({{kRareScroll, c.cost - 1}});
+        upgrade().showPopup(DataChipUpgradePopup::TYPE_GRADE, chip(c.chip), 0, 0, {});
+        EXPECT_TRUE(upgrade().getRateLabel()->isVisible());
+        EXPECT_EQ(textOf(upgrade().getRateLabel()), c.rate);
+        EXPECT_EQ(upgrade().getCostCell()->getRewardIndex(), kRareScroll);
+        EXPECT_EQ(upgrade().getCostCell()->getRewardCount(), c.cost);
+        EXPECT_FALSE(upgrade().getGradeButton()->isEnabled());
+        hold({{kRareScroll, c.cost}});
+        upgrade().redrawUI();
+        EXPECT_TRUE(upgrade().getGradeButton()->isEnabled());
+        upgrade().hidePopup();
+    }
+}
+
+// A list longer than its view opens on its top row, the highest chance.
+TEST_F(DataChipUpgradeTest, ALongOptionListOpensOnItsHighestChance) {
+    Language::TextTable texts;
+    data_chip_test::addChips({{2131, 2, 1, 40, 0.05f, 1, 0.01f},
+                              {2141, 2, 1, 41, 0.05f, 1, 0.02f},
+                              {2151, 2, 1, 42, 0.05f, 1, 0.03f},
+                              {2161, 2, 1, 40, 0.05f, 1, 0.04f},
+                              {2171, 2, 1, 41, 0.05f, 1, 0.06f}},
+                             "item_", texts);
+    upgrade().showPopup(DataChipUpgradePopup::TYPE_OPTION, chip(2101), 0, 0, {});
+    platform::ScrollView* list = upgrade().getOptionList();
+    ASSERT_GT(list->getContainerSize().height, list->getViewSize().height);
+    const platform::Node* top = nullptr;
+    for (const platform::Node* row : list->getContainer()->getChildren())
+        if (!top || row->getPositionY() > top->getPositionY()) top = row;
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(textOf(top->getChildByName<ZubNode::ZubLabel>("PROB")), "50.00%");
+    const float rowTop = top->convertToWorldSpace(platform::Vec2(0.0f, top->getContentSize().height)).y;
+    const float viewTop = list->convertToWorldSpace(platform::Vec2(0.0f, list->getViewSize().height)).y;
+    EXPECT_FLOAT_EQ(rowTop, viewTop);
 }
 
 TEST_F(DataChipUpgradeTest, TheTopGradeShowsMaxAndOffersNoChange) {
