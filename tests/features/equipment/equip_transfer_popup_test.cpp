@@ -105,6 +105,16 @@ protected:
         return textOf(row->getChildByName<ZubNode::ZubLabel>("BEFORE")) + " → " +
                textOf(row->getChildByName<ZubNode::ZubLabel>("AFTER"));
     }
+    // "before → after" of every row of the panel, in the order they were added.
+    static std::vector<std::string> rowsOf(const platform::Node* panel) {
+        std::vector<std::string> rows;
+        if (!panel) return rows;
+        for (const platform::Node* row : panel->getChildren()) {
+            const auto* before = row->getChildByName<ZubNode::ZubLabel>("BEFORE");
+            if (before) rows.push_back(textOf(before) + " → " + textOf(row->getChildByName<ZubNode::ZubLabel>("AFTER")));
+        }
+        return rows;
+    }
     static std::string alertText() {
         PopupManager* popups = PopupManager::getInstance();
         if (!popups->isAlertPopup()) return "";
@@ -178,6 +188,25 @@ TEST_F(EquipTransferTest, ThePanelsCompareBothPiecesAndASecondPickRebuildsOnlyTh
     EXPECT_EQ(popup->getTarget(), lower);
     EXPECT_EQ(popup->getSourcePanel(), sourcePanel);
     EXPECT_EQ(rowOf(popup->getTargetPanel(), "common_326"), "1 → 9");
+    popup->hidePopup();
+}
+
+// Stats 1, 3 and 4 at 20 each, none of stat 2: a row per present stat, values on the first four rows.
+TEST_F(EquipTransferTest, EachPresentStatHasARowAndRowsPastTheFourthShowNoValues) {
+    InfoEquip* record = addRecord(1703, 2, 6, 7, 100.0f, 20.0f, 0.0f);
+    record->setPureStatData(3, 20.0f);
+    record->setPureStatData(4, 20.0f);
+    InfoEquip* statSource = own(1703, 11, 7);
+    statSource->setReinforceLevel(9);
+    own(1703, 12, 7)->setReinforceLevel(3);
+    EquipTransferPopup* popup = open(statSource);
+    pick(popup, 12);
+    ASSERT_EQ(popup->getTarget()->getUniqueId(), 12u);
+    // Level, main value, stats 1, 3 and 4, top down.
+    EXPECT_EQ(rowsOf(popup->getSourcePanel()),
+              (std::vector<std::string>{"9 → 0", "285 → 150", "57 → 30", "57 → 30", "- → -"}));
+    EXPECT_EQ(rowsOf(popup->getTargetPanel()),
+              (std::vector<std::string>{"3 → 9", "195 → 285", "39 → 57", "39 → 57", "- → -"}));
     popup->hidePopup();
 }
 
