@@ -305,6 +305,52 @@ TEST_F(EquipRerollTest, EveryButtonOfTheOptionPageSoundsItsTap) {
     EXPECT_TRUE(requestsTo(kSettlePath).empty()) << "no alert was confirmed";
 }
 
+TEST_F(EquipRerollTest, TheRetryNeedsScrollsAndGoldAfterTheRollAndARefusedRetryKeepsTheDecision) {
+    // The grade asks 1 scroll per roll and 1000 gold.
+    const struct {
+        const char* what;
+        std::uint32_t scrolls;
+        long long gold;
+        bool retry;
+    } cases[] = {{"a scroll left and the gold", 2, 1000, true},
+                 {"a scroll left, gold short by one", 2, 999, false},
+                 {"the last scroll spent", 1, 5000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        user().setItem(kOptionScroll, c.scrolls);
+        user().setGoods(1, c.gold);
+        upgrade().showOptionPopup(piece);
+        EXPECT_TRUE(upgrade().getOptionChangeButton()->isEnabled());
+        answerOption(0, 31, 0.12f, 2);
+        rollRowTwo();
+        ASSERT_TRUE(deciding());
+        EXPECT_EQ(upgrade().getRetryButton()->isEnabled(), c.retry);
+        EXPECT_EQ(user().getItemCount(kOptionScroll), c.scrolls - 1);
+        answerSettle(32, 0.2f, 2);
+        tap(upgrade().getCancelButton());
+        pressAlertYes();
+        ASSERT_TRUE(until([&] { return !deciding(); }));
+        settle();
+    }
+
+    user().setItem(kOptionScroll, 5);
+    upgrade().showOptionPopup(piece);
+    answerOption(0, 31, 0.12f, 2);
+    rollRowTwo();
+    ASSERT_TRUE(deciding());
+    answerSettle(32, 0.2f, 2);
+    answerOption(20, 0, 0.0f, 0);
+    const std::size_t rolled = requestsTo(kOptionPath).size();
+    tap(upgrade().getRetryButton());
+    pressAlertYes();
+    ASSERT_TRUE(until([&] { return toastText() == "common_1475"; }));
+    settle();
+    EXPECT_EQ(requestsTo(kOptionPath).size(), rolled + 1);
+    EXPECT_TRUE(deciding()) << "the keep, cancel and retry buttons stay";
+    EXPECT_FALSE(upgrade().isEffectPlaying());
+    EXPECT_EQ(user().getItemCount(kOptionScroll), 4u) << "only the first roll spent a scroll";
+}
+
 TEST_F(EquipRerollTest, ACandidateRolledAfterThePageClosedStillSpendsItsScrolls) {
     user().setItem(kOptionScroll, 3);
     upgrade().showOptionPopup(piece);
