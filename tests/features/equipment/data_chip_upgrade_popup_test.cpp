@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/hook_census.h"
 #include "data/e_setting.h"
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/package_tables.h"
@@ -15,7 +14,6 @@
 #include "features/equipment/data_chip_list_popup.h"
 #include "features/equipment/data_chip_popup.h"
 #include "features/equipment/equip_popup_fixture.h"
-#include "features/equipment/equip_screen_links.h"
 #include "item_generated.h"
 #include "package_generated.h"
 #include "platform/scene/layer.h"
@@ -307,18 +305,12 @@ TEST_F(DataChipUpgradeTest, AMountedChipChangesOnlyItsSocket) {
     // Closing after the change closes the information popup too, and redraws a shown hero window.
     pass(1.1f);
     tap(upgrade().getResultClose());
-    const hook_census::Kept kept{{"EquipScreenLinks."}};
-    std::vector<bool> topRedraws;
-    int tabRedraws = 0;
-    EquipScreenLinks& links = EquipScreenLinks::get();
-    links.unitPopupVisible = [] { return true; };
-    links.unitRedrawTopInfo = [&topRedraws](bool rebuild) { topRedraws.push_back(rebuild); };
-    links.unitRedrawEquipmentTab = [&tabRedraws] { ++tabRedraws; };
+    const equip_test::HeroWindowRedraws heroWindow;
     tap(upgrade().getCloseButton());
     EXPECT_FALSE(upgrade().isVisible());
     EXPECT_FALSE(info->isVisible());
-    EXPECT_EQ(topRedraws, std::vector<bool>{false});
-    EXPECT_EQ(tabRedraws, 1);
+    EXPECT_EQ(heroWindow.top, std::vector<bool>{false});
+    EXPECT_EQ(heroWindow.tabs, 1);
 }
 
 // The new chip is the last entry a success names; only a chip in the inventory leaves it and takes
@@ -648,16 +640,12 @@ TEST_F(DataChipUpgradeTest, AMaterialButtonFillsOnlyItsSlotAndClosingUnchangedKe
     pickFor(1, 2101);
     EXPECT_EQ(upgrade().getMaterials(), (std::array<int, 3>{0, 2101, 0}));
 
-    const hook_census::Kept kept{{"EquipScreenLinks."}};
-    int heroRedraws = 0;
-    EquipScreenLinks& links = EquipScreenLinks::get();
-    links.unitPopupVisible = [] { return true; };
-    links.unitRedrawTopInfo = [&heroRedraws](bool) { ++heroRedraws; };
-    links.unitRedrawEquipmentTab = [&heroRedraws] { ++heroRedraws; };
+    const equip_test::HeroWindowRedraws heroWindow;
     tap(upgrade().getCloseButton());
     EXPECT_FALSE(upgrade().isVisible());
     EXPECT_TRUE(info->isVisible());
-    EXPECT_EQ(heroRedraws, 0);
+    EXPECT_TRUE(heroWindow.top.empty());
+    EXPECT_EQ(heroWindow.tabs, 0);
     info->hidePopup();
 }
 
