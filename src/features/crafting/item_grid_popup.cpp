@@ -49,12 +49,12 @@ const platform::Color3B kItemGridTitle(63, 52, 41);
 
 bool isTransMaterial(const InfoMaking& recipe) { return recipe.getMakingType() == kItemGridTransMaterial; }
 
-// Free pieces of an equipment recipe's first material that no saved team holds, lowest rare
-// level first, owned order among equals.
+// Free pieces of an equipment recipe's first material, lowest rare level first, owned order
+// among equals; a piece named in a saved team counts like any other.
 std::vector<InfoEquip*> itemGridCandidates(const InfoMaking& recipe) {
     std::vector<InfoEquip*> kept;
     for (InfoEquip* piece : UserInfo::getInstance().getEquip()) {
-        if (making_equip::isFreePiece(recipe, *piece) && !piece->isEquipedEquipment()) kept.push_back(piece);
+        if (making_equip::isFreePiece(recipe, *piece)) kept.push_back(piece);
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const InfoEquip* a, const InfoEquip* b) { return a->getRareLevel() < b->getRareLevel(); });

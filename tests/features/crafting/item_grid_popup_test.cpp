@@ -11,6 +11,7 @@
 #include "features/crafting/making_fixture.h"
 #include "features/town/town_intergrate_shop_popup.h"
 #include "item_generated.h"
+#include "state/deck_info.h"
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
@@ -209,6 +210,29 @@ TEST_F(ItemGridPopupTest, ARunInjectsTheLowestRareLevelsBeforeEachMakeAndEndsWit
     EXPECT_TRUE(support::pumpMainThreadUntil([&offer] { return offer.shown(); }));
     EXPECT_FALSE(anySent("v1/updateTimingData", before));
     rewards->hidePopup();
+}
+
+TEST_F(ItemGridPopupTest, APieceNamedInASavedTeamIsListedAndInjectedLikeAnyOther) {
+    InfoMaking* equipment = addEquipmentRecipe();
+    ownFourCores();
+    setGold(5000);
+    // Core 10, the lowest rare level, is assigned in a saved team without being worn.
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
+    UserInfo& user = UserInfo::getInstance();
+    user.clearDeckInfos();
+    user.getDeckInfoByIdx(2)->setEquipments(R"([{"idx":11,"e1":10}])");
+    ASSERT_TRUE(user.getEquip(10)->isEquipedEquipment());
+    user.makingCheckMap = {{equipment, 1}};
+    transport->script(kGridInjectUrl, injectReply(2));
+    transport->script(kGridMakeUrl, makeReply(900, 0));
+    ItemGridPopup* popup = openGrid();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(shownEntries(popup), (std::vector<std::string>{"equip 1001 g3 r0", "item 501 x3"}));
+    const std::size_t before = transport->transferCount();
+    confirmMake(popup);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return shownGrid() == nullptr; }));
+    EXPECT_EQ(craftRequestsFrom(before), (std::vector<std::string>{"inject 10", "make"}));
+    if (RewardPopup* rewards = RewardPopup::shared()) rewards->hidePopup();
 }
 
 TEST_F(ItemGridPopupTest, EmptyAndSkippedReservations) {
