@@ -100,7 +100,8 @@ void MakingMaterialPopup::initUI() {
         arrow->setPosition(bw * 0.48f, bh * 0.68f);
         panel->addChild(arrow);
     }
-    productCell = CellItem::create(CellItem::CELLITEM_COST, nullptr, [](CellItem*) {});
+    // Without a callback of its own, a tap shows the made item's information.
+    productCell = CellItem::create(CellItem::CELLITEM_COST, nullptr, nullptr);
     if (productCell != nullptr) {
         productCell->setPosition(bw * 0.75f, bh * 0.68f);
         panel->addChild(productCell);

@@ -18,6 +18,7 @@
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
+#include "ui/popups/resource_popup.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
 
@@ -51,23 +52,25 @@ protected:
         setGold(100000);
     }
 
-    MakingMaterialPopup* openPopup() {
+    MakingMaterialPopup* openPopup(int item = kMaterialBox) {
         openScene();
         MakingMaterialPopup* popup = MakingMaterialPopup::create();
         if (popup == nullptr) return nullptr;
         GameSceneUI::getInstance()->addPopup(popup, true);
-        popup->showPopup(kMaterialBox);
+        popup->showPopup(item);
         return popup;
     }
-    // Ten of the first material, picked through the selection the popup's material cell opens.
-    static void selectTenOfTheFirstMaterial(MakingMaterialPopup* popup) {
+    // `count` tries of the material of choice `cell`, picked through the selection the popup's
+    // material cell opens.
+    static void selectMaterial(MakingMaterialPopup* popup, int cell, int count) {
         popup->onClick_Item(popup->getMaterialCell());
         MakingMaterialSelectPopup* selection = shownSelection();
         ASSERT_NE(selection, nullptr);
-        selection->onClick_Item(selection->getMaterialCell(0));
-        selection->setSliderCount(10);
+        selection->onClick_Item(selection->getMaterialCell(cell));
+        selection->setSliderCount(count);
         selection->onClick_Btn(selection->getSelectButton());
     }
+    static void selectTenOfTheFirstMaterial(MakingMaterialPopup* popup) { selectMaterial(popup, 0, 10); }
     static MakingMaterialSelectPopup* shownSelection() {
         return dynamic_cast<MakingMaterialSelectPopup*>(
             GameSceneUI::getInstance()->getPopup("MakingMaterialSelectPopup"));
@@ -113,6 +116,38 @@ TEST_F(MakingMaterialPopupTest, TheMaterialCellOpensTheChoiceAndTheChoiceShowsRa
     EXPECT_EQ(popup->getRateLabel()->getString(), "rate 35");
     EXPECT_EQ(popup->getMakeButton()->label2->getString(), "2000");
     EXPECT_TRUE(popup->getMakeButton()->isEnabled());
+}
+
+TEST_F(MakingMaterialPopupTest, TappingTheMadeItemShowsItsInformation) {
+    MakingMaterialPopup* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    ResourcePopup* info = ResourcePopup::shared();
+    ASSERT_NE(info, nullptr);
+    CellItem* product = popup->getProductCell();
+    tap(product->getParent()->convertToWorldSpace(product->getPosition()));
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->getReward().type, 3);
+    EXPECT_EQ(info->getReward().index, kMaterialBox);
+    info->hidePopup();
+}
+
+TEST_F(MakingMaterialPopupTest, AnItemOfOneRecipeSpendsThatRecipesMaterialWhateverIsPicked) {
+    constexpr int kSingleBox = 9104;
+    addItem(kSingleBox, 0, 3);
+    InfoMaking* first = addMaking(2, kSingleBox, 1, 100, 1, {{3, kFirstMaterial, 5}});
+    first->setSuccessRate(0.5f);
+    addMaking(2, kSingleBox, 1, 100, 1, {{3, kSecondMaterial, 3}});
+    MakingMaterialPopup* popup = openPopup(kSingleBox);
+    ASSERT_NE(popup, nullptr);
+    // The second row's material is picked, four tries of 3.
+    ASSERT_NO_FATAL_FAILURE(selectMaterial(popup, 1, 4));
+    EXPECT_EQ(popup->getKind(), 2);
+    EXPECT_EQ(popup->getChosenMaterial(), kFirstMaterial);
+    EXPECT_EQ(popup->getMaterialCell()->getRewardIndex(), kFirstMaterial);
+    EXPECT_EQ(popup->getMaterialSpent(), 12);
+    EXPECT_EQ(popup->getRateLabel()->getString(), "rate 50");
+    // The price follows the count picked.
+    EXPECT_EQ(popup->getMakeButton()->label2->getString(), "400");
 }
 
 TEST_F(MakingMaterialPopupTest, MakingWithoutAMaterialToastsAndSendsNothing) {
