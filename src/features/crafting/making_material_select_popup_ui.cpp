@@ -1,5 +1,6 @@
 #include "features/crafting/making_material_select_popup.h"
 #include "features/crafting/making_nodes.h"
+#include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
@@ -112,6 +113,7 @@ void MakingMaterialSelectPopup::initUI() {
     const platform::Rect gaugeBox = gauge->getBoundingBox();
     if (auto* minus = ZubNode::ZubSpriteButton::createSprite(
             "res/ui/common/common_btn_minus_1.png", [this](ZubNode::ZubButtonItem*) {
+                SoundManager::SoundEffectStart(making_nodes::kButtonSound);
                 if (slider != nullptr) setSliderCount(slider->getPercent() - 1);
             })) {
         minus->setName("MINUS");
@@ -121,6 +123,7 @@ void MakingMaterialSelectPopup::initUI() {
     }
     if (auto* plus = ZubNode::ZubSpriteButton::createSprite(
             "res/ui/common/common_btn_plus_1.png", [this](ZubNode::ZubButtonItem*) {
+                SoundManager::SoundEffectStart(making_nodes::kButtonSound);
                 if (slider != nullptr) setSliderCount(slider->getPercent() + 1);
             })) {
         plus->setName("PLUS");

@@ -12,6 +12,8 @@
 #include "features/crafting/hand_event_auto_popup.h"
 #include "features/crafting/making_fixture.h"
 #include "features/crafting/trade_item_for_shop_popup.h"
+#include "net/sound_manager.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/scene/label.h"
 #include "platform/scene/sprite.h"
 #include "ui/cell_item.h"
@@ -108,7 +110,13 @@ TEST_F(MakingMaterialSelectPopupTest, TheAmountShowsWhatTheCountSpendsInShortage
     MakingMaterialSelectPopup* popup = opened(MakingMaterialSelectPopup::TYPE_MAIN_ITEM, 9101);
     ASSERT_EQ(amount(popup), "4");
 
-    // Minus at 0 and plus at the maximum leave the count where it is.
+    // Minus at 0 and plus at the maximum leave the count where it is; each tap clicks.
+    for (const char* button : {"MINUS", "PLUS"}) {
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        tapNamed(popup, button);
+        EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3")) << button;
+    }
     tapNamed(popup, "MINUS");
     EXPECT_EQ(popup->getSliderCount(), 0);
     for (int n = 0; n < 3; ++n) tapNamed(popup, "PLUS");
