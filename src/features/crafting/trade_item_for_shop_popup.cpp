@@ -6,6 +6,7 @@
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
@@ -46,7 +47,7 @@ void TradeItemForShopPopup::drawInfo() {
                 Language::Lang("common_2177") + " " + ZubUtils::format(Language::Lang("common_125").c_str(), 0));
     showMaterial(kTradeItem);
     ownedCount = static_cast<int>(std::min<std::uint32_t>(UserInfo::getInstance().getItemCount(kTradeItem), 0x7fffffff));
-    costPerStep = static_cast<int>(product->getPrice());
+    costPerStep = truncatedInt(product->getPrice());
     int max = ownedCount > 0 && costPerStep > 0 ? ownedCount / costPerStep : 0;
     // Nothing left of a limited product allows nothing, not a negative count.
     if (product->getSellCount() != 0) max = std::min(max, std::max(product->getSellCount() - product->getBuyCount(), 0));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -232,8 +233,15 @@ TEST_F(MakingMaterialSelectPopupTest, ATradeIsHeldBackByTheStockLeftAndNeverBelo
         int bought;
         int max;
         bool shown;
+        float price = 3.5f;
+        int cost = 3;
     };
-    const Case cases[] = {{3, 0, 0, 3, true}, {3, 5, 4, 1, true}, {3, 2, 5, 0, true}, {2, 0, 0, 0, false}};
+    const Case cases[] = {{3, 0, 0, 3, true},
+                          {3, 5, 4, 1, true},
+                          {3, 2, 5, 0, true},
+                          {2, 0, 0, 0, false},
+                          // A price beyond an int costs the most an int holds: nothing is affordable.
+                          {3, 0, 0, 0, true, 1e12f, std::numeric_limits<int>::max()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sellCount);
         GameManager::InitAllData();
@@ -242,7 +250,7 @@ TEST_F(MakingMaterialSelectPopupTest, ATradeIsHeldBackByTheStockLeftAndNeverBelo
         auto* product = new InfoShop();
         product->setIdx(77);
         product->setPriceType(c.priceType);
-        product->setPrice(3.5f);
+        product->setPrice(c.price);
         product->setSellCount(c.sellCount);
         product->setBuyCount(c.bought);
         product->setRewardType(1, 3);
@@ -259,7 +267,7 @@ TEST_F(MakingMaterialSelectPopupTest, ATradeIsHeldBackByTheStockLeftAndNeverBelo
         if (!c.shown) continue;
         EXPECT_EQ(popup->getSliderCountMax(), c.max);
         EXPECT_EQ(popup->getSelectedMaterial(), 401);
-        EXPECT_EQ(popup->getCostPerStep(), 3);
+        EXPECT_EQ(popup->getCostPerStep(), c.cost);
         EXPECT_EQ(popup->getMaterialCell(0)->getRewardIndex(), 9101);
     }
 }
