@@ -37,6 +37,8 @@ constexpr float kUpgradeButtonAbove = 80.0f;
 constexpr float kOptionRowTop = 160.0f;
 constexpr float kOptionRowStep = 70.0f;
 const platform::Size kOptionRowSize(616.0f, 66.0f);
+// How long a pressed button takes to show its press.
+constexpr float kPressSeconds = 0.1f;
 
 ZubNode::ZubLabel* upgradeLabel(platform::Node* parent, float size, const platform::Vec2& at) {
     ZubNode::ZubLabel* label = ui_nodes::label("", kUpgradeFont, size, upgrade_texts::kLight);
@@ -179,6 +181,7 @@ void EquipUpgradePopup::buildOptionPage() {
             "res/ui/common/common_text_bg_10.png",
             [this](ZubNode::ZubButtonItem* sender) { onClick_OptionSelect(sender); });
         item->setContentSize(kOptionRowSize);
+        item->actionColor(kPressSeconds, platform::Color3B::WHITE, platform::Color3B::GRAY, platform::Color3B::WHITE);
         item->setName("OPTION_" + std::to_string(row + 1));
         item->setPosition(338.0f, 500.0f - kOptionRowTop - kOptionRowStep * static_cast<float>(row));
         rows->addChild(item);
@@ -197,6 +200,7 @@ void EquipUpgradePopup::buildOptionPage() {
     selectedOptionLabel->setTag(-1);
     optionInfoButton = ZubNode::ZubSpriteButton::create(
         "res/ui/common/common_btn_info.png", [this](ZubNode::ZubButtonItem* sender) { onClick_OptionChangeInfo(sender); });
+    optionInfoButton->actionScale(kPressSeconds, 1.0f, 0.9f, 1.0f);
     optionInfoButton->setName("viewSystemBtn");
     optionInfoButton->setAnchorPoint(platform::Vec2::ANCHOR_TOP_RIGHT);
     optionInfoButton->setPosition(676.0f, 500.0f);

@@ -14,6 +14,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/hud_popup_of.h"
 #include "toolkit/zub_button_item.h"
+#include "toolkit/zub_sprite_button.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -303,6 +304,31 @@ TEST_F(EquipRerollTest, EveryButtonOfTheOptionPageSoundsItsTap) {
     EXPECT_TRUE(sounds(upgrade().getCancelButton())) << "cancel";
     EXPECT_TRUE(sounds(upgrade().getRetryButton())) << "retry";
     EXPECT_TRUE(requestsTo(kSettlePath).empty()) << "no alert was confirmed";
+}
+
+TEST_F(EquipRerollTest, ARowGreysAndTheInformationButtonShrinksWhilePressed) {
+    resources.writePng("res/ui/common/common_btn_info.png", 40, 40);
+    upgrade().showOptionPopup(piece);
+    ZubNode::ZubButtonItem* row = upgrade().getOptionRow(0);
+    const platform::Vec2 rowAt = row->convertToWorldSpace(
+        platform::Vec2(row->getContentSize().width / 2.0f, row->getContentSize().height / 2.0f));
+    down(rowAt);
+    pass(0.2f);
+    EXPECT_EQ(row->getColor(), platform::Color3B::GRAY);
+    up(rowAt);
+    pass(0.2f);
+    EXPECT_EQ(row->getColor(), platform::Color3B::WHITE) << "the selected look keeps its colour";
+    EXPECT_FALSE(row->isEnabled());
+
+    ZubNode::ZubSpriteButton* info = upgrade().getOptionInfoButton();
+    const platform::Vec2 infoAt = info->convertToWorldSpace(
+        platform::Vec2(info->getContentSize().width / 2.0f, info->getContentSize().height / 2.0f));
+    down(infoAt);
+    pass(0.2f);
+    EXPECT_FLOAT_EQ(info->getScale(), 0.9f);
+    up(infoAt);
+    pass(0.2f);
+    EXPECT_FLOAT_EQ(info->getScale(), 1.0f);
 }
 
 TEST_F(EquipRerollTest, TheRetryNeedsScrollsAndGoldAfterTheRollAndARefusedRetryKeepsTheDecision) {
