@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/e_equip_core.h"
 #include "data/equipment/info_item.h"
 #include "data/records/info_equip.h"
 #include "features/equipment/cell_filter.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/table_view_cell.h"
 #include "state/user_info.h"
 #include "toolkit/zub_grid_view.h"
+#include "ui/popup_manager.h"
 
 namespace equip_test {
 namespace {
@@ -300,19 +302,88 @@ TEST_F(FilterPopupTest, TheAllCheckChecksItsSectionAndThePartsSelectionIsPutBack
     EXPECT_TRUE(filter->isClearFilter());
     EXPECT_EQ(filter->getInfoLabel()->getTag(), FilterPopup::kInfoSteady);
 
-    tap(cellOf(filter->getGradeView(), 2));
-    const std::vector<FilterData> before = filter->getGradeView()->getAllDatas();
-    filter->selectOnlyFilterRelicParts();
-    std::vector<int> checked;
-    for (const FilterData& r : types->getCheckedDatas()) checked.push_back(r.value);
-    EXPECT_EQ(checked, (std::vector<int>{5, 6}));
-    EXPECT_TRUE(filter->getGradeView()->getCheckedDatas().empty());
-    EXPECT_TRUE(cellOf(types, 4)->isChecked());
-    filter->recoveryAllEquipFilterdInfo();
-    EXPECT_EQ(filter->getGradeView()->getAllDatas(), before);
-    EXPECT_TRUE(types->getCheckedDatas().empty());
-    EXPECT_TRUE(cellOf(filter->getGradeView(), 2)->isChecked());
-    filter->clearFilter();
+    const struct {
+        const char* what;
+        void (FilterPopup::*select)();
+        std::vector<int> types;
+    } selections[] = {
+        {"equipment parts", &FilterPopup::selectOnlyFilterEquipmentParts, {1, 2, 3, 4}},
+        {"relic parts", &FilterPopup::selectOnlyFilterRelicParts, {5, 6}},
+    };
+    const std::vector<FilterView*> sections{filter->getGradeView(), types, filter->getCoreView(), filter->getClassView()};
+    const auto allRows = [&] {
+        std::vector<std::vector<FilterData>> rows;
+        for (const FilterView* view : sections) rows.push_back(view->getAllDatas());
+        return rows;
+    };
+    for (const auto& s : selections) {
+        SCOPED_TRACE(s.what);
+        // The player's own choice in every section: one grade, the last main type, one core and every class.
+        tap(cellOf(filter->getGradeView(), 2));
+        tap(cellOf(types, 5));
+        tap(cellOf(filter->getCoreView(), 0));
+        tap(filter->getClassView()->getTitleBar()->getChildByName("spSelectBg")->getChildByName("ALL_CHECK"));
+        const std::vector<std::vector<FilterData>> before = allRows();
+        (filter->*s.select)();
+        std::vector<int> checked;
+        for (const FilterData& r : types->getCheckedDatas()) checked.push_back(r.value);
+        EXPECT_EQ(checked, s.types);
+        for (const FilterView* view : {filter->getGradeView(), filter->getCoreView(), filter->getClassView()}) {
+            EXPECT_TRUE(view->getCheckedDatas().empty());
+            EXPECT_FALSE(allCheckShown(view));
+        }
+        EXPECT_TRUE(cellOf(types, s.types.front() - 1)->isChecked());
+        // The selection is no change of the player's: the info line stays still and no all-check shows.
+        EXPECT_EQ(filter->getInfoLabel()->getTag(), FilterPopup::kInfoSteady);
+        EXPECT_FALSE(allCheckShown(types));
+
+        filter->recoveryAllEquipFilterdInfo();
+        EXPECT_EQ(allRows(), before);
+        EXPECT_TRUE(cellOf(filter->getGradeView(), 2)->isChecked());
+        EXPECT_TRUE(cellOf(types, 5)->isChecked());
+        EXPECT_FALSE(cellOf(types, 0)->isChecked());
+        filter->clearFilter();
+    }
+}
+
+// Each row type reads its own value of a piece: a main-type row the kind, not the sub type; a core
+// row the core; a class row the classes the sub type allows. A type pieces have no value for
+// matches nothing and raises no alert, however its condition stands.
+TEST_F(FilterPopupTest, EachRowTypeReadsItsOwnValueOfThePiece) {
+    addRecord(3001, 1, 2, 5);
+    addRecord(3002, 5, 11, 6);
+    addRecord(3003, 3, 3, 6);
+    own(3001, 1, 5)->setCoreType(EQUIP_CORE::NONE);
+    InfoEquip* relic = own(3002, 2, 6);
+    relic->setReinforceLevel(3);
+    relic->setCoreType(EQUIP_CORE::HIGH_MATERIAL);
+    InfoEquip* third = own(3003, 3, 6);
+    third->setReinforceLevel(1);
+    third->setCoreType(EQUIP_CORE::MATERIAL);
+    const struct {
+        FilterData row;
+        std::vector<std::uint32_t> passed;
+    } cases[] = {
+        {row(FILTER_TYPE_GRADE, FILTER_CONDITION_EQUAL, 6), {2, 3}},
+        {row(FILTER_TYPE_REINFORCE, FILTER_CONDITION_EQUAL, 3), {2}},
+        {row(FILTER_TYPE_CLASS, FILTER_CONDITION_EQUAL, 2), {1, 2}},
+        {row(FILTER_TYPE_CLASS, FILTER_CONDITION_EQUAL, 3), {2, 3}},
+        {row(FILTER_TYPE_CLASS, FILTER_CONDITION_EQUAL, 5), {2}},
+        {row(FILTER_TYPE_EQUIP_TYPE, FILTER_CONDITION_EQUAL, 1), {1}},
+        {row(FILTER_TYPE_EQUIP_TYPE, FILTER_CONDITION_EQUAL, 2), {}},
+        {row(FILTER_TYPE_EQUIP_TYPE, FILTER_CONDITION_EQUAL, 5), {2}},
+        {row(FILTER_TYPE_CORE, FILTER_CONDITION_EQUAL, -1), {1}},
+        {row(FILTER_TYPE_CORE, FILTER_CONDITION_EQUAL, 0), {3}},
+        {row(FILTER_TYPE_CORE, FILTER_CONDITION_EQUAL, 1), {2}},
+        {row(FILTER_TYPE_TRIBE, FILTER_CONDITION_EQUAL, 3), {}},
+        {row(FILTER_TYPE_RARITY, FILTER_CONDITION_GREATER, 0), {}},
+        {row(FILTER_TYPE_LEVEL_RANGE, FILTER_CONDITION_EQUAL, -1), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.row.type << " value " << c.row.value);
+        EXPECT_EQ(sorted(idsOf(FilterPopup::getFilteredInfo(c.row))), c.passed);
+        EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    }
 }
 
 TEST_F(FilterPopupTest, ASingleRowFiltersWithoutAPopupAndAnInvalidRowAlertsForEachPieceTried) {
