@@ -404,6 +404,14 @@ protected:
         view->onClick_CellInScrollView(cell);
     }
     void tapEquip() { tapNode(view->getParts().equipButton); }
+    // The images the HUD's filter popups draw their title bars and cells with.
+    void writeFilterImages() {
+        resources.writePng("res/ui/common/popup/common_popup_textbg_2.png", 700, 50);
+        for (const char* image : {"res/ui/common/popup/common_popup_check_bg.png", "res/ui/common/common_check_1.png",
+                                  "res/ui/common/popup/common_popup_btn_1_off.png",
+                                  "res/ui/common/popup/common_popup_btn_1_on.png"})
+            resources.writePng(image, 40, 40);
+    }
     void showTab(int tab) { view->onClick_Tab(view->getTab(tab)); }
     // Whether the tap asked for the button sound, from an empty sound cache (the popup fixture
     // keeps preloading on for the case).

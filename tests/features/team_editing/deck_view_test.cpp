@@ -175,11 +175,7 @@ TEST_F(DeckViewTest, TheSupporterGuideCountsHeroesFromTheEquipEvolution) {
 // The editor's filter button opens the HUD's hero filter; its confirm redraws the list with the
 // heroes of the checked band only, and a cleared filter brings the whole list back.
 TEST_F(DeckViewTest, TheHeroFilterNarrowsTheListWhenConfirmed) {
-    resources.writePng("res/ui/common/popup/common_popup_textbg_2.png", 700, 50);
-    for (const char* image : {"res/ui/common/popup/common_popup_check_bg.png", "res/ui/common/common_check_1.png",
-                              "res/ui/common/popup/common_popup_btn_1_off.png",
-                              "res/ui/common/popup/common_popup_btn_1_on.png"})
-        resources.writePng(image, 40, 40);
+    writeFilterImages();
     user().getCharacter(1)->setEvolution(6);
     user().getCharacter(4)->setEvolution(10);
     view->show(kDungeon, true);
@@ -207,6 +203,59 @@ TEST_F(DeckViewTest, TheHeroFilterNarrowsTheListWhenConfirmed) {
     tapNode(filter->getConfirmButton());
     platform::Director::getInstance()->step(0.0f);
     EXPECT_EQ(listOrder().size(), 6u);
+}
+
+// The supporter and creature filters each redraw their own tab's list on confirm; once the editor
+// has closed, a confirm of any of its filters draws nothing.
+TEST_F(DeckViewTest, EachTabsFilterRedrawsItsOwnListUntilTheEditorCloses) {
+    writeFilterImages();
+    user().getCharacter(1)->setEvolution(6);
+    user().getCharacter(4)->setEvolution(10);
+    const auto sortedList = [this] {
+        std::vector<int> ids = listOrder();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const struct {
+        int tab;
+        const char* slot;
+        FilterView* (FilterPopup::*section)() const;
+        int row;
+        std::vector<int> listed;
+    } cases[] = {
+        // Row 1 of the evolution section is 6~10; row 4 of the rarity section is SS.
+        {DeckView::TAB_SUPPORTER, FilterPopup::kDeckSupporterSlot, &FilterPopup::getGradeView, 1, {1, 4}},
+        {DeckView::TAB_ZUVUVOR, FilterPopup::kDeckCreatureSlot, &FilterPopup::getRarityView, 4, {7, 30}},
+    };
+    view->show(kDungeon, true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        showTab(c.tab);
+        view->onClick_SortSettingBtn(nullptr);
+        FilterPopup* filter = FilterPopup::shared(c.slot);
+        ASSERT_NE(filter, nullptr);
+        ASSERT_TRUE(filter->isVisible());
+        const FilterView* section = (filter->*c.section)();
+        ASSERT_NE(section, nullptr);
+        platform::TableViewCell* cell = section->getGridView()->cellAtIndex(c.row);
+        ASSERT_NE(cell, nullptr);
+        tapNode(cell->getChildByName(CellFilter::kName));
+        tapNode(filter->getConfirmButton());
+        platform::Director::getInstance()->step(0.0f);
+        EXPECT_EQ(sortedList(), c.listed);
+    }
+
+    view->close();
+    for (const char* slot : {FilterPopup::kDeckUnitSlot, FilterPopup::kDeckSupporterSlot, FilterPopup::kDeckCreatureSlot}) {
+        SCOPED_TRACE(slot);
+        FilterPopup* filter = FilterPopup::shared(slot);
+        ASSERT_NE(filter, nullptr);
+        filter->showPopup();
+        tapNode(filter->getResetButton());
+        tapNode(filter->getConfirmButton());
+        platform::Director::getInstance()->step(0.0f);
+        EXPECT_EQ(sortedList(), (std::vector<int>{7, 30}));
+    }
 }
 
 TEST_F(DeckViewTest, CreaturesListByRarityThenId) {
