@@ -38,6 +38,11 @@ constexpr float kRowPulse = 0.15f;
 
 int optionScroll() { return GameManager::GetSettingInt(E_SETTING::EQUIPMENT_OPTION_SCROLL); }
 
+// A kept option lands only on an added slot, under a row number the page has.
+bool keptOptionFits(const InfoEquip& piece, int slot, int kind, int number) {
+    return kind != 0 && number >= 1 && number <= EquipUpgradePopup::kOptionRows && piece.isAddOption(slot);
+}
+
 }  // namespace
 
 void EquipUpgradePopup::drawOptionPage(PageCost& cost) {
@@ -180,10 +185,20 @@ void EquipUpgradePopup::settleOption(bool keep, std::function<void(const char*)>
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<EquipUpgradePopup> self(this);
     const platform::RefPtr<InfoEquip> piece(equip);
+    const int slot = optionSlot;
     PacketManager::EquipmentUpgrade::completeOption(
-        piece->getUniqueId(), keep, [self, piece, keep, then](const Option& option) {
+        piece->getUniqueId(), keep, [self, piece, keep, slot, then](const Option& option) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!option.done || !self->showsPiece(piece.get(), PAGE_OPTION)) return;
+            if (!option.done) return;
+            // The server has settled: the piece takes the kept option even when its page has gone.
+            if (keep && keptOptionFits(*piece.get(), slot, option.kind, option.number)) {
+                piece->setOption(slot, option.number, option.kind, option.value);
+            } else if (keep) {
+                platform::Log::warning("equipment upgrade: the kept option (kind " + std::to_string(option.kind) +
+                                       ", number " + std::to_string(option.number) +
+                                       ") names no added option; the piece keeps its own");
+            }
+            if (!self->showsPiece(piece.get(), PAGE_OPTION)) return;
             if (keep) {
                 self->newOptionKind = option.kind;
                 self->newOptionValue = option.value;
@@ -203,14 +218,8 @@ void EquipUpgradePopup::onClick_OptionConfirm(platform::Ref*) {
 
 void EquipUpgradePopup::recvOptionKeep(const char*) {
     if (!equip) return;
-    const bool named = optionNumber >= 1 && optionNumber <= kOptionRows;
-    const bool applies = newOptionKind != 0 && named && equip->isAddOption(optionSlot);
-    if (applies) {
-        equip->setOption(optionSlot, optionNumber, newOptionKind, newOptionValue);
-    } else {
-        platform::Log::warning("equipment upgrade: the kept option (kind " + std::to_string(newOptionKind) +
-                               ", number " + std::to_string(optionNumber) + ") names no added option; the piece keeps its own");
-    }
+    // The settle reply has already put the option on the piece.
+    const bool applies = keptOptionFits(*equip.get(), optionSlot, newOptionKind, optionNumber);
     afterSettle();
     if (!applies) return;
     ZubNode::ZubButtonItem* row = optionRows[static_cast<std::size_t>(optionNumber - 1)];

@@ -377,6 +377,31 @@ TEST_F(EquipRerollTest, TheRetryNeedsScrollsAndGoldAfterTheRollAndARefusedRetryK
     EXPECT_EQ(user().getItemCount(kOptionScroll), 4u) << "only the first roll spent a scroll";
 }
 
+TEST_F(EquipRerollTest, AKeptOptionReachesThePieceEvenWhenThePageMovedOnBeforeTheReply) {
+    user().setItem(kOptionScroll, 3);
+    upgrade().showOptionPopup(piece);
+    answerOption(0, 31, 0.12f, 2);
+    rollRowTwo();
+    ASSERT_TRUE(deciding());
+    support::ScriptedReply kept;
+    kept.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_updateUserEquipmentOptionCompleteReply(fbb, 0, 21, 31, 0.15f, 0, 2);
+    });
+    kept.held = true;
+    server.route("POST", kSettlePath, kept);
+    tap(upgrade().getKeepButton());
+    pressAlertYes();
+    ASSERT_TRUE(until([&] { return requestsTo(kSettlePath).size() == 1; }));
+    upgrade().showReinforcePopup(piece);
+    server.release();
+    ASSERT_TRUE(until([&] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    settle();
+    EXPECT_EQ(piece->getOptionKind(3), 31);
+    EXPECT_FLOAT_EQ(piece->getOptionSlotValue(3), 0.15f);
+    EXPECT_EQ(piece->getOptionMark(3), 2);
+    EXPECT_EQ(upgrade().getPage(), EquipUpgradePopup::PAGE_REINFORCE) << "the reply touches no screen";
+}
+
 TEST_F(EquipRerollTest, ACandidateRolledAfterThePageClosedStillSpendsItsScrolls) {
     user().setItem(kOptionScroll, 3);
     upgrade().showOptionPopup(piece);
