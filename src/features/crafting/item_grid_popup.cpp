@@ -61,9 +61,13 @@ std::vector<InfoEquip*> itemGridCandidates(const InfoMaking& recipe) {
     return kept;
 }
 
-LayerMakingTransMaterial* itemGridTransView() {
+void itemGridRedrawTransView() {
     LayerMaking* crafting = LayerMaking::fromHud();
-    return crafting != nullptr ? crafting->getTransMaterialView() : nullptr;
+    if (LayerMakingTransMaterial* view = crafting != nullptr ? crafting->getTransMaterialView() : nullptr) {
+        view->drawList(true);
+        view->drawStone();
+        view->drawCanMakingCount();
+    }
 }
 
 }  // namespace
@@ -331,64 +335,64 @@ void ItemGridPopup::startMaking() {
 }
 
 void ItemGridPopup::sendMake() {
+    auto pieces = std::make_shared<const RunPieces>(RunPieces{equipList, injectCandidates});
+    const bool transfers = std::any_of(makeQueue.begin(), makeQueue.end(),
+                                       [](const InfoMaking* recipe) { return recipe != nullptr && isTransMaterial(*recipe); });
     auto run = making_run::Run::create(
         std::exchange(makeQueue, {}),
-        [](InfoMaking& recipe, making_run::Run::Answer answer) {
-            ItemGridPopup* opened = findOpen();
-            if (opened == nullptr) {
-                answer(-1);
-                return;
-            }
+        [pieces](InfoMaking& recipe, making_run::Run::Answer answer) {
             PopupManager::getInstance()->showLoadingPopup(false, 0);
-            opened->sendRecipe(recipe, std::move(answer));
+            sendRecipe(*pieces, recipe, std::move(answer));
         },
         [](InfoMaking& recipe, std::int32_t uniqueId) {
             ItemGridPopup* opened = findOpen();
-            if (opened == nullptr) return false;
-            if (!isTransMaterial(recipe)) opened->recvCreateEquipment(uniqueId, 0, 0);
+            if (opened != nullptr && !isTransMaterial(recipe)) opened->recvCreateEquipment(uniqueId, 0, 0);
             return true;
         },
-        [] {
+        [transfers] {
             if (ItemGridPopup* opened = findOpen()) {
                 opened->sendMakeEnd();
-            } else {
-                PopupManager::getInstance()->hideLoadingPopup(false);
+                return;
             }
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            // The view beneath still shows the pieces the run took.
+            if (transfers) itemGridRedrawTransView();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        {});
     run->start();
 }
 
 void ItemGridPopup::sendMakeToServer(InfoMaking* recipe) {
     if (recipe == nullptr) return;
-    sendRecipe(*recipe, [recipe](std::int32_t uniqueId) {
+    sendRecipe(RunPieces{equipList, injectCandidates}, *recipe, [recipe](std::int32_t uniqueId) {
         ItemGridPopup* opened = findOpen();
         if (opened != nullptr && !isTransMaterial(*recipe)) opened->recvCreateEquipment(uniqueId, 0, 0);
     });
 }
 
-void ItemGridPopup::sendRecipe(InfoMaking& recipe, making_run::Run::Answer answer) {
+void ItemGridPopup::sendRecipe(const RunPieces& pieces, InfoMaking& recipe, making_run::Run::Answer answer) {
+    ItemGridPopup* opened = findOpen();
     if (isTransMaterial(recipe)) {
         std::vector<std::uint32_t> ids;
-        for (const InfoEquip* piece : equipList) {
+        for (const InfoEquip* piece : pieces.listed) {
             if (piece->predicateTransMaterial(recipe.getMaterialIdx(1))) ids.push_back(piece->getUniqueId());
         }
-        ranTransMaterial = true;
+        if (opened != nullptr) opened->ranTransMaterial = true;
         if (ids.empty()) {
             // Nothing to transfer for this recipe: skipped, and the run goes on with the next.
             PopupManager::getInstance()->hideLoadingPopup(false);
-            trmatMakeEnd();
+            itemGridRedrawTransView();
             answer(-1);
             return;
         }
-        lastWasTransMaterial = true;
+        if (opened != nullptr) opened->lastWasTransMaterial = true;
         const int count = recipe.getCount() * static_cast<int>(ids.size());
         auto shared = std::make_shared<making_run::Run::Answer>(std::move(answer));
         PacketManager::Crafting::createTransMaterial(
             recipe.getResultIdx(), count, ids, [shared](const char*) { (*shared)(-1); }, [shared] { (*shared)(-1); });
         return;
     }
-    lastWasTransMaterial = false;
+    if (opened != nullptr) opened->lastWasTransMaterial = false;
     const int need = recipe.getMaterialCount(1) - recipe.getDeliveredCoreCount();
     if (need <= 0) {
         making_run::Run::makeOnce(recipe, std::move(answer));
@@ -396,9 +400,11 @@ void ItemGridPopup::sendRecipe(InfoMaking& recipe, making_run::Run::Answer answe
     }
     std::vector<std::uint32_t> ids;
     const UserInfo& user = UserInfo::getInstance();
-    for (const std::uint32_t id : injectCandidates[&recipe]) {
-        if (static_cast<int>(ids.size()) >= need) break;
-        if (user.getEquip(id) != nullptr) ids.push_back(id);
+    if (const auto planned = pieces.inject.find(&recipe); planned != pieces.inject.end()) {
+        for (const std::uint32_t id : planned->second) {
+            if (static_cast<int>(ids.size()) >= need) break;
+            if (user.getEquip(id) != nullptr) ids.push_back(id);
+        }
     }
     InfoMaking* made = &recipe;
     // A failed injection still leads to the make attempt.
@@ -440,13 +446,7 @@ void ItemGridPopup::showRewardPopup() {
 
 void ItemGridPopup::updateTimingData() { making_run::reportMadeKind(lastMadeKind); }
 
-void ItemGridPopup::trmatMakeEnd() {
-    if (LayerMakingTransMaterial* view = itemGridTransView()) {
-        view->drawList(true);
-        view->drawStone();
-        view->drawCanMakingCount();
-    }
-}
+void ItemGridPopup::trmatMakeEnd() { itemGridRedrawTransView(); }
 
 void ItemGridPopup::setMakingLayer() {
     LayerMaking* crafting = LayerMaking::fromHud();

@@ -91,9 +91,16 @@ protected:
 private:
     // The popup again after a round trip; null once it has left the HUD list.
     static ItemGridPopup* findOpen();
+    // What a run's requests name, taken as it starts: the pieces listed and, per equipment recipe,
+    // the pieces its injections take.
+    struct RunPieces {
+        platform::RefVector<InfoEquip> listed;
+        std::unordered_map<InfoMaking*, std::vector<std::uint32_t>> inject;
+    };
     // Sends one queued recipe: the transfer-material craft, or the injection the make needs and
-    // the make; `answer` gets the made piece or -1.
-    void sendRecipe(InfoMaking& recipe, std::function<void(std::int32_t)> answer);
+    // the make; `answer` gets the made piece or -1. Needs no popup, so a run goes on to its end
+    // should the popup close.
+    static void sendRecipe(const RunPieces& pieces, InfoMaking& recipe, std::function<void(std::int32_t)> answer);
     void addAmount(InfoItem* item, std::int32_t amount);
 
     std::function<void()> confirmCallback;

@@ -324,23 +324,28 @@ TEST_F(ItemGridPopupTest, ATransferRecipeCraftsItsListedPiecesInOneRequest) {
     rewards->hidePopup();
 }
 
-TEST_F(ItemGridPopupTest, HidingThePopupMidRunKeepsTheReservations) {
+TEST_F(ItemGridPopupTest, HidingThePopupMidRunStillSendsEveryRequestAndKeepsTheReservations) {
     InfoMaking* equipment = addEquipmentRecipe();
-    equipment->setDeliveredCoreCount(2);
+    equipment->setDeliveredCoreCount(1);
     ownFourCores();
     setGold(5000);
     UserInfo::getInstance().makingCheckMap = {{equipment, 2}};
-    transport->script(kGridMakeUrl, {makeReply(900, 2), makeReply(901, 2)});
+    transport->script(kGridInjectUrl, {injectReply(2), injectReply(2)});
+    transport->script(kGridMakeUrl, {makeReply(900, 0), makeReply(901, 0)});
     ItemGridPopup* popup = openGrid();
     ASSERT_NE(popup, nullptr);
     const std::size_t before = transport->transferCount();
     confirmMake(popup);
     popup->hidePopup();
-    support::pumpMainThreadUntil([&] { return !craftRequestsFrom(before).empty(); });
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return craftRequestsFrom(before).size() == 4u; }));
     support::settleMainThread();
-    EXPECT_EQ(craftRequestsFrom(before), (std::vector<std::string>{"make"}));
+    // The pieces the grid listed are the ones injected, popup or not.
+    EXPECT_EQ(craftRequestsFrom(before), (std::vector<std::string>{"inject 10", "make", "inject 11 12", "make"}));
+    EXPECT_NE(UserInfo::getInstance().getEquip(901), nullptr);
     EXPECT_EQ(UserInfo::getInstance().makingCheckMap.size(), 1u);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_NE(RewardPopup::shared(), nullptr);
+    EXPECT_FALSE(RewardPopup::shared()->isVisible());
 }
 
 TEST_F(ItemGridPopupTest, TheShopBasketShowsItsGoodsAndConfirmsThroughTheShop) {
