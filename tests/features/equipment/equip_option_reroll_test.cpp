@@ -38,15 +38,23 @@ protected:
         user().setItem(kOptionScroll, 1);
         user().setGoods(1, 1000);
     }
-    void answerOption(std::int32_t result, int kind, float value, int number) {
-        answer(kOptionPath, [=](flatbuffers::FlatBufferBuilder& fbb) {
+    // A held reply waits for server.release().
+    void answerOption(std::int32_t result, int kind, float value, int number, bool held = false) {
+        route(kOptionPath, held, [=](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_updateUserEquipmentOptionReply(fbb, result, 21, kind, value, number);
         });
     }
-    void answerSettle(int kind, float value, int number) {
-        answer(kSettlePath, [=](flatbuffers::FlatBufferBuilder& fbb) {
+    void answerSettle(int kind, float value, int number, bool held = false) {
+        route(kSettlePath, held, [=](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_updateUserEquipmentOptionCompleteReply(fbb, 0, 21, kind, value, 0, number);
         });
+    }
+    template <class Fill>
+    void route(const char* path, bool held, Fill fill) {
+        support::ScriptedReply reply;
+        reply.body = support::finishedBuffer(fill);
+        reply.held = held;
+        server.route("POST", path, reply);
     }
     static std::vector<std::string> shownRows() {
         std::vector<std::string> rows;
@@ -170,12 +178,7 @@ TEST_F(EquipRerollTest, ARetryDropsTheCandidateAndRollsAgainOnlyOnceTheDropIsAns
     rollRowTwo();
     ASSERT_TRUE(deciding());
     EXPECT_TRUE(upgrade().getRetryButton()->isEnabled());
-    support::ScriptedReply drop;
-    drop.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-        return proto::Createproto_updateUserEquipmentOptionCompleteReply(fbb, 0, 21, 32, 0.2f, 0, 2);
-    });
-    drop.held = true;
-    server.route("POST", kSettlePath, drop);
+    answerSettle(32, 0.2f, 2, true);
     tap(upgrade().getRetryButton());
     EXPECT_EQ(alertText(), "common_1017|common_1690");
     pressAlertYes();
@@ -383,12 +386,7 @@ TEST_F(EquipRerollTest, AKeptOptionReachesThePieceEvenWhenThePageMovedOnBeforeTh
     answerOption(0, 31, 0.12f, 2);
     rollRowTwo();
     ASSERT_TRUE(deciding());
-    support::ScriptedReply kept;
-    kept.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-        return proto::Createproto_updateUserEquipmentOptionCompleteReply(fbb, 0, 21, 31, 0.15f, 0, 2);
-    });
-    kept.held = true;
-    server.route("POST", kSettlePath, kept);
+    answerSettle(31, 0.15f, 2, true);
     tap(upgrade().getKeepButton());
     pressAlertYes();
     ASSERT_TRUE(until([&] { return requestsTo(kSettlePath).size() == 1; }));
@@ -405,12 +403,7 @@ TEST_F(EquipRerollTest, AKeptOptionReachesThePieceEvenWhenThePageMovedOnBeforeTh
 TEST_F(EquipRerollTest, ACandidateRolledAfterThePageClosedStillSpendsItsScrolls) {
     user().setItem(kOptionScroll, 3);
     upgrade().showOptionPopup(piece);
-    support::ScriptedReply roll;
-    roll.body = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-        return proto::Createproto_updateUserEquipmentOptionReply(fbb, 0, 21, 31, 0.12f, 2);
-    });
-    roll.held = true;
-    server.route("POST", kOptionPath, roll);
+    answerOption(0, 31, 0.12f, 2, true);
     tap(upgrade().getOptionRow(1));
     tap(upgrade().getOptionChangeButton());
     ASSERT_TRUE(until([&] { return requestsTo(kOptionPath).size() == 1; }));
