@@ -44,7 +44,7 @@ protected:
         MakingTest::SetUp();
         Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_994", "common_1266", "common_873", "common_2177", "common_357", "common_815",
-                                "common_408", "common_1733", "common_1507"})
+                                "common_408", "common_1733", "common_1507", "common_300"})
             texts[key] = key;
         Language::SetTextTable(0, texts);
         GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);
@@ -212,6 +212,30 @@ TEST_F(ItemGridPopupTest, ARunInjectsTheLowestRareLevelsBeforeEachMakeAndEndsWit
     rewards->hidePopup();
 }
 
+TEST_F(ItemGridPopupTest, ARelicProductTakesRelicPartsAndItsRunOpensTheRelicOffer) {
+    constexpr int kRelicProduct = 1501;
+    addEquipRecord(kRelicProduct, false);
+    tables().GetEquip(kRelicProduct)->setMainType(5);
+    addItem(502, 50);
+    InfoMaking* relic = addEquipmentRecipe();
+    relic->setResultIdx(kRelicProduct);
+    ownFourCores();
+    setGold(5000);
+    UserInfo::getInstance().makingCheckMap = {{relic, 1}};
+    transport->script(kGridInjectUrl, injectReply(2));
+    transport->script(kGridMakeUrl, madePieceReply(kRelicProduct, 900, 0));
+    const support::TimingOfferWatch offer(11, 9011);
+    transport->script("http://game.test" + support::TimingOfferWatch::readPath(),
+                      support::ScriptedTransport::Reply{200, offer.openReply(), ""});
+    ItemGridPopup* popup = openGrid();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(shownEntries(popup), (std::vector<std::string>{"equip 1001 g3 r0", "item 502 x3"}));
+    confirmMake(popup);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return shownGrid() == nullptr; }));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&offer] { return offer.shown(); }));
+    if (RewardPopup* rewards = RewardPopup::shared()) rewards->hidePopup();
+}
+
 TEST_F(ItemGridPopupTest, APieceNamedInASavedTeamIsListedAndInjectedLikeAnyOther) {
     InfoMaking* equipment = addEquipmentRecipe();
     ownFourCores();
@@ -321,6 +345,32 @@ TEST_F(ItemGridPopupTest, ATransferRecipeCraftsItsListedPiecesInOneRequest) {
     EXPECT_EQ(rewards->getTitle(), "common_357");
     EXPECT_EQ(shownRows(rewards), 1);
     EXPECT_EQ(UserInfo::getInstance().getEquip(20), nullptr);
+    rewards->hidePopup();
+}
+
+TEST_F(ItemGridPopupTest, ARefusedMakeAddsNothingAndTheRunGoesOn) {
+    InfoMaking* equipment = addEquipmentRecipe();
+    equipment->setDeliveredCoreCount(4);
+    setGold(5000);
+    UserInfo::getInstance().makingCheckMap = {{equipment, 2}};
+    const support::ScriptedTransport::Reply refused{200, support::finishedBuffer([](auto& fbb) {
+                                                        return proto::Createproto_createUserEquipmentReply(
+                                                            fbb, 7, 0, 0, 0, 4, 0);
+                                                    }),
+                                                    ""};
+    transport->script(kGridMakeUrl, {refused, makeReply(901, 2)});
+    ItemGridPopup* popup = openGrid();
+    ASSERT_NE(popup, nullptr);
+    const std::size_t before = transport->transferCount();
+    confirmMake(popup);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return shownGrid() == nullptr; }));
+    EXPECT_EQ(craftRequestsFrom(before), (std::vector<std::string>{"make", "make"}));
+    EXPECT_EQ(toastText(), "common_300");
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_TRUE(rewards->isVisible());
+    EXPECT_EQ(shownRows(rewards), 1);
+    EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
     rewards->hidePopup();
 }
 
