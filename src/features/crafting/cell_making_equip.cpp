@@ -252,6 +252,7 @@ void CellMakingEquip::countChosen(int count) {
 }
 
 void CellMakingEquip::onClick_MakeCntMinus(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     if (makeCnt > 0) {
         --makeCnt;
         if (makeCnt == 0) {
@@ -266,6 +267,7 @@ void CellMakingEquip::onClick_MakeCntMinus(platform::Ref*) {
 }
 
 void CellMakingEquip::onClick_MakeCntPlus(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     const bool craft = view != nullptr && view->isCraftMode();
     const bool allowed = craft ? getCanMakeCount() > 0 : makeCnt < getCoreEquipCount();
     if (!allowed) {
@@ -284,6 +286,7 @@ void CellMakingEquip::onCloseNewEquipMakingPopup() {
 }
 
 void CellMakingEquip::onClick_Materials(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     if (recipe == nullptr) return;
     const UserInfo& user = UserInfo::getInstance();
     const making_equip::Reserved taken = making_equip::reserved();

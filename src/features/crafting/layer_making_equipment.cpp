@@ -274,7 +274,10 @@ void LayerMakingEquipment::onClick_Sort(platform::Ref*) {
     sortList->setVisible(!sortList->isVisible());
 }
 
-void LayerMakingEquipment::onClick_SortClose(platform::Ref*) { hideSortList(); }
+void LayerMakingEquipment::onClick_SortClose(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
+    hideSortList();
+}
 
 void LayerMakingEquipment::onClick_SortList(platform::Ref* sender) {
     SoundManager::SoundEffectStart(making_nodes::kButtonSound);
@@ -319,9 +322,15 @@ void LayerMakingEquipment::startSelection(int kind, const char* text, bool hideI
     drawCanMakingCount();
 }
 
-void LayerMakingEquipment::onClick_SelectMake(platform::Ref*) { startSelection(0, "common_1372", true); }
+void LayerMakingEquipment::onClick_SelectMake(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
+    startSelection(0, "common_1372", true);
+}
 
-void LayerMakingEquipment::onClick_SelectInject(platform::Ref*) { startSelection(1, "common_2320", false); }
+void LayerMakingEquipment::onClick_SelectInject(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
+    startSelection(1, "common_2320", false);
+}
 
 void LayerMakingEquipment::endSelection() {
     selecting = false;
@@ -330,6 +339,7 @@ void LayerMakingEquipment::endSelection() {
 }
 
 void LayerMakingEquipment::onClick_CancelMake(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     endSelection();
     showEquipControl(injectToggle, true);
     drawList(false);
@@ -338,6 +348,7 @@ void LayerMakingEquipment::onClick_CancelMake(platform::Ref*) {
 }
 
 void LayerMakingEquipment::onClick_GoMake(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     if (isCraftMode()) {
         making_selection::openMaterialGrid();
         return;
@@ -385,8 +396,15 @@ void LayerMakingEquipment::sendInject(std::function<void()> done) {
         std::move(done));
 }
 
+// The inventory button's own tap action, run from here, sounds the tap.
 void LayerMakingEquipment::onClick_ChangeStone(platform::Ref*) { LayerMaking::openStoneConversion(); }
 
-void LayerMakingEquipment::onClick_MakingInfo(platform::Ref*) { infoPanel->setVisible(true); }
+void LayerMakingEquipment::onClick_MakingInfo(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
+    infoPanel->setVisible(true);
+}
 
-void LayerMakingEquipment::onClick_MakingInfoTouch(platform::Ref*) { infoPanel->setVisible(false); }
+void LayerMakingEquipment::onClick_MakingInfoTouch(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
+    infoPanel->setVisible(false);
+}

@@ -70,6 +70,7 @@ public:
     TextButton* getChangeStoneButton() const { return changeStoneButton; }
     ZubNode::ZubSpriteButton* getMakeToggle() const { return makeToggle; }
     ZubNode::ZubSpriteButton* getInjectToggle() const { return injectToggle; }
+    ZubNode::ZubSpriteButton* getInfoButton() const { return infoButton; }
     platform::Sprite* getStoneIcon() const { return stoneIcon; }
     ZubNode::ZubLabel* getStoneCountLabel() const { return stoneCountLabel; }
     platform::Scale9Sprite* getSortList() const { return sortList; }

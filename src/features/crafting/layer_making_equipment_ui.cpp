@@ -196,6 +196,7 @@ void LayerMakingEquipment::initSortList() {
         "res/ui/common/common_toggle_list_1_select.png",
         [this](ZubNode::ZubButtonItem* sender) { onClick_SortClose(sender); });
     if (closeArea != nullptr) {
+        closeArea->setName("SORT_CLOSE");
         closeArea->setTextureSize({3 * size.width, size.height - kEquipTabBarHeight});
         closeArea->setOpacity(0);
         closeArea->setAnchorPoint({0.5f, 1.0f});
@@ -248,6 +249,7 @@ void LayerMakingEquipment::initInfoPanel() {
     ZubNode::ZubSpriteButton* closeArea = ZubNode::ZubSpriteButton::createScale9Sprite(
         "zub/white_pixel.png", [this](ZubNode::ZubButtonItem* sender) { onClick_MakingInfoTouch(sender); });
     if (closeArea != nullptr) {
+        closeArea->setName("INFO_CLOSE");
         closeArea->setTextureSize(size * 2.0f);
         closeArea->setOpacity(0);
         closeArea->setPosition(panel.width / 2, panel.height / 2);

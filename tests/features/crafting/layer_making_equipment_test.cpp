@@ -16,6 +16,7 @@
 #include "features/crafting/making_tab.h"
 #include "features/inventory/layer_inven.h"
 #include "net/messages/packet_manager.h"
+#include "net/sound_manager.h"
 #include "platform/input/touch.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/layer_color.h"
@@ -29,6 +30,7 @@
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
+#include "toolkit/zub_hold_button.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
 #include "ui/popups/count_popup.h"
@@ -115,6 +117,14 @@ protected:
         own(kFillerIdx, 1000, heldPieces - 8);
     }
     LayerMakingEquipment* view() { return LayerMaking::fromHud()->getEquipmentView(); }
+    // The view as the player reaches it: the crafting button, then the equipment banner.
+    LayerMakingEquipment* openFromBanner() {
+        openScene();
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        hud->onClick_BottomMenu(hud->getBottomMenuButton(static_cast<int>(E_MENU::CRAFTING)));
+        LayerMaking::fromHud()->getTabBar()->getTab(LayerMaking::MAKING_EQUIPMENT)->onClick_Bg(nullptr);
+        return view();
+    }
     CellMakingEquip* cellOf(const InfoMaking* recipe) {
         for (int tab = 0; tab < LayerMakingEquipment::kTabs; ++tab) {
             for (CellMakingEquip* cell : view()->getCells(tab)) {
@@ -516,6 +526,68 @@ ZubNode::ZubLabel* labelShowing(platform::Node* node, const std::string& text) {
 }
 
 
+// The count box's hold button on the given side.
+ZubNode::ZubHoldButton* countButton(CellMakingEquip* cell, bool plus) {
+    for (platform::Node* child : cell->getCountBox()->getChildren()) {
+        auto* button = dynamic_cast<ZubNode::ZubHoldButton*>(child);
+        if (button != nullptr && (button->getAnchorPoint().x > 0.5f) == plus) return button;
+    }
+    return nullptr;
+}
+
+TEST_F(LayerMakingEquipmentTest, EveryControlOfTheViewAndItsCellsSoundsItsTapButTheQuietTabs) {
+    tabLocks(35);
+    setLock(16, true);
+    addRAndQ();
+    // A recipe without pieces shows its materials button.
+    InfoMaking* bare = addRecipe(1103, 1, 10, 1, 2103, 1, 0);
+    LayerMakingEquipment* equipment = openFromBanner();
+    ASSERT_TRUE(equipment->isVisibleInTree());
+    const auto sounds = [](platform::Node* node) {
+        auto* button = dynamic_cast<ZubNode::ZubButtonItem*>(node);
+        EXPECT_NE(button, nullptr);
+        SoundManager::SoundUnload("sound/ui/ui_button.mp3");
+        if (button != nullptr) button->runClickListener();
+        return soundRequested("sound/ui/ui_button.mp3");
+    };
+    // The tab's opening slide has played out.
+    stepSeconds(1.0f);
+    // The current tab and a locked one stay quiet.
+    EXPECT_FALSE(sounds(equipment->getTabButton(0))) << "current tab";
+    EXPECT_FALSE(sounds(equipment->getTabButton(2))) << "locked tab";
+
+    EXPECT_TRUE(sounds(equipment->getInfoButton())) << "help";
+    EXPECT_TRUE(equipment->getInfoPanel()->isVisible());
+    EXPECT_TRUE(sounds(equipment->getInfoPanel()->getChildByName("INFO_CLOSE"))) << "help close";
+    EXPECT_FALSE(equipment->getInfoPanel()->isVisible());
+    equipment->showSortList();
+    EXPECT_TRUE(sounds(equipment->getSortList()->getChildByName("SORT_CLOSE"))) << "class list close";
+    EXPECT_FALSE(equipment->getSortList()->isVisible());
+
+    CellMakingEquip* materials = cellOf(bare);
+    ASSERT_NE(materials, nullptr);
+    ASSERT_TRUE(materials->getMaterialsButton()->isVisible());
+    EXPECT_TRUE(sounds(materials->getMaterialsButton())) << "materials";
+    GameSceneUI::getInstance()->allPopupClose(false);
+
+    EXPECT_TRUE(sounds(equipment->getMakeToggle())) << "make selection";
+    ASSERT_TRUE(equipment->isCraftMode());
+    CellMakingEquip* r = cellOf(recipeR);
+    EXPECT_TRUE(sounds(countButton(r, true))) << "plus";
+    EXPECT_EQ(r->getMakeCnt(), 1);
+    EXPECT_TRUE(sounds(countButton(r, false))) << "minus";
+    EXPECT_EQ(r->getMakeCnt(), 0);
+    EXPECT_TRUE(sounds(equipment->getCancelButton())) << "cancel";
+    EXPECT_FALSE(equipment->isSelecting());
+
+    EXPECT_TRUE(sounds(equipment->getInjectToggle())) << "inject selection";
+    countButton(r, true)->runClickListener();
+    EXPECT_TRUE(sounds(equipment->getGoMakeButton())) << "go";
+    EXPECT_EQ(alertText(), "COMMON_994/COMMON_2321");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_TRUE(injects().empty()) << "nothing confirmed";
+}
+
 TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortEntriesAndCellsAsDrawn) {
     tabLocks();
     setLock(34, true);
@@ -527,11 +599,7 @@ TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortE
     Language::SetTextTable(0, texts);
     setLock(16, true);
     addRAndQ();
-    openScene();
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    hud->onClick_BottomMenu(hud->getBottomMenuButton(static_cast<int>(E_MENU::CRAFTING)));
-    LayerMaking::fromHud()->getTabBar()->getTab(LayerMaking::MAKING_EQUIPMENT)->onClick_Bg(nullptr);
-    LayerMakingEquipment* equipment = view();
+    LayerMakingEquipment* equipment = openFromBanner();
     ASSERT_TRUE(equipment->isVisibleInTree());
 
     platform::Scale9Sprite* panel = equipment->getInfoPanel();
