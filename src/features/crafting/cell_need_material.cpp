@@ -292,15 +292,14 @@ bool CellNeedMaterial_EquipmentType::init() {
 
 void CellNeedMaterial_EquipmentType::setEquipmentType(int type) {
     makingType = type;
-    std::string path;
+    // A crafting type names an equipment slot; the two group types show their group's first slot.
+    int slot = type;
     if (type == 102) {
-        path = GameManager::GetEquipIconPath(static_cast<E_EQUIPMENTINDEX>(1));
+        slot = 1;
     } else if (type == 103) {
-        path = GameManager::GetEquipIconPath(static_cast<E_EQUIPMENTINDEX>(6));
-    } else {
-        path = GameManager::GetEquipIconPath(type);
+        slot = 6;
     }
-    setIconImage(path, false, false, 1.26f, 10.0f);
+    setIconImage(GameManager::GetEquipIconPath(static_cast<E_EQUIPMENTINDEX>(slot)), false, false, 1.26f, 10.0f);
     titleToIconEdge(0.0f);
 }
 

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "data/e_equipment.h"
+#include "data/equipment/info_making.h"
+#include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
@@ -20,6 +23,7 @@
 #include "scene/menu/e_menu.h"
 #include "state/presentation/content_locks.h"
 #include "support/language_texts.h"
+#include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 
 namespace {
@@ -35,6 +39,9 @@ protected:
         resources.writePng("res/icon/item/item_501.png", 100, 100);
         resources.writePng("res/icon/item/item_502.png", 100, 100);
         resources.writePng("res/icon/equip/equip_77.png", 100, 100);
+        for (int slot : {1, 3, 6, 13}) {
+            resources.writePng(GameManager::GetEquipIconPath(static_cast<E_EQUIPMENTINDEX>(slot)), 100, 100);
+        }
         Language::TextTable texts = testing_support::currentTexts();
         texts["common_2734"] = "COMMON_2734";
         Language::SetTextTable(0, texts);
@@ -246,6 +253,51 @@ TEST_F(LackOfPopupsTest, TheCoreGoldAndTypeCellsOpenTheSecondLevelWithoutLeaving
         row->release();
     }
     EXPECT_EQ(leaves, 1);
+}
+
+TEST_F(LackOfPopupsTest, TheTypeCellShowsTheSlotIconOfItsCraftingType) {
+    openScene();
+    auto* materials = hud<LackOfMaterialsPopup>("LackOfMaterialsPopup");
+    ASSERT_NE(materials, nullptr);
+    InfoEquip* product = addProduct(1);
+    // The group types show their first slot; any other type is a slot of its own.
+    const std::vector<std::pair<int, int>> cases = {{102, 1}, {103, 6}, {3, 3}, {13, 13}};
+    for (const auto& [type, slot] : cases) {
+        SCOPED_TRACE(type);
+        auto* row = new InfoMaking();
+        row->setResultIdx(1101);
+        row->setMaterialType(2, type);
+        materials->showPopup("COMMON_2846", false, false, true, row, product, leave());
+        ASSERT_EQ(materials->getShownCells().size(), 1u);
+        auto* cell = dynamic_cast<CellNeedMaterial_EquipmentType*>(materials->getShownCells().at(0));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getEquipmentType(), type);
+        EXPECT_EQ(cell->getIcon()->getFileName(), GameManager::GetEquipIconPath(static_cast<E_EQUIPMENTINDEX>(slot)));
+        EXPECT_FLOAT_EQ(cell->getIcon()->getScale(), 1.26f);
+        EXPECT_FLOAT_EQ(cell->getTitle()->getPositionX(), cell->getIcon()->getBoundingBox().getMaxX());
+        materials->hidePopup();
+        row->release();
+    }
+}
+
+TEST_F(LackOfPopupsTest, TheGoldPopupListsEveryOpenSourceWithItsRelicFlag) {
+    openScene();
+    auto* gold = hud<LackOfGoldPopup>("LackOfGoldPopup");
+    ASSERT_NE(gold, nullptr);
+    for (const bool relic : {true, false, true}) {
+        SCOPED_TRACE(relic);
+        gold->showPopup(relic, leave());
+        EXPECT_EQ(shownClasses(gold),
+                  (std::vector<std::string>{"CellNeedMaterial_FieldHunting", "CellNeedMaterial_NormalQuest",
+                                            "CellNeedMaterial_GenomeTower", "CellNeedMaterial_FreeGold"}));
+        for (CellNeedMaterial* cell : gold->getShownCells()) {
+            auto* flagged = dynamic_cast<CellNeedMaterialRelic*>(cell);
+            ASSERT_NE(flagged, nullptr);
+            EXPECT_EQ(flagged->getRelic(), relic) << cell->getTypeName();
+        }
+        EXPECT_FLOAT_EQ(gold->getBackground()->getContentSize().height, 4 * 190.0f + 420.0f);
+        gold->hidePopup();
+    }
 }
 
 TEST_F(LackOfPopupsTest, FieldHuntingWalksToTheFirstClearedFieldOfTheHighestLevel) {
