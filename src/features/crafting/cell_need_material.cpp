@@ -15,6 +15,7 @@
 #include "features/crafting/layer_making_item.h"
 #include "features/crafting/making_list_model.h"
 #include "features/inventory/layer_inven.h"
+#include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/core/log.h"
 #include "platform/render/texture2d.h"
@@ -173,7 +174,10 @@ bool CellNeedMaterial::init() {
     return true;
 }
 
-void CellNeedMaterial::onClick_GoTo(ZubNode::ZubButtonItem*) { gotoCallback(); }
+void CellNeedMaterial::onClick_GoTo(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+    gotoCallback();
+}
 
 void CellNeedMaterial::setIconImage(const std::string& file, bool frame, bool nearest, float scale, float x) {
     if (frame) {

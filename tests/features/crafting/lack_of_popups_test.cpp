@@ -23,8 +23,10 @@
 #include "scene/menu/e_menu.h"
 #include "state/presentation/content_locks.h"
 #include "support/language_texts.h"
+#include "support/sound_probe.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/text_button.h"
 
 namespace {
 
@@ -298,6 +300,22 @@ TEST_F(LackOfPopupsTest, TheGoldPopupListsEveryOpenSourceWithItsRelicFlag) {
         EXPECT_FLOAT_EQ(gold->getBackground()->getContentSize().height, 4 * 190.0f + 420.0f);
         gold->hidePopup();
     }
+}
+
+TEST_F(LackOfPopupsTest, TheGoButtonClicksAndTheCloseButtonStaysQuiet) {
+    openScene();
+    auto* list = hud<LackOfMaterialListPopup>("LackOfMaterialListPopup");
+    auto* core = hud<LackOfCorePopup>("LackOfCorePopup");
+    ASSERT_TRUE(list && core);
+    list->showPopup("COMMON_2734", true, false, false, recipeWithCore(1), nullptr, leave());
+    ASSERT_EQ(list->getShownCells().size(), 1u);
+    TextButton* go = list->getShownCells().at(0)->getGoButton();
+    ASSERT_NE(go, nullptr);
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [go] { go->runClickListener(); }));
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_TRUE(core->isVisible());
+    EXPECT_FALSE(support::playsSound("sound/ui/ui_button.mp3", [core] { core->getCloseButton()->runClickListener(); }));
+    EXPECT_FALSE(core->isVisible());
 }
 
 TEST_F(LackOfPopupsTest, FieldHuntingWalksToTheFirstClearedFieldOfTheHighestLevel) {
