@@ -5,6 +5,7 @@
 
 #include "data/dungeons/info_dungeon_defense.h"
 #include "data/dungeons/info_dungeon_tower.h"
+#include "data/world/info_dungeon.h"
 #include "data/world/info_npc.h"
 #include "data/world/info_town.h"
 #include "data/world/world_tables.h"
@@ -17,6 +18,8 @@
 #include "features/town/town_list_popup.h"
 #include "features/town/town_multi_shop_popup.h"
 #include "features/town/town_quest_popup.h"
+#include "scene/game_scene.h"
+#include "scene/menu/e_menu.h"
 #include "platform/kits/attribution_kit.h"
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
@@ -47,6 +50,13 @@ protected:
         }
         return nullptr;
     }
+    // Taps the go button of that kind's cell in the popup shown as above; false when it lists none.
+    template <class Cell>
+    bool tapSource(LackOfPopupBase* popup) {
+        Cell* cell = shownCell<Cell>(popup);
+        if (cell != nullptr) cell->onClick_GoTo(nullptr);
+        return cell != nullptr;
+    }
     template <class Popup>
     static Popup* listedPopup() {
         for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
@@ -76,9 +86,7 @@ TEST_F(NeedMaterialTargetsTest, TheShopSourcesLeaveThenOpenTheirShops) {
     auto* core = listed<LackOfCorePopup>("LackOfCorePopup");
     ASSERT_NE(core, nullptr);
 
-    auto* shop = shownCell<CellNeedMaterial_IntergrateShop>(core);
-    ASSERT_NE(shop, nullptr);
-    shop->onClick_GoTo(nullptr);
+    ASSERT_TRUE(tapSource<CellNeedMaterial_IntergrateShop>(core));
     EXPECT_EQ(leaves, 1);
     EXPECT_FALSE(core->isVisible());
     auto* integrated = listedPopup<TownIntergrateShopPopup>();
@@ -86,9 +94,7 @@ TEST_F(NeedMaterialTargetsTest, TheShopSourcesLeaveThenOpenTheirShops) {
     EXPECT_EQ(integrated->getCategory(), 1);
     integrated->hidePopup();
 
-    auto* street = shownCell<CellNeedMaterial_MultiShop>(core);
-    ASSERT_NE(street, nullptr);
-    street->onClick_GoTo(nullptr);
+    ASSERT_TRUE(tapSource<CellNeedMaterial_MultiShop>(core));
     EXPECT_EQ(leaves, 2);
     EXPECT_NE(listedPopup<TownMultiShopPopup>(), nullptr);
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(),
@@ -124,14 +130,60 @@ TEST_F(NeedMaterialTargetsTest, TheQuestSourceOpensTheBoardOfTheChosenTownsLastQ
     EXPECT_EQ(board->getNpcNum(), 5);
 }
 
+TEST_F(NeedMaterialTargetsTest, TheDungeonSourceReadsItsEntryAndWalksToTheCurrentDungeon) {
+    struct Case {
+        const char* name;
+        bool current;
+        int idx;
+        int x;
+        int y;
+    };
+    // With no current dungeon the entry picks the best cleared one and the walk follows it.
+    for (const Case& c : {Case{"current", true, 4321, 7, 8}, Case{"picked", false, 4322, 15, 16}}) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().world().dungeonMap.clear();
+        auto* dungeon = new InfoDungeon();
+        dungeon->setIdx(c.idx);
+        dungeon->setX(c.x);
+        dungeon->setY(c.y);
+        dungeon->setCleared(true);
+        GameManager::getInstance().world().dungeonMap.adopt(c.idx, dungeon);
+        leaves = 0;
+        openScene();
+        GameScene::getInstance()->setCurrentDungeon(c.current ? dungeon : nullptr);
+        UserInfo::getInstance().fieldX = 30;
+        UserInfo::getInstance().fieldY = 30;
+        GameSceneUI* hud = GameSceneUI::getInstance();
+        hud->currentMenu = static_cast<int>(E_MENU::CRAFTING);
+        hud->drawMenuLayer();
+        auto* core = listed<LackOfCorePopup>("LackOfCorePopup");
+        ASSERT_NE(core, nullptr);
+        ASSERT_TRUE(tapSource<CellNeedMaterial_Dungeon>(core));
+        EXPECT_EQ(leaves, 1);
+        EXPECT_FALSE(core->isVisible());
+        EXPECT_EQ(hud->currentMenu, 0);
+        EXPECT_EQ(GameScene::getInstance()->getCurrentDungeon(), dungeon);
+        EXPECT_EQ(UserInfo::getInstance().fieldX, c.x);
+        EXPECT_EQ(UserInfo::getInstance().fieldY, c.y);
+        EXPECT_EQ(UserInfo::getInstance().getLocalMoveDirection(), 4);
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return transport->transferCount() > 0; }));
+        bool read = false;
+        for (const auto& request : sent()) {
+            read = read || (request.url.find("v0/user/dungeon") != std::string::npos &&
+                            request.url.find(std::to_string(c.idx)) != std::string::npos);
+        }
+        EXPECT_TRUE(read);
+        EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), (std::vector<std::string>{"m_jlack_dungeon"}));
+        platform::AttributionKit::getInstance().reset();
+    }
+}
+
 TEST_F(NeedMaterialTargetsTest, TheDefenceSourceShowsItsEntryAndWalksToTheDungeon) {
     InfoDungeonDefense::InitPosition(17, 9);
     openScene();
     auto* relic = listed<LackOfRelicPopup>("LackOfRelicPopup");
     ASSERT_NE(relic, nullptr);
-    auto* defence = shownCell<CellNeedMaterial_DefenseDungeon>(relic);
-    ASSERT_NE(defence, nullptr);
-    defence->onClick_GoTo(nullptr);
+    ASSERT_TRUE(tapSource<CellNeedMaterial_DefenseDungeon>(relic));
     EXPECT_EQ(leaves, 1);
     EXPECT_FALSE(relic->isVisible());
     auto* entry = listed<PopupBase>("DungeonDefensePopup");
