@@ -214,6 +214,7 @@ void CellMakingTransMaterial::onClick_Make(platform::Ref*) {
 }
 
 void CellMakingTransMaterial::onClick_MakeCntMinus(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     if (makeCnt > 0) {
         --makeCnt;
         if (makeCnt == 0) {
@@ -226,6 +227,7 @@ void CellMakingTransMaterial::onClick_MakeCntMinus(platform::Ref*) {
 }
 
 void CellMakingTransMaterial::onClick_MakeCntPlus(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     if (canMakeCnt < 1) {
         const bool craft = view != nullptr && view->isCraftMode();
         PopupManager::getInstance()->showToastPopup(Language::Lang(craft ? "common_527" : "common_2337"));
@@ -241,6 +243,7 @@ void CellMakingTransMaterial::onCloseNewEquipMakingPopup() {
 }
 
 void CellMakingTransMaterial::onClick_Materials(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     const UserInfo& user = UserInfo::getInstance();
     const long long entries = static_cast<long long>(user.makingCheckMap.size());
     const long long capacity = static_cast<long long>(user.inventoryBase) + user.inventoryExtra;

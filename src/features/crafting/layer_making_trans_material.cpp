@@ -292,17 +292,29 @@ void LayerMakingTransMaterial::endSelection() {
     making_selection::end(selectionBar(selectButton));
 }
 
-void LayerMakingTransMaterial::onClick_SelectMake(platform::Ref*) { startSelection(0, "common_1372"); }
+void LayerMakingTransMaterial::onClick_SelectMake(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
+    startSelection(0, "common_1372");
+}
 
-void LayerMakingTransMaterial::onClick_SelectInject(platform::Ref*) { startSelection(1, "common_2320"); }
+void LayerMakingTransMaterial::onClick_SelectInject(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
+    startSelection(1, "common_2320");
+}
 
-void LayerMakingTransMaterial::onClick_CancelMake(platform::Ref*) {
+void LayerMakingTransMaterial::leaveSelection() {
     endSelection();
     drawList(true);
     drawCanMakingCount();
 }
 
+void LayerMakingTransMaterial::onClick_CancelMake(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
+    leaveSelection();
+}
+
 void LayerMakingTransMaterial::onClick_GoMake(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     if (isCraftMode()) {
         making_selection::openMaterialGrid();
         return;
@@ -321,7 +333,7 @@ void LayerMakingTransMaterial::onClick_GoMake(platform::Ref*) {
             // The chain of injections holds the tab until its last reply.
             sendInject([this, keep = platform::RefPtr<LayerMakingTransMaterial>(this)] {
                 PopupManager::getInstance()->hideLoadingPopup(false);
-                onClick_CancelMake(cancelButton);
+                leaveSelection();
                 // A refused injection is not reported as done.
                 PopupManager::getInstance()->showAlertPopup(
                     PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
@@ -341,6 +353,7 @@ void LayerMakingTransMaterial::sendInject(std::function<void()> done) {
 }
 
 void LayerMakingTransMaterial::onClick_MakingInfo(platform::Ref*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     GameSceneUI* hud = GameSceneUI::getInstance();
     GuidePopup* guide = GuidePopup::create(kTransViewGuide);
     if (hud != nullptr && guide != nullptr) hud->addPopup(guide, true);

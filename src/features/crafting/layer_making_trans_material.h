@@ -51,6 +51,7 @@ public:
     const platform::RefVector<CellMakingTransMaterial>& getCells() const { return cells; }
     platform::ScrollView* getScrollView() const { return scrollView; }
     ZubNode::ZubSpriteButton* getSelectButton() const { return selectButton; }
+    ZubNode::ZubSpriteButton* getInfoButton() const { return infoButton; }
     ZubNode::ZubLabel* getStoneCountLabel(int item) const;
     // Redraws of the list and stones since creation.
     int getDrawCount() const { return drawCount; }
@@ -65,6 +66,8 @@ private:
     void initEquipScrollView() override;
     void startSelection(int kind, const char* text);
     void endSelection();
+    // Cancel's steps without its tap: the selection ends, the cells redraw.
+    void leaveSelection();
     void scrollToTop();
 
     platform::Node* contentNode = nullptr;

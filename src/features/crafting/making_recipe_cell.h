@@ -14,6 +14,8 @@ public:
     ZubNode::ZubSpriteButton* getMaterialsButton() const { return face.controls.materialsButton; }
     ZubNode::ZubLabel* getMaterialsLabel() const { return face.controls.materialsLabel; }
     platform::Scale9Sprite* getCountBox() const { return face.controls.countBox; }
+    ZubNode::ZubHoldButton* getMinusButton() const { return face.controls.minusButton; }
+    ZubNode::ZubHoldButton* getPlusButton() const { return face.controls.plusButton; }
     ZubNode::ZubLabel* getCountLabel() const { return face.controls.countLabel; }
     ZubNode::ZubLabel* getCanMakeLabel() const { return face.controls.canMakeLabel; }
     ZubNode::ZubLabel* getNameLabel() const { return face.nameLabel; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,20 @@
 #include "features/crafting/layer_making_tab.h"
 #include "features/crafting/making_tab.h"
 #include "features/crafting/making_fixture.h"
+#include "features/crafting/making_nodes.h"
+#include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "scene/menu/menu_layer.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
+#include "toolkit/zub_hold_button.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/popups/count_popup.h"
+#include "ui/system_popup_parts.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -34,13 +39,15 @@ using making_test::MakingTest;
 constexpr int kTransViewPiece = 1101;
 constexpr int kTransViewSecond = 801;
 constexpr int kTransViewFirstItem = 3001;
+constexpr const char* kTransViewInjectUrl = "http://game.test/v0/user/equipment/updateUserEquipmentMainMaterial";
 
 class LayerMakingTransMaterialTest : public MakingTest {
 protected:
     void SetUp() override {
         MakingTest::SetUp();
         Language::TextTable texts = testing_support::currentTexts();
-        for (const char* key : {"common_527", "common_2337", "common_1364", "common_1363", "common_1372"})
+        for (const char* key : {"common_527", "common_2337", "common_1364", "common_1363", "common_1372", "common_292",
+                                "common_994", "common_2321", "common_2322", "common_2323"})
             texts[key] = key;
         texts["common_1362"] = "can make %d";
         Language::SetTextTable(0, texts);
@@ -71,11 +78,28 @@ protected:
         if (view != nullptr) view->show(true);
         return view;
     }
+    // Two recipes sharing the second material, `second` of it a craft, beside `pieces` held pieces.
+    LayerMakingTransMaterial* openTwinRecipes(int second, std::uint32_t pieces) {
+        addRecipe(kTransViewFirstItem, second);
+        addRecipe(kTransViewFirstItem + 1, second);
+        ownPieces(pieces);
+        return openView();
+    }
     static CountPopup* shownCountPopup() {
         for (PopupBase* popup : GameSceneUI::getInstance()->popupList) {
             if (auto* count = dynamic_cast<CountPopup*>(popup); count && count->isVisible()) return count;
         }
         return nullptr;
+    }
+    static void dropPieces() {
+        for (InfoEquip* piece : std::vector<InfoEquip*>(UserInfo::getInstance().getEquip()))
+            UserInfo::getInstance().subEquip(piece->getUniqueId());
+    }
+    std::size_t injectsSince(std::size_t before) const {
+        const std::vector<platform::HttpTransfer> transfers = sent();
+        return static_cast<std::size_t>(std::count_if(
+            transfers.begin() + static_cast<std::ptrdiff_t>(before), transfers.end(),
+            [](const platform::HttpTransfer& t) { return t.url.rfind(kTransViewInjectUrl, 0) == 0; }));
     }
 };
 
@@ -124,10 +148,7 @@ TEST_F(LayerMakingTransMaterialTest, TheViewAndItsPopupOpenAgainOnTheSecondOpeni
 }
 
 TEST_F(LayerMakingTransMaterialTest, CellsSharingTheSecondMaterialSeeEachOthersReservations) {
-    addRecipe(kTransViewFirstItem, 5);
-    addRecipe(kTransViewFirstItem + 1, 5);
-    ownPieces(4);
-    LayerMakingTransMaterial* view = openView();
+    LayerMakingTransMaterial* view = openTwinRecipes(5, 4);
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->getCells().size(), 2u);
     CellMakingTransMaterial* first = view->getCells().at(0);
@@ -343,6 +364,162 @@ TEST_F(LayerMakingTransMaterialTest, AnInjectionStoresTheServersCountOnTheTransf
         PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
         for (InfoEquip* piece : std::vector<InfoEquip*>(UserInfo::getInstance().getEquip()))
             UserInfo::getInstance().subEquip(piece->getUniqueId());
+    }
+}
+
+TEST_F(LayerMakingTransMaterialTest, EveryButtonOfTheViewAndItsCellsSoundsItsTap) {
+    addRecipe(kTransViewFirstItem, 1);
+    // Nothing of it can be made, so its materials button shows.
+    addRecipe(kTransViewFirstItem + 1, 1, 101);
+    ownPieces(2);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    CellMakingTransMaterial* cell = view->getCells().at(0);
+    CellMakingTransMaterial* bare = view->getCells().at(1);
+    const auto sounds = [](ZubNode::ZubButtonItem* button) {
+        SoundManager::SoundUnload(making_nodes::kButtonSound);
+        button->runClickListener();
+        return soundRequested(making_nodes::kButtonSound);
+    };
+    EXPECT_TRUE(sounds(view->getInfoButton())) << "help";
+    GameSceneUI::getInstance()->allPopupClose(false);
+    ASSERT_TRUE(bare->getMaterialsButton()->isVisible());
+    EXPECT_TRUE(sounds(bare->getMaterialsButton())) << "materials";
+    EXPECT_TRUE(sounds(view->getSelectButton())) << "select";
+    ASSERT_TRUE(view->isCraftMode());
+    EXPECT_TRUE(sounds(cell->getPlusButton())) << "plus";
+    EXPECT_EQ(cell->getMakeCnt(), 1);
+    EXPECT_TRUE(sounds(cell->getMinusButton())) << "minus";
+    EXPECT_EQ(cell->getMakeCnt(), 0);
+    cell->onClick_MakeCntPlus(nullptr);
+    EXPECT_TRUE(sounds(view->getGoMakeButton())) << "craft";
+    GameSceneUI::getInstance()->allPopupClose(false);
+    EXPECT_TRUE(sounds(view->getCancelButton())) << "cancel";
+    EXPECT_FALSE(view->isSelecting());
+}
+
+TEST_F(LayerMakingTransMaterialTest, TheAlarmAsksForThePiecesTheGoldAndNoParts) {
+    GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);
+    struct Case {
+        const char* name;
+        int injected;
+        std::uint32_t pieces;
+        int price;
+        int exp;
+        bool alarm;
+    };
+    // Each recipe takes two pieces of equipment 1101 a craft.
+    const std::vector<Case> cases = {
+        {"free pieces enough", 0, 2, 100, 0, true},
+        {"injected pieces beside free ones", 1, 1, 100, 0, true},
+        {"a piece short", 0, 1, 100, 0, false},
+        {"gold short", 0, 2, 200000, 0, false},
+        {"parts asked", 0, 2, 100, 1, false},
+    };
+    int item = kTransViewFirstItem;
+    for (const Case& c : cases) {
+        addItem(item);
+        InfoMaking* recipe = addMaking(4, item++, 1, c.price, 1, {{105, kTransViewPiece, 2}, {3, kTransViewSecond, 1}});
+        recipe->setExp(c.exp);
+        recipe->setDeliveredCoreCount(c.injected);
+    }
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getCells().size(), cases.size());
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        dropPieces();
+        ownPieces(cases[k].pieces);
+        CellMakingTransMaterial* cell = view->getCells().at(k);
+        cell->drawInfo(true);
+        EXPECT_EQ(cell->getAlarm()->isVisible(), cases[k].alarm);
+        cell->drawInfo(false);
+        EXPECT_FALSE(cell->getAlarm()->isVisible());
+    }
+}
+
+TEST_F(LayerMakingTransMaterialTest, ACellThatCanMakeNothingRefusesWithTheToastOfItsMode) {
+    addRecipe(kTransViewFirstItem, 1, 101);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    CellMakingTransMaterial* cell = view->getCells().at(0);
+    struct Case {
+        const char* name;
+        bool inject;
+        bool plus;
+        const char* toast;
+    };
+    for (const Case& c : {Case{"craft plus", false, true, "common_527"}, Case{"inject plus", true, true, "common_2337"},
+                          Case{"craft tap", false, false, "common_527"}, Case{"inject tap", true, false, "common_527"}}) {
+        SCOPED_TRACE(c.name);
+        PopupManager::getInstance()->hideToastPopup();
+        c.inject ? view->onClick_SelectInject(nullptr) : view->onClick_SelectMake(nullptr);
+        c.plus ? cell->onClick_MakeCntPlus(nullptr) : cell->onClick_Make(nullptr);
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(shownCountPopup(), nullptr);
+        EXPECT_EQ(cell->getMakeCnt(), 0);
+        EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
+        view->onClick_CancelMake(nullptr);
+    }
+}
+
+TEST_F(LayerMakingTransMaterialTest, TheMaterialsButtonOnlyTellsOfAFullBag) {
+    InfoMaking* other = addRecipe(kTransViewFirstItem, 1);
+    addRecipe(kTransViewFirstItem + 1, 1, 101);
+    ownPieces(2);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    CellMakingTransMaterial* bare = view->getCells().at(1);
+    struct Case {
+        int bag;
+        bool reserved;
+        bool alert;
+    };
+    // Two pieces held: a bag of 2 is full; of 3 its one free slot is what the one reservation takes.
+    for (const Case& c : {Case{2, false, true}, Case{3, true, true}, Case{3, false, false}, Case{5, true, false}}) {
+        SCOPED_TRACE(testing::Message() << "bag " << c.bag << (c.reserved ? ", one reservation" : ""));
+        UserInfo::getInstance().inventoryBase = c.bag;
+        UserInfo::getInstance().makingCheckMap.clear();
+        if (c.reserved) UserInfo::getInstance().makingCheckMap[other] = 1;
+        const std::size_t before = transport->transferCount();
+        bare->onClick_Materials(nullptr);
+        EXPECT_EQ(alertText(), c.alert ? "COMMON_1017/common_292" : "");
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(EquipmentTransMaterialPopup::kName), nullptr);
+        EXPECT_EQ(transport->transferCount(), before);
+        PopupManager::getInstance()->hideAlertPopup();
+    }
+}
+
+TEST_F(LayerMakingTransMaterialTest, TheInjectQuestionWarnsOfMainMaterialsAboveGradeFour) {
+    // Equipment 257 is of type 1 in its low byte, so the pieces of type 1 count for the recipe.
+    constexpr int kMainMaterial = 257;
+    addEquipRecord(kMainMaterial, true);
+    addItem(kTransViewFirstItem);
+    addMaking(4, kTransViewFirstItem, 1, 100, 1, {{105, kMainMaterial, 1}, {3, kTransViewSecond, 1}});
+    ownPieces(1);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    for (const int grade : {4, 5}) {
+        SCOPED_TRACE(grade);
+        tables().GetEquip(kMainMaterial)->setGrade(grade);
+        view->onClick_SelectInject(nullptr);
+        view->getCells().at(0)->onClick_MakeCntPlus(nullptr);
+        view->onClick_GoMake(nullptr);
+        EXPECT_EQ(alertText(), "common_994/common_2321");
+        const auto* sub = PopupManager::getInstance()
+                              ->getAlertLayer()
+                              ->getChildByTag(system_popup::kPanelTag)
+                              ->getChildByTag<ZubNode::ZubLabel>(system_popup::kSubTextTag);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->isVisible(), grade == 5);
+        if (grade == 5) {
+            EXPECT_EQ(sub->getString(), "common_2323");
+            EXPECT_EQ(sub->getColor(), making_nodes::kShortageRed);
+        }
+        // Nothing is sent before the yes.
+        EXPECT_EQ(injectsSince(0), 0u);
+        PopupManager::getInstance()->hideAlertPopup();
+        view->onClick_CancelMake(nullptr);
     }
 }
 
