@@ -209,7 +209,9 @@ void PacketManager::Growth::updateUserEquipmentCore(const InfoMaking& recipe,
                 for (const std::uint32_t id : uniqueIds) UserInfo::getInstance().subEquip(id);
             }
             callGrowthBack(callback, reply.body());
-        });
+        },
+        // Injections run in chains sent from each reply: one without a reply must not end them.
+        [callback] { callGrowthBack(callback, nullptr); });
 }
 
 void PacketManager::Growth::updateArtifactReinforce(int artifactIdx,

@@ -33,6 +33,9 @@ public:
     static void updateUserEquipmentExp(const InfoMaking* recipe, const platform::RefVector<InfoItem>& items,
                                        const platform::RefVector<InfoEquip>& pieces,
                                        const ReplyCallback& callback);
+    // A success sets the recipe's injected count and takes the pieces out of the player's; the
+    // callback gets the reply whatever its result, and null when the request was given up or its
+    // reply refused.
     static void updateUserEquipmentCore(const InfoMaking& recipe, const std::vector<std::uint32_t>& uniqueIds,
                                         const ReplyCallback& callback);
     // A success sets the hero's artifact level, the gold, the gems and the changed stocks; a

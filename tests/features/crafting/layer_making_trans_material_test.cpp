@@ -523,4 +523,24 @@ TEST_F(LayerMakingTransMaterialTest, TheInjectQuestionWarnsOfMainMaterialsAboveG
     }
 }
 
+// A reply that cannot be read, like a refusal, leaves the chain going: the next reservation is
+// still sent, and the end leaves the selection and tells of the failure.
+TEST_F(LayerMakingTransMaterialTest, AnUnreadableInjectReplyStillLeadsToTheNextInjectionAndTheEnd) {
+    LayerMakingTransMaterial* view = openTwinRecipes(1, 2);
+    ASSERT_NE(view, nullptr);
+    view->onClick_SelectInject(nullptr);
+    for (CellMakingTransMaterial* cell : view->getCells()) cell->onClick_MakeCntPlus(nullptr);
+    ASSERT_EQ(UserInfo::getInstance().makingCheckMap.size(), 2u);
+    transport->script(kTransViewInjectUrl, {{200, "not a reply", ""}, injectedReply(127, 0)});
+    const std::size_t before = transport->transferCount();
+    view->onClick_GoMake(nullptr);
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    ASSERT_TRUE(support::settleMainThread());
+    EXPECT_EQ(injectsSince(before), 2u);
+    EXPECT_EQ(alertText(), "common_994/error 0");
+    EXPECT_FALSE(view->isSelecting());
+    EXPECT_TRUE(UserInfo::getInstance().makingCheckMap.empty());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 }  // namespace
