@@ -96,8 +96,15 @@ TEST_F(CheckEquipmentTest, APieceIsFoundInTheFirstHolderAndTakenOutOfEveryTeam) 
 
 TEST_F(CheckEquipmentTest, TheArenaAndGuildTeamsAreSearchedAfterTheDeckList) {
     UserInfo& user = UserInfo::getInstance();
-    user.getDeckInfo10Arena()->setEquipments(R"([{"idx":21,"e2":7001}])");
+    user.getDeckInfo10Arena()->setEquipments(R"([{"idx":21,"e2":7001},{"idx":23,"e1":5001}])");
     user.setCvCEquipments(R"([{"idx":22,"e3":7002}])");
+    // Held in a deck of the list and in the arena deck: the list's deck is told.
+    InfoEquipForMaking* both = entryOf(5001);
+    check->checkUsingDeckIdx(both);
+    EXPECT_EQ(both->slotType, 0);
+    EXPECT_EQ(both->deckIdx, 0);
+    EXPECT_EQ(both->unitIdx, 11);
+
     InfoEquipForMaking* arena = entryOf(7001, 2);
     check->checkUsingDeckIdx(arena);
     EXPECT_EQ(arena->slotType, 9);
@@ -137,6 +144,14 @@ TEST_F(CheckEquipmentTest, TextsThatAreNotWholeNumberArraysAssignNothingAndRewri
     EXPECT_TRUE(check->isUsingInDeck(high, R"([{"idx":4294967295,"e1":4294967295}])"));
     EXPECT_EQ(check->unequipEquipment(R"([{"idx":1,"e1":4294967295,"x":{"a":[1,2]}}])", high),
               R"([{"idx":1,"e1":0,"x":{"a":[1,2]}}])");
+    // A table record has unique id 0, which only an empty slot holds.
+    InfoEquipForMaking* record = entryOf(0);
+    platform::RefVector<InfoEquipForMaking> records;
+    records.pushBack(record);
+    const std::string empty = R"([{"idx":11,"e1":0,"e2":0}])";
+    EXPECT_FALSE(check->isUsingInDeck(record, empty));
+    EXPECT_EQ(check->unequipEquipment(empty, record), "x");
+    EXPECT_EQ(check->unequipAllEquipment(empty, records), "x");
     // Twice in one text: one piece's rewrite takes the first, the list's both.
     const std::string twice = R"([{"idx":1,"e1":5001},{"idx":2,"e1":5001}])";
     EXPECT_EQ(check->unequipEquipment(twice, piece), R"([{"idx":1,"e1":0},{"idx":2,"e1":5001}])");
