@@ -1,14 +1,11 @@
 #include "features/crafting/material_ads_popup.h"
 
-#include <cmath>
 #include <new>
 #include <string>
 
 #include "data/e_setting.h"
 #include "data/equipment/info_item.h"
 #include "data/game_manager.h"
-#include "data/shop/info_shop.h"
-#include "data/shop/shop_tables.h"
 #include "features/crafting/making_nodes.h"
 #include "net/sound_manager.h"
 #include "platform/core/ref_ptr.h"
@@ -25,7 +22,6 @@
 
 namespace {
 
-constexpr int kAdsFreeProduct = 4003;
 constexpr int kAdsDailyQuest = 1036;
 
 E_SETTING adsAmountSetting(int itemIdx) {
@@ -35,11 +31,6 @@ E_SETTING adsAmountSetting(int itemIdx) {
         case 103: return E_SETTING::ADS_BLOCK_NORMAL_COUNT;
         default: return E_SETTING::ADS_EQUIPREVOLUTION_NORMAL_COUNT;
     }
-}
-
-bool adsFreeProductActive() {
-    const InfoShop* pass = GameManager::getInstance().shop().GetShopInfo(kAdsFreeProduct);
-    return pass != nullptr && pass->getDay() >= 1;
 }
 
 }  // namespace
@@ -166,9 +157,9 @@ void MaterialAdsPopup::setItem(InfoItem* material) {
     if (icon != nullptr) icon->setTexture(GameManager::GetItemIconPath(item->getIdx(), false));
     if (titleLabel != nullptr) titleLabel->setString(item->getName());
     if (descLabel != nullptr) descLabel->setString(item->getDesc());
-    // Each setting is truncated to a whole number before the product.
-    const auto perAd = static_cast<long long>(std::trunc(GameManager::GetSettingValue(adsAmountSetting(item->getIdx()))));
-    const auto pack = static_cast<long long>(std::trunc(GameManager::GetSettingValue(E_SETTING::ADS_ITEMPACK_VALUE)));
+    // Each setting is truncated to a whole number before the product, which is taken wide.
+    const long long perAd = GameManager::GetSettingInt(adsAmountSetting(item->getIdx()));
+    const long long pack = GameManager::GetSettingInt(E_SETTING::ADS_ITEMPACK_VALUE);
     if (amountLabel != nullptr) amountLabel->setString(std::to_string(perAd * pack));
 }
 
@@ -179,7 +170,7 @@ void MaterialAdsPopup::onClick_Close(ZubNode::ZubButtonItem*) {
 
 void MaterialAdsPopup::onClick_AdButton(ZubNode::ZubButtonItem*) {
     if (UserInfo::getInstance().getCoolTime(kAdsResource) > 0) return;
-    if (adsFreeProductActive()) {
+    if (GameScene::isAdvertPassActive()) {
         adCounted = true;
         reportFinishedAd();
         return;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -81,13 +82,30 @@ protected:
 };
 
 TEST_F(MaterialAdsPopupTest, TheAmountIsTheTruncatedSettingsProduct) {
-    MaterialAdsPopup* magic = openPopup(102);
-    ASSERT_NE(magic, nullptr);
-    EXPECT_EQ(magic->getAmountLabel()->getString(), "6");
-    magic->hidePopup();
-    MaterialAdsPopup* other = openPopup(5001);
-    ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->getAmountLabel()->getString(), "12");
+    addItem(101);
+    addItem(103);
+    GameManager::SetSettingValue(E_SETTING::ADS_BLOODSTONE_NORMAL_COUNT, 7.0f);
+    GameManager::SetSettingValue(E_SETTING::ADS_BLOCK_NORMAL_COUNT, 1.0f);
+    struct Case {
+        const char* name;
+        int item;
+        float magicCount;
+        const char* shown;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"bloodstone", 101, 2.5f, "21"},
+             {"magic stone, each setting truncated first", 102, 2.5f, "6"},
+             {"block", 103, 2.5f, "3"},
+             {"any other item takes the equipment setting", 5001, 2.5f, "12"},
+             {"a setting that is no number counts nothing", 102, std::numeric_limits<float>::quiet_NaN(), "0"},
+             {"a setting past int's end stops there", 102, 1e30f, "6442450941"}}) {
+        SCOPED_TRACE(c.name);
+        GameManager::SetSettingValue(E_SETTING::ADS_MAGICSTONE_NORMAL_COUNT, c.magicCount);
+        MaterialAdsPopup* popup = openPopup(c.item);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getAmountLabel()->getString(), c.shown);
+        popup->hidePopup();
+    }
 }
 
 TEST_F(MaterialAdsPopupTest, TheAmountAndTheAdLabelAreAlignedAsDrawn) {
