@@ -289,7 +289,7 @@ void NewEquipMakingPopup::initUI() {
     }
 
     const platform::Size buttonSize(240.0f, 110.0f);
-    const platform::Vec2 buttonAt(areaSize.width / 2.0f, (areaSize.height - headerSize.height - listSize.height) / 2.0f + 4.0f);
+    const platform::Vec2 buttonAt(areaSize.width / 2.0f, buttonSize.height / 2.0f + 4.0f);
     priceButton = PriceButton::create(PriceButton::TYPE_PRICE_GREEN, buttonSize,
                                       [this](ZubNode::ZubButtonItem* sender) { onClick_MakeBtn(sender); });
     if (priceButton != nullptr) {

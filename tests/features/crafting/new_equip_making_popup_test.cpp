@@ -506,7 +506,12 @@ TEST_F(NewEquipMakingPopupTest, TheRecipeCellsTapLaysOutTheCountBoxGlowsAndParts
              {"main glow 4 inside the cell's top", popup->getMainGlow()->getPosition(),
               {mainBox.getMidX(), mainBox.getMaxY() - 4.0f}},
              {"parts glow 4 inside the cell's top", popup->getPartsGlow()->getPosition(),
-              {partsBox.getMidX(), partsBox.getMaxY() - 4.0f}}}) {
+              {partsBox.getMidX(), partsBox.getMaxY() - 4.0f}},
+             // 110 high, standing 4 above the foot of the list area.
+             {"price button", popup->getPriceButton()->getPosition(),
+              {popup->getPriceButton()->getParent()->getContentSize().width / 2.0f, 59.0f}},
+             {"plain button in the price button's place", popup->getPlainButton()->getPosition(),
+              {popup->getPriceButton()->getParent()->getContentSize().width / 2.0f, 59.0f}}}) {
         SCOPED_TRACE(placed.name);
         EXPECT_FLOAT_EQ(placed.at.x, placed.expected.x);
         EXPECT_FLOAT_EQ(placed.at.y, placed.expected.y);
