@@ -1,6 +1,7 @@
 #include "features/crafting/cell_making_equip.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "data/e_equipment.h"
@@ -177,6 +178,15 @@ int CellMakingEquip::getCoreEquipCount() const {
 
 int CellMakingEquip::getSubPieceOnlyCount() const {
     return recipe != nullptr ? making_equip::subPieceOnlyCount(*recipe) : 0;
+}
+
+// The piece's own team check is the one rule; the cell answers by it.
+bool CellMakingEquip::isEquipedEquipment(InfoEquip* piece) const {
+    return piece != nullptr && piece->isEquipedEquipment();
+}
+
+bool CellMakingEquip::isUsingInDeck(InfoEquip* piece, const std::string& text) const {
+    return piece != nullptr && piece->isUsingInDeck(text);
 }
 
 void CellMakingEquip::equipmentPutTheMakingCheckMap(int count) {

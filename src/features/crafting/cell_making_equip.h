@@ -37,6 +37,10 @@ public:
     // Main-material pieces that may be injected: not held in any saved team.
     int getCoreEquipCount() const;
     int getSubPieceOnlyCount() const;
+    // Whether any saved team, the 10-hero arena deck or the guild-arena teams hold the piece.
+    bool isEquipedEquipment(InfoEquip* piece) const;
+    // Whether one team equipment text holds the piece under its slot type's key.
+    bool isUsingInDeck(InfoEquip* piece, const std::string& text) const;
     void equipmentPutTheMakingCheckMap(int count);
 
     void onClick_Make(platform::Ref* sender) override;

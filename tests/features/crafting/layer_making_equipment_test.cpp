@@ -26,6 +26,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/menu/e_menu.h"
 #include "state/deck_info.h"
+#include "state/deck_info_10_arena.h"
 #include "state/presentation/content_locks.h"
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
@@ -586,6 +587,46 @@ TEST_F(LayerMakingEquipmentTest, EveryControlOfTheViewAndItsCellsSoundsItsTapBut
     EXPECT_EQ(alertText(), "COMMON_994/COMMON_2321");
     PopupManager::getInstance()->hideAlertPopup();
     EXPECT_TRUE(injects().empty()) << "nothing confirmed";
+}
+
+TEST_F(LayerMakingEquipmentTest, ACellFindsAPieceInSavedTeamsByItsSlotTypesKey) {
+    tabLocks();
+    addRAndQ();
+    openScene();
+    view()->show(true);
+    CellMakingEquip* r = cellOf(recipeR);
+    ASSERT_NE(r, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    InfoEquip* weapon = user.getEquip(100u);
+    ASSERT_NE(weapon, nullptr);
+    auto* slotSeven = new InfoEquip();
+    slotSeven->setMainType(7);
+    slotSeven->setUniqueId(100u);
+    struct Case {
+        const char* text;
+        bool held;
+    };
+    for (const Case& c : {Case{"", false}, Case{"[]", false}, Case{"not json", false},
+                          Case{R"([{"idx":0,"e1":100}])", false}, Case{R"([{"idx":11,"e2":100}])", false},
+                          Case{R"([{"idx":11,"e1":0},{"idx":12,"e1":100}])", true}}) {
+        EXPECT_EQ(r->isUsingInDeck(weapon, c.text), c.held) << c.text;
+    }
+    EXPECT_FALSE(r->isUsingInDeck(slotSeven, R"([{"idx":11,"e1":100,"e7":100}])")) << "slot type 7";
+    slotSeven->release();
+    // Saved decks, the 10-hero arena deck and the guild-arena teams all hold pieces.
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 2.0f);
+    user.clearDeckInfos();
+    EXPECT_FALSE(r->isEquipedEquipment(weapon));
+    user.getDeckInfoByIdx(1)->setEquipments(R"([{"idx":11,"e1":100}])");
+    EXPECT_TRUE(r->isEquipedEquipment(weapon));
+    user.clearDeckInfos();
+    user.getDeckInfo10Arena()->setEquipments(R"([{"idx":11,"e1":100}])");
+    EXPECT_TRUE(r->isEquipedEquipment(weapon));
+    user.getDeckInfo10Arena()->setEquipments("");
+    user.setCvCEquipments(R"([{"idx":11,"e1":100}])");
+    EXPECT_TRUE(r->isEquipedEquipment(weapon));
+    user.setCvCEquipments("");
+    EXPECT_FALSE(r->isEquipedEquipment(weapon));
 }
 
 TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortEntriesAndCellsAsDrawn) {
