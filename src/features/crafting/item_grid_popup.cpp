@@ -413,7 +413,11 @@ void ItemGridPopup::sendRecipe(const RunPieces& pieces, InfoMaking& recipe, maki
 }
 
 void ItemGridPopup::recvUpdateUserEquipmentCore(const char*, InfoMaking* recipe) {
-    if (recipe != nullptr) sendMakeToServer(recipe);
+    // Whatever the injection's result, the make is tried; never a second injection.
+    if (recipe == nullptr) return;
+    making_run::Run::makeOnce(*recipe, [](std::int32_t uniqueId) {
+        if (ItemGridPopup* opened = findOpen()) opened->recvCreateEquipment(uniqueId, 0, 0);
+    });
 }
 
 void ItemGridPopup::recvCreateEquipment(int uniqueId, int, int) {

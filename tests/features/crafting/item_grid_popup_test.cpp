@@ -374,6 +374,24 @@ TEST_F(ItemGridPopupTest, ARefusedMakeAddsNothingAndTheRunGoesOn) {
     rewards->hidePopup();
 }
 
+TEST_F(ItemGridPopupTest, AnInjectionsAnswerLeadsStraightToTheMake) {
+    InfoMaking* equipment = addEquipmentRecipe();
+    ownFourCores();
+    setGold(5000);
+    UserInfo::getInstance().makingCheckMap = {{equipment, 1}};
+    transport->script(kGridMakeUrl, makeReply(900, 0));
+    ItemGridPopup* popup = openGrid();
+    ASSERT_NE(popup, nullptr);
+    RewardPopup::shared()->clearList();
+    const std::size_t before = transport->transferCount();
+    // One core is still short of the make: a refused injection still leads to the make alone.
+    popup->recvUpdateUserEquipmentCore(nullptr, equipment);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !craftRequestsFrom(before).empty(); }));
+    support::settleMainThread();
+    EXPECT_EQ(craftRequestsFrom(before), (std::vector<std::string>{"make"}));
+    EXPECT_NE(UserInfo::getInstance().getEquip(900), nullptr);
+}
+
 TEST_F(ItemGridPopupTest, HidingThePopupMidRunStillSendsEveryRequestAndKeepsTheReservations) {
     InfoMaking* equipment = addEquipmentRecipe();
     equipment->setDeliveredCoreCount(1);
