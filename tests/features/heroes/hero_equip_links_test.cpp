@@ -56,7 +56,9 @@ TEST_F(HeroEquipLinksTest, WithoutAHeroTheEquipButtonOpensThePickerAndThePickedH
     EXPECT_FALSE(picker()->isVisible());
 }
 
-TEST_F(HeroEquipLinksTest, APickAfterThePopupMovedToAnotherPieceEquipsNothing) {
+// The picker works for the piece it was opened on, even when the popup shows another one by the pick.
+TEST_F(HeroEquipLinksTest, APickAfterThePopupMovedToAnotherPieceEquipsThePieceThePickerWasOpenedFor) {
+    answer(kTeamSavePath, [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); });
     InfoEquip* other = own(1002, 98, 1);
     popup().showPopup(piece, nullptr, EquipPopup::VIEW_FULL, 1);
     tap(popup().getEquipButton());
@@ -64,9 +66,10 @@ TEST_F(HeroEquipLinksTest, APickAfterThePopupMovedToAnotherPieceEquipsNothing) {
     popup().showPopup(other, nullptr, EquipPopup::VIEW_FULL, 1);
     ASSERT_NE(cellOf(101), nullptr);
     picker()->onClick_Select(cellOf(101));
-    platform::Director::getInstance()->step(0.0f);
-    EXPECT_TRUE(requestsTo(kTeamSavePath).empty());
-    EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{0, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(until([this] { return requestsTo(kTeamSavePath).size() == 1u; }));
+    ASSERT_TRUE(until([this] { return !popup().isVisible(); }));
+    EXPECT_EQ(wornBy(101), (std::vector<std::uint32_t>{0, 99, 0, 0, 0, 0}));
+    EXPECT_EQ(other->getWearer(), 0);
 }
 
 }  // namespace
