@@ -361,17 +361,54 @@ TEST_F(LackOfPopupsTest, FieldHuntingWalksToTheFirstClearedFieldOfTheHighestLeve
 }
 
 TEST_F(LackOfPopupsTest, AClosedSourceOnlyToastsAndLogs) {
-    LackOfCorePopup* core = shownCorePopup();
-    ASSERT_NE(core, nullptr);
-    ASSERT_EQ(shownClasses(core).front(), "CellNeedMaterial_Dungeon");
-    // The lock closes after the listing, as a level change would.
-    closeLock(3);
-    core->getShownCells().at(0)->onClick_GoTo(nullptr);
-    EXPECT_EQ(events(), (std::vector<std::string>{"m_jlack_dungeon"}));
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(3));
-    EXPECT_FALSE(toastText().empty());
-    EXPECT_TRUE(core->isVisible());
-    EXPECT_EQ(leaves, 0);
+    struct Case {
+        const char* slot;
+        const char* cell;
+        int lock;
+        std::vector<std::string> events;
+    };
+    // The dungeon and the two shops count the tap even when their content is closed.
+    const std::vector<Case> cases = {
+        {"LackOfCorePopup", "CellNeedMaterial_Dungeon", 3, {"m_jlack_dungeon"}},
+        {"LackOfCorePopup", "CellNeedMaterial_IntergrateShop", 49, {"m_jlack_shop"}},
+        {"LackOfCorePopup", "CellNeedMaterial_MultiShop", 54, {"m_jlack_dragon"}},
+        {"LackOfGoldPopup", "CellNeedMaterial_NormalQuest", 4, {}},
+        {"LackOfGoldPopup", "CellNeedMaterial_GenomeTower", 5, {}},
+        {"LackOfGoldPopup", "CellNeedMaterial_FreeGold", 46, {}},
+        {"LackOfRelicPopup", "CellNeedMaterial_DefenseDungeon", 10, {}},
+    };
+    openScene();
+    GameSceneUI* hudLayer = GameSceneUI::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        for (int lock : {3, 4, 5, 10, 16, 28, 46, 49, 54}) openLock(lock);
+        auto* popup = hud<LackOfPopupBase>(c.slot);
+        ASSERT_NE(popup, nullptr);
+        if (auto* gold = dynamic_cast<LackOfGoldPopup*>(popup)) {
+            gold->showPopup(false, leave());
+        } else {
+            popup->showPopup(leave());
+        }
+        CellNeedMaterial* cell = nullptr;
+        for (CellNeedMaterial* shown : popup->getShownCells()) {
+            if (std::string(shown->getTypeName()) == c.cell) cell = shown;
+        }
+        ASSERT_NE(cell, nullptr);
+        hudLayer->currentMenu = static_cast<int>(E_MENU::CRAFTING);
+        hudLayer->drawMenuLayer();
+        platform::AttributionKit::getInstance().reset();
+        leaves = 0;
+        // The lock closes after the listing, as a level change would.
+        closeLock(c.lock);
+        cell->onClick_GoTo(nullptr);
+        EXPECT_EQ(events(), c.events);
+        EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(c.lock));
+        EXPECT_FALSE(toastText().empty());
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(leaves, 0);
+        EXPECT_EQ(hudLayer->currentMenu, static_cast<int>(E_MENU::CRAFTING));
+        popup->hidePopup();
+    }
 }
 
 TEST_F(LackOfPopupsTest, ThePartsCellOpensTheInventoryInItsConversionMode) {
