@@ -530,6 +530,11 @@ void NewEquipMakingPopup::askTeamRemoval(InfoEquipForMaking* entry, CellItem* ce
 }
 
 void NewEquipMakingPopup::onClick_SelectAllBtn(ZubNode::ZubButtonItem*) {
+    SoundManager::SoundEffectStart(making_nodes::kButtonSound);
+    selectAll();
+}
+
+void NewEquipMakingPopup::selectAll() {
     if (selectAllButton == nullptr) return;
     if (selectAllButton->getTag() == 1) {
         selectAllButton->setTag(0);
@@ -569,7 +574,7 @@ void NewEquipMakingPopup::selectAllAfterAnswer(bool anyAssigned) {
                     if (again == nullptr) return;
                     again->rebuildList();
                     again->redraw();
-                    again->onClick_SelectAllBtn(nullptr);
+                    again->selectAll();
                 });
         },
         [] {

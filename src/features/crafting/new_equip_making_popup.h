@@ -92,6 +92,8 @@ protected:
 private:
     // The popup again after a round trip; null once it has been closed.
     static NewEquipMakingPopup* findOpen();
+    // Select all without the button's sound, also run again after the teams gave up their pieces.
+    void selectAll();
     void rebuildList();
     void runBatch();
     // The reward list of the batch's pieces and the limited-offer trigger.

@@ -22,6 +22,7 @@
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
+#include "support/sound_probe.h"
 #include "support/timing_offer_watch.h"
 #include "team_list_generated.h"
 #include "toolkit/zub_sprite_button.h"
@@ -241,6 +242,15 @@ TEST_F(NewEquipMakingPopupTest, SelectAllAsksAboutATeamPieceNoPicksTheFreeOnesYe
     EXPECT_EQ(popup->getSelectAllButton()->getTag(), 1);
     for (const InfoEquipForMaking* entry : popup->getListEquip()) EXPECT_EQ(entry->deckIdx, -1);
     user.clearDeckInfos();
+}
+
+TEST_F(NewEquipMakingPopupTest, TheSelectAllButtonSoundsItsTap) {
+    InfoMaking* recipe = addRecipe(1, 0);
+    own(150);
+    NewEquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [popup] { popup->onClick_SelectAllBtn(nullptr); }));
+    EXPECT_EQ(popup->getListSelect().size(), 1u);
 }
 
 TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePreviousReply) {
