@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -10,10 +11,14 @@
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
 #include "features/crafting/making_fixture.h"
+#include "data/quests/info_quest_daily.h"
+#include "platform/core/ref_ptr.h"
 #include "support/advert_routes.h"
+#include "support/daily_quest_rows.h"
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
+#include "support/sound_probe.h"
 #include "timers_generated.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -108,6 +113,22 @@ TEST_F(MaterialAdsPopupTest, TheAmountIsTheTruncatedSettingsProduct) {
     }
 }
 
+TEST_F(MaterialAdsPopupTest, OnlyTheCloseButtonSoundsItsTap) {
+    struct Case {
+        const char* name;
+        bool byButton;
+    };
+    for (const Case& c : std::vector<Case>{{"close button", true}, {"hidden from elsewhere", false}}) {
+        SCOPED_TRACE(c.name);
+        MaterialAdsPopup* popup = openPopup(102);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(support::playsSound("sound/ui/ui_button.mp3",
+                                      [&] { c.byButton ? popup->onClick_Close(nullptr) : popup->hidePopup(); }),
+                  c.byButton);
+        EXPECT_FALSE(shown());
+    }
+}
+
 TEST_F(MaterialAdsPopupTest, TheAmountAndTheAdLabelAreAlignedAsDrawn) {
     MaterialAdsPopup* popup = openPopup(102);
     ASSERT_NE(popup, nullptr);
@@ -184,6 +205,34 @@ TEST_F(MaterialAdsPopupTest, VideoResultsDecideWhatIsReported) {
             EXPECT_EQ(finishedAdsFrom(before), 1u);
             EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), 1u);
         }
+        stepSeconds(3.0f);
+    }
+}
+
+TEST_F(MaterialAdsPopupTest, AWatchedVideoCountsTheDrawAndTheDailyQuestAndServesOneShowing) {
+    InfoQuestDaily* advertQuest = support::addFarDailyQuest(1036);
+    for (const bool withCallback : {true, false}) {
+        SCOPED_TRACE(withCallback);
+        MaterialAdsPopup* popup = openPopup(102);
+        ASSERT_NE(popup, nullptr);
+        platform::RefPtr<MaterialAdsPopup> held(popup);
+        std::vector<bool> results;
+        if (withCallback) popup->setResultCallback([&results](bool counted) { results.push_back(counted); });
+        const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
+        const std::int64_t quests = advertQuest->getCount();
+        popup->onClick_AdButton(nullptr);
+        ASSERT_EQ(materialAdsVideos, 1);
+        materialAdsVideos = 0;
+        rewarded_video::ResultCallback answer = std::move(materialAdsPending);
+        answer(0);
+        stepSeconds(2.1f);
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !shown(); }));
+        support::settleMainThread();
+        EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + 1);
+        EXPECT_EQ(advertQuest->getCount(), quests + 1);
+        EXPECT_EQ(results, withCallback ? std::vector<bool>{true} : std::vector<bool>{});
+        EXPECT_FALSE(held->hasResultCallback());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
         stepSeconds(3.0f);
     }
 }
