@@ -398,6 +398,19 @@ TEST_F(LayerMakingTransMaterialTest, EveryButtonOfTheViewAndItsCellsSoundsItsTap
     EXPECT_FALSE(view->isSelecting());
 }
 
+TEST_F(LayerMakingTransMaterialTest, TheTopBarCountsBothCraftingStonesAsHeldNow) {
+    addItem(501, 7);
+    addItem(502, 3);
+    LayerMakingTransMaterial* view = openView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getStoneCountLabel(501)->getString(), "7");
+    EXPECT_EQ(view->getStoneCountLabel(502)->getString(), "3");
+    UserInfo::getInstance().setItem(502, 12);
+    view->drawStone();
+    EXPECT_EQ(view->getStoneCountLabel(501)->getString(), "7");
+    EXPECT_EQ(view->getStoneCountLabel(502)->getString(), "12");
+}
+
 TEST_F(LayerMakingTransMaterialTest, TheAlarmAsksForThePiecesTheGoldAndNoParts) {
     GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 5.0f);
     struct Case {
