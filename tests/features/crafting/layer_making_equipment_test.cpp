@@ -118,6 +118,14 @@ protected:
         own(kFillerIdx, 1000, heldPieces - 8);
     }
     LayerMakingEquipment* view() { return LayerMaking::fromHud()->getEquipmentView(); }
+    // R and Q over a new scene, every tab open, the view shown.
+    LayerMakingEquipment* showRAndQ() {
+        tabLocks();
+        addRAndQ();
+        openScene();
+        view()->show(true);
+        return view();
+    }
     // The view as the player reaches it: the crafting button, then the equipment banner.
     LayerMakingEquipment* openFromBanner() {
         openScene();
@@ -251,11 +259,7 @@ TEST_F(LayerMakingEquipmentTest, TheCraftingRepliesRedrawShowsTheStoneCountAgain
 }
 
 TEST_F(LayerMakingEquipmentTest, CountsInBrowseAndMakeSelectionFollowEveryReservation) {
-    tabLocks();
-    addRAndQ();
-    openScene();
-    LayerMakingEquipment* equipment = view();
-    equipment->show(true);
+    LayerMakingEquipment* equipment = showRAndQ();
     CellMakingEquip* r = cellOf(recipeR);
     CellMakingEquip* q = cellOf(recipeQ);
     ASSERT_NE(r, nullptr);
@@ -352,7 +356,14 @@ TEST_F(LayerMakingEquipmentTest, TheInjectChainSendsOneReservationAfterAnotherAn
 }
 
 TEST_F(LayerMakingEquipmentTest, TheMaterialsButtonAlertsOnAFullBagAndOtherwiseListsWhatIsMissing) {
-    for (const int held : {50, 40}) {
+    // The alert also answers when the free slots equal the reservations' entries.
+    struct Case {
+        int held;
+        bool reserved;
+        bool alert;
+    };
+    for (const Case& c : {Case{50, false, true}, Case{49, true, true}, Case{40, false, false}}) {
+        const int held = c.held;
         SCOPED_TRACE(held);
         freshTables();
         setGold(10000);
@@ -368,11 +379,13 @@ TEST_F(LayerMakingEquipmentTest, TheMaterialsButtonAlertsOnAFullBagAndOtherwiseL
         EXPECT_EQ(cell->getCanMakeCount(), 0);
         ASSERT_TRUE(cell->getMaterialsButton()->isVisible());
         EXPECT_EQ(cell->getMaterialsLabel()->getString(), held == 50 ? "COMMON_2756" : "COMMON_2736");
+        if (c.reserved) cell->equipmentPutTheMakingCheckMap(1);
         auto* popup = dynamic_cast<LackOfMaterialListPopup*>(
             GameSceneUI::getInstance()->getPrebuilt("LackOfMaterialListPopup"));
         ASSERT_NE(popup, nullptr);
         cell->onClick_Materials(nullptr);
-        if (held == 50) {
+        UserInfo::getInstance().makingCheckMap.clear();
+        if (c.alert) {
             EXPECT_EQ(alertText(), "COMMON_1017/COMMON_292");
             EXPECT_FALSE(popup->isVisible());
             EXPECT_TRUE(platform::AttributionKit::getInstance().eventNames().empty());
@@ -436,11 +449,7 @@ TEST_F(LayerMakingEquipmentTest, ALockedTabOnlyToastsAndTheStoneFollowsTheTab) {
 }
 
 TEST_F(LayerMakingEquipmentTest, HidingTheTabDuringAnInjectSelectionEndsItAndSendsNothing) {
-    tabLocks();
-    addRAndQ();
-    openScene();
-    LayerMakingEquipment* equipment = view();
-    equipment->show(true);
+    LayerMakingEquipment* equipment = showRAndQ();
     equipment->onClick_SelectInject(nullptr);
     chooseCount(cellOf(recipeR), 2, "COMMON_2335", 5);
     ASSERT_FALSE(UserInfo::getInstance().makingCheckMap.empty());
@@ -496,10 +505,7 @@ TEST_F(LayerMakingEquipmentTest, TheClassFilterNarrowsTheListButNotTheTabDots) {
 }
 
 TEST_F(LayerMakingEquipmentTest, TheChangeStoneButtonOpensTheInventoryInItsConversionMode) {
-    tabLocks();
-    addRAndQ();
-    openScene();
-    view()->show(true);
+    showRAndQ();
     view()->onClick_ChangeStone(view()->getChangeStoneButton());
     EXPECT_EQ(toastText(), "COMMON_2317");
     auto* inventory = dynamic_cast<LayerInven*>(
@@ -589,11 +595,110 @@ TEST_F(LayerMakingEquipmentTest, EveryControlOfTheViewAndItsCellsSoundsItsTapBut
     EXPECT_TRUE(injects().empty()) << "nothing confirmed";
 }
 
-TEST_F(LayerMakingEquipmentTest, ACellFindsAPieceInSavedTeamsByItsSlotTypesKey) {
+TEST_F(LayerMakingEquipmentTest, OtherReservationsLowerARecipesLimitsWhateverTheyArePaidWith) {
+    // A: 100 gold and 2 parts a make from one of its ten pieces; alone it makes 5 (the parts bind).
+    // B: a relic paid with gems and relic parts, whose reservations still count against A.
+    struct Case {
+        const char* binds;
+        int bPrice;
+        int bExp;
+        int bCount;
+        int aMost;
+    };
+    for (const Case& c : {Case{"parts", 1, 3, 2, 2}, Case{"gold", 450, 0, 2, 1}, Case{"bag", 0, 0, 7, 3}}) {
+        SCOPED_TRACE(c.binds);
+        freshTables();
+        setGold(1000);
+        UserInfo::getInstance().setGoods(2, 100000);
+        addItem(501, 10);
+        addItem(502, 100);
+        addEquip(kFillerIdx, 1);
+        InfoMaking* a = addRecipe(1101, 1, 100, 2, 2101, 1, 0);
+        InfoMaking* b = addRecipe(1501, 5, c.bPrice, c.bExp, 2501, 1, 0);
+        b->setPriceType(2);
+        own(2101, 100, 10);
+        own(kFillerIdx, 1000, 30);
+        openScene();
+        LayerMakingEquipment* equipment = view();
+        equipment->show(true);
+        CellMakingEquip* cellA = cellOf(a);
+        ASSERT_NE(cellA, nullptr);
+        EXPECT_EQ(cellA->getCanMakeLabel()->getString(), "can 5");
+        equipment->onClick_SelectMake(nullptr);
+        cellOf(b)->equipmentPutTheMakingCheckMap(c.bCount);
+        equipment->drawCanMakingCount();
+        EXPECT_EQ(cellA->getCanMakeCount(), c.aMost);
+        EXPECT_EQ(cellA->getCountLabel()->getString(), "0/" + std::to_string(c.aMost));
+        equipment->onClick_CancelMake(nullptr);
+    }
+}
+
+TEST_F(LayerMakingEquipmentTest, ATapOnAReservedCellDeselectsItAndAnInjectCountIsBoundByItsPiecesAlone) {
+    LayerMakingEquipment* equipment = showRAndQ();
+    CellMakingEquip* r = cellOf(recipeR);
+    ASSERT_NE(r, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+
+    equipment->onClick_SelectMake(nullptr);
+    chooseCount(r, 2, "COMMON_1364", 2, 0);
+    ASSERT_EQ(user.makingCheckMap.at(recipeR), 2);
+    r->onClick_Make(nullptr);
+    EXPECT_TRUE(user.makingCheckMap.empty());
+    EXPECT_EQ(r->getMakeCnt(), 0);
+    EXPECT_FALSE(r->getCheckMark()->isVisible());
+    EXPECT_TRUE(r->getCheckBox()->isVisible());
+    EXPECT_EQ(shownCountPopup(), nullptr) << "the deselecting tap opens nothing";
+    EXPECT_EQ(r->getCountLabel()->getString(), "0/2");
+    equipment->onClick_CancelMake(nullptr);
+
+    // R takes 3 pieces a make, yet all five of its pieces may be injected.
+    equipment->onClick_SelectInject(nullptr);
+    for (int k = 0; k < 5; ++k) r->onClick_MakeCntPlus(nullptr);
+    EXPECT_EQ(user.makingCheckMap.at(recipeR), 5);
+    EXPECT_EQ(r->getCountLabel()->getString(), "5/5");
+    r->onClick_MakeCntPlus(nullptr);
+    EXPECT_EQ(toastText(), "COMMON_2337");
+    EXPECT_EQ(r->getMakeCnt(), 5);
+}
+
+TEST_F(LayerMakingEquipmentTest, TheInjectQuestionWarnsOfMainMaterialsOfGradeFiveOrMore) {
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["common_2323"] = "HIGH GRADE";
+    Language::SetTextTable(0, texts);
+    for (const int grade : {4, 5}) {
+        SCOPED_TRACE(grade);
+        freshTables();
+        addRAndQ();
+        tables().GetEquip(2101)->setGrade(grade);
+        openScene();
+        LayerMakingEquipment* equipment = view();
+        equipment->show(true);
+        equipment->onClick_SelectInject(nullptr);
+        cellOf(recipeQ)->onClick_MakeCntPlus(nullptr);
+        cellOf(recipeR)->onClick_MakeCntPlus(nullptr);
+        equipment->onClick_GoMake(nullptr);
+        EXPECT_EQ(alertText(), "COMMON_994/COMMON_2321");
+        EXPECT_EQ(labelShowing(PopupManager::getInstance()->getAlertLayer(), "HIGH GRADE") != nullptr, grade >= 5);
+        PopupManager::getInstance()->hideAlertPopup();
+        equipment->onClick_CancelMake(nullptr);
+    }
+}
+
+TEST_F(LayerMakingEquipmentTest, ACellShowsAClassIconOnlyForAProductOfOneClass) {
     tabLocks();
     addRAndQ();
+    // Q's product suits every class.
+    tables().GetEquip(1102)->setSubType(50);
     openScene();
     view()->show(true);
+    ASSERT_NE(cellOf(recipeR), nullptr);
+    ASSERT_NE(cellOf(recipeQ), nullptr);
+    EXPECT_TRUE(cellOf(recipeR)->getClassIcon()->isVisible());
+    EXPECT_FALSE(cellOf(recipeQ)->getClassIcon()->isVisible());
+}
+
+TEST_F(LayerMakingEquipmentTest, ACellFindsAPieceInSavedTeamsByItsSlotTypesKey) {
+    showRAndQ();
     CellMakingEquip* r = cellOf(recipeR);
     ASSERT_NE(r, nullptr);
     UserInfo& user = UserInfo::getInstance();
