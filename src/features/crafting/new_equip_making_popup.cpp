@@ -104,10 +104,7 @@ NewEquipMakingPopup::~NewEquipMakingPopup() {
     if (checkEquipment != nullptr) checkEquipment->release();
 }
 
-NewEquipMakingPopup* NewEquipMakingPopup::findOpen() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<NewEquipMakingPopup*>(hud->getPopup(kName)) : nullptr;
-}
+platform::RefPtr<NewEquipMakingPopup> NewEquipMakingPopup::held() { return platform::RefPtr<NewEquipMakingPopup>(this); }
 
 void NewEquipMakingPopup::initUI() {
     const float w = visibleSize.width;
@@ -509,13 +506,13 @@ void NewEquipMakingPopup::askTeamRemoval(InfoEquipForMaking* entry, CellItem* ce
     const int tag = cell->getTag();
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), message, Language::Lang("common_2848"), kWarning,
-        [heldEntry, tag] {
-            NewEquipMakingPopup* opened = findOpen();
+        [self = held(), heldEntry, tag] {
+            NewEquipMakingPopup* opened = stillShown(self);
             if (opened == nullptr || opened->checkEquipment == nullptr) return;
             opened->checkEquipment->saveEquipmentsData(
-                opened->checkEquipment->unequipFromAllDeck(heldEntry.get()), [heldEntry, tag](const char*) {
+                opened->checkEquipment->unequipFromAllDeck(heldEntry.get()), [self, heldEntry, tag](const char*) {
                     // The save wrote the texts back already; a popup closed meanwhile has nothing to redraw.
-                    NewEquipMakingPopup* again = findOpen();
+                    NewEquipMakingPopup* again = stillShown(self);
                     if (again == nullptr) return;
                     heldEntry->unitIdx = -1;
                     heldEntry->deckIdx = -1;
@@ -565,20 +562,20 @@ void NewEquipMakingPopup::selectAllAfterAnswer(bool anyAssigned) {
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"), Language::Lang("common_2818"),
         Language::Lang("common_2848"), kWarning,
-        [] {
-            NewEquipMakingPopup* opened = findOpen();
+        [self = held()] {
+            NewEquipMakingPopup* opened = stillShown(self);
             if (opened == nullptr || opened->checkEquipment == nullptr) return;
             opened->checkEquipment->saveEquipmentsData(
-                opened->checkEquipment->unequipAllEquipmentFromAllDeck(opened->listEquip), [](const char*) {
-                    NewEquipMakingPopup* again = findOpen();
+                opened->checkEquipment->unequipAllEquipmentFromAllDeck(opened->listEquip), [self](const char*) {
+                    NewEquipMakingPopup* again = stillShown(self);
                     if (again == nullptr) return;
                     again->rebuildList();
                     again->redraw();
                     again->selectAll();
                 });
         },
-        [] {
-            NewEquipMakingPopup* opened = findOpen();
+        [self = held()] {
+            NewEquipMakingPopup* opened = stillShown(self);
             if (opened == nullptr || opened->listSelect.empty()) return;
             opened->selectAllButton->setTag(1);
             opened->redraw();
@@ -603,14 +600,14 @@ void NewEquipMakingPopup::onClick_MakeBtn(ZubNode::ZubButtonItem*) {
     for (InfoEquipForMaking* entry : listSelect) picked.push_back(entry->equip);
     making_run::askMakeCount(
         infoEquip, getExpectMakingCount(), making_run::warnsBeforeSpending(picked),
-        [](int chosen) {
-            NewEquipMakingPopup* opened = findOpen();
+        [self = held()](int chosen) {
+            NewEquipMakingPopup* opened = stillShown(self);
             if (opened == nullptr) return false;
             opened->repeatCount = chosen;
             return true;
         },
-        [] {
-            if (NewEquipMakingPopup* again = findOpen()) again->runBatch();
+        [self = held()] {
+            if (NewEquipMakingPopup* again = stillShown(self)) again->runBatch();
         });
 }
 
@@ -618,16 +615,16 @@ void NewEquipMakingPopup::runBatch() {
     listMadeIdx.clear();
     PopupManager::getInstance()->showLoadingPopup(false, 0);
     if (listSelect.empty()) {
-        sendMake([] {
-            if (NewEquipMakingPopup* opened = findOpen()) {
+        sendMake([self = held()] {
+            if (NewEquipMakingPopup* opened = stillShown(self)) {
                 opened->onCompleteSendMake();
             } else {
                 making_run::redrawCraftingEquipmentView();
             }
         });
     } else {
-        sendInject([] {
-            if (NewEquipMakingPopup* opened = findOpen()) opened->onResultSendInject();
+        sendInject([self = held()] {
+            if (NewEquipMakingPopup* opened = stillShown(self)) opened->onResultSendInject();
         });
     }
 }
@@ -638,9 +635,9 @@ void NewEquipMakingPopup::sendInject(std::function<void()> done) {
     for (InfoEquipForMaking* entry : listSelect) {
         if (entry->equip != nullptr) ids.push_back(entry->equip->getUniqueId());
     }
-    PacketManager::Growth::updateUserEquipmentCore(*infoMaking, ids, [done](const char*) {
+    PacketManager::Growth::updateUserEquipmentCore(*infoMaking, ids, [self = held(), done](const char*) {
         PopupManager::getInstance()->hideLoadingPopup(false);
-        NewEquipMakingPopup* opened = findOpen();
+        NewEquipMakingPopup* opened = stillShown(self);
         if (opened == nullptr) return;
         opened->listSelect.clear();
         opened->rebuildList();
@@ -650,10 +647,10 @@ void NewEquipMakingPopup::sendInject(std::function<void()> done) {
 }
 
 void NewEquipMakingPopup::onResultSendInject() {
-    if (findOpen() != this) return;
+    if (!hudLists(this)) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    sendMake([] {
-        if (NewEquipMakingPopup* opened = findOpen()) {
+    sendMake([self = held()] {
+        if (NewEquipMakingPopup* opened = stillShown(self)) {
             opened->onResultSendMake();
         } else {
             making_run::redrawCraftingEquipmentView();
@@ -665,8 +662,8 @@ void NewEquipMakingPopup::sendMake(std::function<void()> done) {
     if (infoMaking == nullptr) return;
     making_run::makeRepeatedly(
         *infoMaking, repeatCount,
-        [](std::int32_t uniqueId) {
-            NewEquipMakingPopup* opened = findOpen();
+        [self = held()](std::int32_t uniqueId) {
+            NewEquipMakingPopup* opened = stillShown(self);
             if (opened == nullptr) return false;
             opened->listMadeIdx.push_back(uniqueId);
             opened->rebuildList();
@@ -681,7 +678,7 @@ void NewEquipMakingPopup::onResultSendMake() { onCompleteSendMake(); }
 
 void NewEquipMakingPopup::onCompleteSendMake() {
     making_run::redrawCraftingEquipmentView();
-    if (findOpen() != this) return;
+    if (!hudLists(this)) return;
     drawCount();
     if (craftSkeleton != nullptr) {
         craftSkeleton->setAnimation(1, "animation", false);

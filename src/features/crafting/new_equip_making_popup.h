@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
@@ -90,8 +91,8 @@ protected:
     NewEquipMakingPopup() = default;
 
 private:
-    // The popup again after a round trip; null once it has been closed.
-    static NewEquipMakingPopup* findOpen();
+    // Held by the replies, which ask for this very popup, not the first of its name.
+    platform::RefPtr<NewEquipMakingPopup> held();
     // Select all without the button's sound, also run again after the teams gave up their pieces.
     void selectAll();
     void rebuildList();

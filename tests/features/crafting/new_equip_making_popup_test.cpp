@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "features/crafting/lack_of_popups.h"
 #include "features/crafting/layer_making_equipment.h"
 #include "features/crafting/making_fixture.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "shop_generated.h"
@@ -62,6 +64,16 @@ protected:
         return CoreMakingTest::addRecipe(perMake, injected, price, exp);
     }
     NewEquipMakingPopup* openPopup(InfoMaking* recipe) { return openMakingPopup<NewEquipMakingPopup>(recipe); }
+    // The make button, `makes` chosen in the count popup and the confirmation's yes.
+    static void confirmMakes(NewEquipMakingPopup* popup, int makes) {
+        popup->onClick_MakeBtn(nullptr);
+        CountPopup* count = shownCountPopup();
+        ASSERT_NE(count, nullptr);
+        count->setSliderValue(makes);
+        count->onClick_Confirm();
+        ASSERT_EQ(alertText(), "common_994/common_2467");
+        PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    }
     static std::size_t emptyEntries(const NewEquipMakingPopup* popup) {
         std::size_t n = 0;
         for (InfoEquipForMaking* entry : popup->getListEquip()) n += entry->isEmptyMaterial ? 1 : 0;
@@ -354,6 +366,38 @@ TEST_F(NewEquipMakingPopupTest, ABatchInjectsThePicksThenMakesEachPieceFromThePr
 }
 
 
+TEST_F(NewEquipMakingPopupTest, AReplyAfterThePopupClosedLeavesANewerPopupOfTheRecipeAlone) {
+    InfoMaking* recipe = addRecipe(1, 2, 100, 1);
+    setGold(1000);
+    addItem(501, 10);
+    Language::TextTable texts = testing_support::currentTexts();
+    for (const char* key : {"common_994", "common_2467"}) texts[key] = key;
+    Language::SetTextTable(0, texts);
+    transport->script(kMakeUrl, {makeReply(900, 1, 900), makeReply(901, 0, 800)});
+    NewEquipMakingPopup* first = openPopup(recipe);
+    ASSERT_NE(first, nullptr);
+    const platform::RefPtr<NewEquipMakingPopup> held(first);
+    ASSERT_EQ(first->getExpectMakingCount(), 2u);
+    const std::size_t before = transport->transferCount();
+    ASSERT_NO_FATAL_FAILURE(confirmMakes(first, 2));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !first->getListMadeIdx().empty(); }));
+    first->onClick_CloseBtn(nullptr);
+    // The recipe opened again while the second make is on its way.
+    NewEquipMakingPopup* second = NewEquipMakingPopup::create(recipe, tables().GetEquip(kProduct));
+    ASSERT_NE(second, nullptr);
+    GameSceneUI::getInstance()->addPopup(second, true);
+    support::settleMainThread();
+    EXPECT_EQ(craftUrlsFrom(before), (std::vector<std::string>{kMakeUrl, kMakeUrl}));
+    EXPECT_EQ(first->getListMadeIdx(), std::vector<std::int32_t>{900});
+    EXPECT_TRUE(second->getListMadeIdx().empty());
+    ASSERT_NE(second->getCraftSkeleton(), nullptr);
+    EXPECT_FALSE(second->getCraftSkeleton()->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    // The made piece is the player's all the same.
+    EXPECT_NE(UserInfo::getInstance().getEquip(901u), nullptr);
+    second->onClick_CloseBtn(nullptr);
+}
+
 TEST_F(NewEquipMakingPopupTest, TheMissingMaterialsHoldBackWhatTheCraftingTabHasReserved) {
     InfoMaking* recipe = addRecipe(1, 1, 100, 2);
     // Another recipe of the tab, reserved for its own makes: 2 parts and 10 gold each.
@@ -464,14 +508,8 @@ TEST_F(NewEquipMakingPopupTest, ARelicProductTakesRelicPartsAndReportsTheRelicTr
         ASSERT_EQ(popup->getExpectMakingCount(), 1u);
         ASSERT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_READY);
         const std::size_t before = transport->transferCount();
-        popup->onClick_MakeBtn(nullptr);
-        CountPopup* count = shownCountPopup();
-        ASSERT_NE(count, nullptr);
         // The chooser opens at 0: the player picks the one make.
-        count->setSliderValue(1);
-        count->onClick_Confirm();
-        ASSERT_EQ(alertText(), "common_994/common_2467");
-        PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+        ASSERT_NO_FATAL_FAILURE(confirmMakes(popup, 1));
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListMadeIdx().size() == 1; }));
         stepSeconds(2.1f);
         EXPECT_TRUE(support::pumpMainThreadUntil([&offers] { return !offers.opened().empty(); }));
