@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "data/equipment/info_making.h"
+#include "data/records/info_equip.h"
 #include "features/crafting/equipment_transcendence_popup.h"
 #include "features/crafting/layer_making_equipment.h"
 #include "features/crafting/layer_making_item.h"
@@ -12,6 +18,7 @@
 #include "platform/scene/layer_color.h"
 #include "scene/hud_popup_of.h"
 #include "scene/menu/menu_layer.h"
+#include "state/user_info.h"
 #include "toolkit/zub_button_item.h"
 
 namespace {
@@ -29,6 +36,34 @@ protected:
     static void openCraftingTab() {
         GameSceneUI* hud = GameSceneUI::getInstance();
         hud->onClick_BottomMenu(hud->getBottomMenuButton(static_cast<int>(E_MENU::CRAFTING)));
+    }
+    // Something to do in each activity: an affordable item box, an equipment recipe whose cores are
+    // all in, and a piece of 3001 that a second one can transcend.
+    static void readyEverywhere() {
+        addItem(9101);
+        addMaking(1, 9101, 1, 10, 1);
+        setGold(100);
+        addEquipRecord(1101, false);
+        addEquipRecord(2101, false);
+        addEquipRecipe(1101, 2101, 1, 1, 0, 0);
+        addEquipRecord(3001, false);
+        auto* upgrade = new InfoMaking();
+        upgrade->setResultIdx(3001);
+        upgrade->setGrade(2);
+        upgrade->setMaterialIdx(1, 3001);
+        upgrade->setMaterialGrade(1, 1);
+        upgrade->setMaterialCount(1, 1);
+        upgrade->setMaterialType(2, 1);
+        upgrade->setMaterialGrade(2, 1);
+        upgrade->setMaterialCount(2, 0);
+        tables().makingEquipUpgradeList.adopt(upgrade);
+        for (std::uint32_t id : {1u, 2u}) {
+            UserInfo::OwnedPiece piece;
+            piece.equipIdx = 3001;
+            piece.uniqueId = id;
+            piece.grade = 1;
+            UserInfo::getInstance().addEquip(piece);
+        }
     }
     static bool viewsHidden(const LayerMaking* frame) {
         return !frame->getItemView()->isVisible() && !frame->getEquipmentView()->isVisible() &&
@@ -92,6 +127,45 @@ TEST_F(LayerMakingTest, TheEquipmentBannerIsLockedOnlyWhileAllSixOfItsLocksAreCl
         EXPECT_FALSE(frame->getTabBar()->getTab(LayerMaking::MAKING_TRANSCENDENCE)->isBlindShown());
         EXPECT_FALSE(frame->getTabBar()->getTab(LayerMaking::MAKING_TRANS_MATERIAL)->isBlindShown());
         EXPECT_FALSE(frame->getTabBar()->getTab(LayerMaking::MAKING_TRANS_MATERIAL)->isAlarmShown());
+    }
+}
+
+// A banner's dot follows its own activity's test, and only while its locks let the banner open;
+// the transfer-material banner never carries one.
+TEST_F(LayerMakingTest, EachBannersDotFollowsItsActivityWhileItsLocksAreOpen) {
+    struct Case {
+        const char* what;
+        bool itemLockOpen;
+        int equipmentOpenMask;
+        bool ready;
+        std::array<bool, LayerMakingTab::kTabCount> dots;
+    };
+    for (const Case& c : {Case{"all open and ready", true, 0b111111, true, {true, true, true, false}},
+                          Case{"all open, nothing to do", true, 0b111111, false, {false, false, false, false}},
+                          Case{"item box lock closed", false, 0b111111, true, {false, true, true, false}},
+                          Case{"one equipment lock open", true, 0b000100, true, {true, true, true, false}},
+                          Case{"all equipment locks closed", true, 0, true, {true, false, true, false}}}) {
+        SCOPED_TRACE(c.what);
+        GameManager::InitAllData();
+        UserInfo& user = UserInfo::getInstance();
+        for (InfoEquip* piece : std::vector<InfoEquip*>(user.getEquip())) user.subEquip(piece->getUniqueId());
+        setGold(0);
+        setLock(16, true);
+        setLock(33, c.itemLockOpen);
+        for (int lock = 34; lock <= 39; ++lock) setLock(lock, (c.equipmentOpenMask >> (lock - 34)) & 1);
+        if (c.ready) readyEverywhere();
+        LayerMaking* frame = openScene();
+        openCraftingTab();
+        // Each activity has something to do, so only the locks decide.
+        if (c.ready) {
+            ASSERT_TRUE(frame->getItemView()->isVisibleAlarms());
+            ASSERT_TRUE(frame->getEquipmentView()->isVisibleAlarms());
+            const auto* transcendence = hudPopupOf<EquipmentTranscendencePopup>();
+            ASSERT_NE(transcendence, nullptr);
+            ASSERT_TRUE(transcendence->isVisibleAlarms());
+        }
+        for (int i = 0; i < LayerMakingTab::kTabCount; ++i)
+            EXPECT_EQ(frame->getTabBar()->getTab(i)->isAlarmShown(), c.dots[static_cast<std::size_t>(i)]) << i;
     }
 }
 
