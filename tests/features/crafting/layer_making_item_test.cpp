@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "common_generated.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
 #include "data/summon/info_summon.h"
 #include "data/summon/summon_tables.h"
 #include "equipment_generated.h"
 #include "features/crafting/layer_making_tab.h"
 #include "features/crafting/making_fixture.h"
 #include "features/crafting/making_list_model.h"
+#include "features/crafting/making_material_popup.h"
 #include "features/crafting/making_material_select_popup.h"
 #include "features/crafting/making_tab.h"
 #include "item_generated.h"
@@ -20,6 +23,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
+#include "scene/menu/e_menu.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
@@ -213,11 +217,16 @@ TEST_F(LayerMakingItemTest, ARowWithoutMaterialsMakesOneEvenWithGoldForMany) {
 
 TEST_F(LayerMakingItemTest, AMadeReplyPlaysTheEffectRedrawsEveryRowAndToasts) {
     addBoxRow();
+    // Another row of the same material, which the make leaves short too.
+    addItem(9102);
+    addMaking(1, 9102, 1, 100, 1, {{3, 701, 4}});
     UserInfo::getInstance().setItem(701, 4);
     setGold(999);
     openScene();
     MakingListModel* box = row(0);
+    MakingListModel* other = row(1);
     ASSERT_TRUE(box->getPriceButton()->isEnabled());
+    ASSERT_TRUE(other->getPriceButton()->isEnabled());
     scriptMakeReply(127, 2, 999, {{3, 701, 0}});
     box->onClick_Buy(nullptr);
     ASSERT_TRUE(answered(1));
@@ -230,8 +239,9 @@ TEST_F(LayerMakingItemTest, AMadeReplyPlaysTheEffectRedrawsEveryRowAndToasts) {
     }
     EXPECT_EQ(crafted, (std::vector<std::string>{"portrait condition 1024 re-tested with 9101, 2",
                                                  "portrait condition 1023 re-tested with 9101, 2"}));
-    // The materials are gone, and the redraw already shows it.
+    // The materials are gone, and the redraw already shows it on every row.
     EXPECT_FALSE(box->getPriceButton()->isEnabled());
+    EXPECT_FALSE(other->getPriceButton()->isEnabled());
     platform::SkeletonAnimation* effect = box->getMakeEffect();
     ASSERT_NE(effect, nullptr);
     EXPECT_TRUE(effect->isVisible());
@@ -282,18 +292,166 @@ TEST_F(LayerMakingItemTest, RedDotsFollowWhatCanBeMadeAndTheBottomDotWaitsForThe
     EXPECT_TRUE(box->isAlarmShown());
 }
 
-TEST_F(LayerMakingItemTest, ItemOneThousandTwoNeverShowsADotEvenWhenAffordable) {
-    addItem(1002);
-    addMaking(1, 1002, 1, 10, 1);
-    setGold(1000);
+// Item 1002 keeps even its own button's dot hidden; 311, 313 and 315 keep theirs but never light
+// the banner's or the bottom menu's; 313 and 315 hide what their material is behind question marks.
+TEST_F(LayerMakingItemTest, SpecialItemsStayOutOfTheTabDotsAndSurpriseItemsHideTheirMaterial) {
+    constexpr const char* kQuestion = "res/ui/artifact/halidom_question.png";
+    constexpr const char* kQuestionOne = "res/ui/artifact/halidom_question_1.png";
+    resources.writePng(kQuestion, 20, 20);
+    resources.writePng(kQuestionOne, 20, 20);
+    struct Case {
+        int item;
+        bool buttonDot;
+        // Null: the cell shows the material as it is.
+        const char* firstCellIcon;
+        const char* secondCellIcon;
+    };
+    for (const Case& c : {Case{1002, false, nullptr, nullptr}, Case{311, true, nullptr, nullptr},
+                          Case{313, true, kQuestionOne, kQuestion}, Case{315, true, kQuestion, nullptr}}) {
+        SCOPED_TRACE(c.item);
+        GameManager::InitAllData();
+        setLock(16, true);
+        setLock(33, true);
+        addItem(701, 5);
+        addItem(c.item);
+        addMaking(1, c.item, 1, 10, 1, {{3, 701, 1}});
+        setGold(1000);
+        openScene();
+        MakingListModel* shown = row(0);
+        EXPECT_TRUE(shown->getPriceButton()->isEnabled());
+        EXPECT_EQ(shown->isAlarmShown(), c.buttonDot);
+        EXPECT_FALSE(itemView()->isVisibleAlarms());
+        stepSeconds(1.0f);
+        EXPECT_FALSE(GameSceneUI::getInstance()->getBottomAlarm(2));
+        LayerMaking::fromHud()->showMenuLayer();
+        EXPECT_FALSE(LayerMaking::fromHud()->getTabBar()->getTab(LayerMaking::MAKING_ITEM)->isAlarmShown());
+
+        CellItem* first = shown->getMaterialCell(0);
+        EXPECT_EQ(first->getRewardIndex(), 701);
+        if (c.firstCellIcon != nullptr) {
+            EXPECT_EQ(first->getRewardCount(), 0);
+            EXPECT_TRUE(first->getCountLabel() == nullptr || !first->getCountLabel()->isVisible());
+            EXPECT_EQ(first->getIcon()->getFileName(), c.firstCellIcon);
+        } else {
+            EXPECT_EQ(first->getRewardCount(), 1);
+        }
+        CellItem* second = shown->getMaterialCell(1);
+        if (c.secondCellIcon != nullptr) {
+            EXPECT_EQ(second->getRewardIndex(), 701);
+            EXPECT_EQ(second->getRewardCount(), 0);
+            EXPECT_TRUE(second->getCountLabel() == nullptr || !second->getCountLabel()->isVisible());
+            EXPECT_EQ(second->getIcon()->getFileName(), c.secondCellIcon);
+        } else {
+            EXPECT_EQ(second->getInfoItem(), nullptr);
+        }
+    }
+}
+
+// Boxes of kinds 2 and 3 are made in the making material popup, opened on the row's item; the
+// gold check still comes first, and the tap itself sends nothing.
+TEST_F(LayerMakingItemTest, KindTwoAndThreeRowsOpenTheMakingMaterialPopupOnTheirItem) {
+    struct Case {
+        int kind;
+        std::uint32_t gold;
+        bool opens;
+    };
+    for (const Case& c : {Case{2, 500, true}, Case{3, 500, true}, Case{3, 499, false}}) {
+        SCOPED_TRACE(testing::Message() << c.kind << "/" << c.gold);
+        GameManager::InitAllData();
+        setLock(16, true);
+        setLock(33, true);
+        addItem(701, 10);
+        addItem(9103, 0, 3);
+        addMaking(c.kind, 9103, 1, 500, 1, {{3, 701, 2}});
+        setGold(c.gold);
+        openScene();
+        const std::size_t before = transport->transferCount();
+        row(0)->onClick_Buy(nullptr);
+        auto* popup = dynamic_cast<MakingMaterialPopup*>(GameSceneUI::getInstance()->getPopup(MakingMaterialPopup::kName));
+        EXPECT_EQ(popup != nullptr && popup->isVisible(), c.opens);
+        if (popup != nullptr) {
+            EXPECT_EQ(popup->getItemIdx(), 9103);
+        }
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup("MakingMaterialSelectPopup"), nullptr);
+        EXPECT_EQ(alertText(), c.opens ? "" : "COMMON_1017/COMMON_420");
+        EXPECT_EQ(transport->transferCount(), before);
+        if (!c.opens) PopupManager::getInstance()->hideAlertPopup();
+    }
+}
+
+// Each material must cover two makes before a count is chosen; the first one short of a single
+// make stops the tap with an alert, and a material the item table lacks counts as none held,
+// although the row's button passes it over.
+TEST_F(LayerMakingItemTest, EachMaterialMustCoverTwoMakesBeforeACountIsChosen) {
+    struct Case {
+        const char* what;
+        std::uint32_t first;   // of 2 a make
+        std::uint32_t second;  // of 3 a make
+        bool secondListed;
+        bool enabled;
+        // "choice", "one" or the alert.
+        std::string outcome;
+    };
+    const Case cases[] = {{"both for two makes", 4, 6, true, true, "choice"},
+                          {"second for one make", 4, 5, true, true, "one"},
+                          {"first for one make", 3, 6, true, true, "one"},
+                          {"second short", 4, 2, true, false, "COMMON_1017/COMMON_1305"},
+                          {"second not an item of the table", 4, 0, false, true, "COMMON_1017/COMMON_1305"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager::InitAllData();
+        setLock(16, true);
+        setLock(33, true);
+        addItem(701, c.first);
+        if (c.secondListed) addItem(702, c.second);
+        addItem(9101);
+        addMaking(1, 9101, 1, 500, 1, {{3, 701, 2}, {3, 702, 3}});
+        setGold(1000);
+        openScene();
+        EXPECT_EQ(row(0)->getPriceButton()->isEnabled(), c.enabled);
+        const std::size_t before = makeBodies().size();
+        scriptMakeReply(1, 0, 1000, {});
+        row(0)->onClick_Buy(nullptr);
+        const bool chooses = GameSceneUI::getInstance()->getPopup("MakingMaterialSelectPopup") != nullptr;
+        EXPECT_EQ(chooses, c.outcome == "choice");
+        if (c.outcome == "one") {
+            ASSERT_FALSE(chooses);
+            ASSERT_TRUE(answered(before + 1));
+            const std::vector<std::string> bodies = makeBodies();
+            ASSERT_EQ(bodies.size(), before + 1);
+            EXPECT_EQ(makeOf(bodies.back()).count(), 1u);
+            EXPECT_EQ(makeOf(bodies.back()).material(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(makeBodies().size(), before);
+        EXPECT_EQ(alertText(), c.outcome == "choice" ? "" : c.outcome);
+        if (c.outcome != "choice") PopupManager::getInstance()->hideAlertPopup();
+    }
+}
+
+// While the crafting button is locked the bottom menu's dot keeps what it last showed.
+TEST_F(LayerMakingItemTest, TheBottomDotKeepsItsStateWhileTheCraftingButtonIsLocked) {
+    addBoxRow();
+    UserInfo::getInstance().setItem(701, 4);
+    setGold(500);
     openScene();
-    EXPECT_TRUE(row(0)->getPriceButton()->isEnabled());
-    EXPECT_FALSE(row(0)->isAlarmShown());
-    EXPECT_FALSE(itemView()->isVisibleAlarms());
+    GameSceneUI* hud = GameSceneUI::getInstance();
     stepSeconds(1.0f);
-    EXPECT_FALSE(GameSceneUI::getInstance()->getBottomAlarm(2));
-    LayerMaking::fromHud()->showMenuLayer();
-    EXPECT_FALSE(LayerMaking::fromHud()->getTabBar()->getTab(LayerMaking::MAKING_ITEM)->isAlarmShown());
+    ASSERT_TRUE(hud->getBottomAlarm(2));
+    InfoContentLock* crafting = GameManager::getInstance().guide().GetInfoContentLock(16);
+    ASSERT_NE(crafting, nullptr);
+    const auto setCraftingLock = [&](bool open) {
+        crafting->setUnlock_idx(open ? 0 : 916);
+        hud->checkContentLocks();
+        ASSERT_EQ(hud->isBottomMenuLocked(E_MENU::CRAFTING), !open);
+    };
+    setCraftingLock(false);
+    setGold(0);
+    stepSeconds(1.0f);
+    EXPECT_TRUE(hud->getBottomAlarm(2));
+    setCraftingLock(true);
+    stepSeconds(1.0f);
+    EXPECT_FALSE(hud->getBottomAlarm(2));
 }
 
 // A summon ticket row names how many summons its ticket gives, unless it is one of the later
