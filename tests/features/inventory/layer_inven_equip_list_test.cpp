@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "features/equipment/filter_view.h"
 #include "features/inventory/inventory_fixture.h"
@@ -100,6 +101,83 @@ TEST_F(LayerInvenEquipListTest, EachConversionModeListsOnlyThePiecesItMayTake) {
             EXPECT_NE(std::find(listed.begin(), listed.end(), piece), listed.end())
                 << "mode " << layer->getConversionMode() << " grade " << piece->getGrade();
         }
+    }
+}
+
+TEST_F(LayerInvenEquipListTest, ACoreListNarrowsEachModeToItsOwnGradesAndWornOrStoredPiecesNeverShow) {
+    GameManager::SetSettingValue(E_SETTING::EQUIP_LIMIT_LEVOL, 6.0f);
+    InfoEquip* three = own(3);
+    InfoEquip* four = own(4);
+    InfoEquip* five = own(5);
+    InfoEquip* six = own(6);
+    InfoEquip* relic = own(3, 5);
+    own(3)->setLock(true);
+    own(3)->setWearer(101);
+    own(4)->setStorage(true);
+    makeLayer();
+    struct Case {
+        const char* name;
+        int mode;
+        // The no-core box ticked: every piece here has no core, so all of them are in the core list.
+        bool coreList;
+        std::vector<const InfoEquip*> listed;
+    };
+    const Case cases[] = {
+        {"pieces", LayerInven::MODE_PIECE, false, {three, four, five, relic}},
+        {"pieces with a core list", LayerInven::MODE_PIECE, true, {three, four}},
+        {"components", LayerInven::MODE_COMPONENT, false, {three, four, five, six, relic}},
+        {"components with a core list", LayerInven::MODE_COMPONENT, true, {three, four, relic}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enterMode(c.mode);
+        if (c.coreList) layer->onClick_CoreCheck(c.mode, 0);
+        std::vector<std::uint32_t> expected;
+        for (const InfoEquip* piece : c.listed) expected.push_back(piece->getUniqueId());
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::uint32_t> listed = listedIds();
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, expected);
+    }
+}
+
+TEST_F(LayerInvenEquipListTest, ScrollingShowsOnlyTheCellsInsideTheBandAndNeverAnEmptiedOne) {
+    for (int i = 0; i < 10; ++i) own(3);
+    for (int i = 0; i < 5; ++i) own(1);
+    makeLayer();
+    platform::ScrollView* view = layer->getNodes().scrollViews[LayerInven::TAB_EQUIP];
+    const platform::RefVector<CellItem>& cells = layer->getEquipCells();
+    ASSERT_EQ(cells.size(), 15u);
+    // Rows of five from the top: 505, 335 and 165 in a content 605 high.
+    ASSERT_FLOAT_EQ(cells.at(0)->getPositionY(), 505.0f);
+    ASSERT_FLOAT_EQ(cells.at(10)->getPositionY(), 165.0f);
+    const float viewHeight = view->getViewSize().height;
+    const auto scrollTo = [view](float y) { view->setContentOffsetInDuration(platform::Vec2(0.0f, y), 0.0f, false); };
+    struct Case {
+        const char* name;
+        float offset;
+        std::array<bool, 3> rowShown;
+    };
+    const Case cases[] = {
+        {"bottom row on the lower edge", -250.0f, {true, true, true}},
+        {"bottom row just below it", -251.0f, {true, true, false}},
+        {"top row just above the upper edge", viewHeight + 180.0f - 505.0f + 1.0f, {false, true, true}},
+        {"no offset", 0.0f, {true, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scrollTo(c.offset);
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            EXPECT_EQ(cells.at(k)->isVisible(), c.rowShown[k / 5]) << "cell " << k;
+        }
+    }
+
+    // The pieces mode leaves the grade-1 cells empty; a scroll over them keeps them hidden.
+    enterMode(LayerInven::MODE_PIECE);
+    scrollTo(-1.0f);
+    scrollTo(0.0f);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        EXPECT_EQ(cells.at(k)->isVisible(), k < 10) << "cell " << k;
     }
 }
 

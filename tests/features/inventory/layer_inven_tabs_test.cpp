@@ -6,6 +6,8 @@
 #include "features/inventory/auto_conversion_popup.h"
 #include "features/inventory/inventory_fixture.h"
 #include "platform/scene/sprite.h"
+#include "scene/menu/e_menu.h"
+#include "support/frame_stepper.h"
 #include "support/language_texts.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -198,6 +200,34 @@ TEST_F(LayerInvenTabsTest, RedDotsLightForANewUsableItemAndNeverForABoxAboveTheA
         EXPECT_EQ(made->getNodes().tabAlarms[LayerInven::TAB_ITEM2]->isVisible(), c.lit) << c.index;
         EXPECT_EQ(GameSceneUI::getInstance()->getBottomAlarm(3), c.lit) << c.index;
         made->removeFromParent();
+    }
+}
+
+TEST_F(LayerInvenTabsTest, TheHudsSecondRefreshesItsInventoryTabsDotsOutsideTheOffice) {
+    loadItemRow(700, 2, 4);
+    InfoItem* item = holdItem(700, 1);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* inventory = dynamic_cast<LayerInven*>(hud->getMenuLayer(static_cast<int>(E_MENU::INVENTORY)));
+    ASSERT_NE(inventory, nullptr);
+    const platform::Sprite* tabDot = inventory->getNodes().tabAlarms[LayerInven::TAB_ITEM2];
+    ASSERT_NE(tabDot, nullptr);
+    const struct {
+        const char* name;
+        int field;
+        bool isNew;
+        bool lit;
+    } steps[] = {
+        {"a new item lights both", 1, true, true},
+        {"the office field keeps them as they were", 9, false, true},
+        {"back in the field the next second clears them", 1, false, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        GameScene::getInstance()->setCurrentFieldType(step.field);
+        item->setNew(step.isNew);
+        support::stepFor(1.0f);
+        EXPECT_EQ(hud->getBottomAlarm(3), step.lit);
+        EXPECT_EQ(tabDot->isVisible(), step.lit);
     }
 }
 
