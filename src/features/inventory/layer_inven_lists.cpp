@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "battle/battle.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -233,15 +235,17 @@ void LayerInven::drawGradeBtns() {
 }
 
 void LayerInven::drawSellPrice() {
+    // Held counts are the server's: the sum stops at the ends of an int rather than wrapping.
     std::int32_t sum = 0;
+    const auto add = [&sum](long long term) { sum = checked_number::clampedValue<std::int32_t>(sum + term); };
     if (currentTab == TAB_EQUIP) {
         for (CellItem* cell : equipCells) {
-            if (const InfoEquip* piece = cell->getInfoEquip(); piece && cell->getSelect()) sum += piece->getSellPrice();
+            if (const InfoEquip* piece = cell->getInfoEquip(); piece && cell->getSelect()) add(piece->getSellPrice());
         }
     } else if (currentTab >= TAB_ITEM && currentTab <= TAB_ITEM2) {
         for (CellItem* cell : cellsOf(currentTab)) {
             if (const InfoItem* item = cell->getInfoItem(); item && cell->getSelect()) {
-                sum += item->getPrice() * static_cast<std::int32_t>(item->getCount());
+                add(static_cast<long long>(item->getPrice()) * item->getCount());
             }
         }
     }

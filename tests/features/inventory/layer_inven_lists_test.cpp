@@ -91,17 +91,34 @@ TEST_F(LayerInvenListsTest, TappingAPieceItemAsksACountOfAtMostAHundredAndTheCou
     EXPECT_TRUE(layer->getPickedItems().empty());
 }
 
-TEST_F(LayerInvenListsTest, ThePriceSumsTheWholeHeldCountOfEachSelectedItem) {
-    loadItemRow(226, 0, 5, true, 100);
-    loadItemRow(227, 0, 5, true, 50);
-    holdItem(226, 3);
-    holdItem(227, 2);
-    openPicking();
-    layer->onCountChosen(cellOfItem(LayerInven::TAB_ITEM, 226), 1);
-    layer->onCountChosen(cellOfItem(LayerInven::TAB_ITEM, 227), 1);
-    layer->drawSellPrice();
-    EXPECT_EQ(text(layer->getNodes().priceLabel), "400");
-    EXPECT_FALSE(layer->getNodes().pricePanel->isVisible());
+TEST_F(LayerInvenListsTest, ThePriceSumsTheWholeHeldCountOfEachSelectedItemUpToTheMostAnIntHolds) {
+    const struct {
+        const char* name;
+        int first;
+        int second;
+        int firstPrice;
+        std::uint32_t firstHeld;
+        int secondPrice;
+        std::uint32_t secondHeld;
+        const char* label;
+    } cases[] = {
+        {"whole held counts", 226, 227, 100, 3, 50, 2, "400"},
+        {"beyond an int", 228, 229, 2000000, 2000, 1, 1, "2,147,483,647"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadItemRow(c.first, 0, 5, true, c.firstPrice);
+        loadItemRow(c.second, 0, 5, true, c.secondPrice);
+        holdItem(c.first, c.firstHeld);
+        holdItem(c.second, c.secondHeld);
+        openPicking();
+        layer->onCountChosen(cellOfItem(LayerInven::TAB_ITEM, c.first), 1);
+        layer->onCountChosen(cellOfItem(LayerInven::TAB_ITEM, c.second), 1);
+        layer->drawSellPrice();
+        EXPECT_EQ(text(layer->getNodes().priceLabel), c.label);
+        EXPECT_FALSE(layer->getNodes().pricePanel->isVisible());
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(LayerInvenListsTest, TappingAPieceWhileBrowsingOpensItForTheBattlesSlotAndClearsItsMarks) {
