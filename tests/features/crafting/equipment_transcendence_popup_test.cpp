@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,7 +69,8 @@ protected:
         Language::TextTable texts = testing_support::currentTexts();
         for (const char* key : {"common_1381", "common_2788", "common_2736", "common_2756", "common_2846", "common_2734",
                                 "common_1261", "common_233", "common_2827", "eqpt_msg01", "eqpt_msg02", "common_829",
-                                "common_1507"}) {
+                                "common_1507", "common_1931", "common_1932", "common_302", "common_292",
+                                "common_1017", "common_250", "common_1738"}) {
             std::string shown = key;
             for (char& letter : shown) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
             texts[key] = shown;
@@ -76,6 +78,7 @@ protected:
         texts["common_2813"] = "grade %d %s %d/%d";
         texts["common_139"] = "G%d";
         texts["common_2817"] = "deck %d of %s";
+        texts["common_2819"] = "%s of %s";
         Language::SetTextTable(0, texts);
         UserInfo& user = UserInfo::getInstance();
         user.inventoryBase = 100;
@@ -161,13 +164,23 @@ protected:
         shown->onClick_AutoSelect(nullptr);
         return shown;
     }
+    // (reward kind, index, count) of the reply's resources.
+    using Resource = std::array<int, 3>;
     static support::ScriptedTransport::Reply gradeReply(int result, std::int32_t gold = 0, int grade = 0,
-                                                        bool withPiece = true) {
+                                                        bool withPiece = true,
+                                                        const std::vector<Resource>& resources = {}) {
         return {200, support::finishedBuffer([&](auto& fbb) {
                     const std::vector<proto::proto_equipmentOption> options{{31, 2.5f}, {32, 4.0f}};
                     const auto piece = withPiece ? proto::Createproto_gradedEquipmentDirect(fbb, grade, &options)
                                                  : flatbuffers::Offset<proto::proto_gradedEquipment>();
-                    return proto::Createproto_createUserEquipmentReply_v1(fbb, static_cast<std::uint8_t>(result), gold, piece);
+                    std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> records;
+                    for (const Resource& r : resources) {
+                        const auto goods = proto::Createproto_goodsResource(fbb, r[0], r[1], r[2]);
+                        records.push_back(proto::Createproto_totalResourceInfo(
+                            fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+                    }
+                    return proto::Createproto_createUserEquipmentReply_v1(fbb, static_cast<std::uint8_t>(result), gold, piece,
+                                                                          fbb.CreateVector(records));
                 }),
                 ""};
     }
@@ -421,6 +434,21 @@ TEST_F(TranscendenceTest, MakeStateFollowsRoomGoldAndBothGroups) {
         if (c.state == EquipmentTranscendencePopup::MAKE_READY) {
             EXPECT_EQ(shown->getMakeButton()->label2->getColor(), platform::Color3B(247, 245, 235));
             EXPECT_FALSE(shown->getAutoSelectButton()->isEnabled());
+        } else {
+            // What the make button does in the state: a full bag is told, short gold leads to its sources.
+            const std::size_t before = transport->transferCount();
+            shown->onClick_MakeBtn(nullptr);
+            if (c.state == EquipmentTranscendencePopup::MAKE_BAG_FULL) {
+                EXPECT_EQ(alertText(), "COMMON_1017/COMMON_292");
+                PopupManager::getInstance()->hideAlertPopup();
+            } else {
+                ASSERT_TRUE(lack()->isVisible());
+                ASSERT_EQ(lack()->getShownCells().size(), 1u);
+                EXPECT_NE(dynamic_cast<CellNeedMaterial_Gold*>(lack()->getShownCells().at(0)), nullptr);
+                lack()->hidePopup();
+            }
+            support::settleMainThread();
+            EXPECT_EQ(transport->transferCount(), before);
         }
         shown->hidePopup();
     }
@@ -493,7 +521,8 @@ TEST_F(TranscendenceTest, RefusalsToastAndLeaveEverythingAsItWas) {
     struct Case {
         int code;
         const char* toast;
-    } cases[] = {{9, "COMMON_2734"}, {70, "COMMON_1261"}, {5, "error 5"}};
+    } cases[] = {{1, "COMMON_1931"}, {6, "COMMON_1932"}, {7, "COMMON_302"},
+                 {9, "COMMON_2734"}, {70, "COMMON_1261"}, {5, "error 5"}};
     InfoEquip* main = ownFirstMaterials();
     addItem(pieceItemOfMain(), 2);
     setGold(5000);
@@ -723,12 +752,63 @@ TEST_F(TranscendenceTest, AWornPieceOutsideTeamsIsPickedLikeAFreeOne) {
     EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{11}));
     EXPECT_EQ(shown->getFirstCount()->getString(), "(1/2)");
     // The cell shows no tick for a piece in use, and a second tap does not pick it twice.
+    EXPECT_FALSE(worn->getSelect());
     shown->onClick_Cell(worn);
     EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{11}));
     // Auto-select completes the group with the next lowest rare level.
     shown->onClick_AutoSelect(nullptr);
     EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{11, 12}));
     EXPECT_EQ(shown->getFirstCount()->getString(), "(2/2)");
+}
+
+TEST_F(TranscendenceTest, TheReplySetsResourcesLastToFirstAndReplacesOnlyTheAddedOptions) {
+    InfoEquip* main = ownFirstMaterials();
+    const int pieceItem = pieceItemOfMain();
+    addItem(pieceItem, 2);
+    // A base option in slot 0 and an option an earlier step added in slot 1.
+    main->setOption(0, 0, 50, 3.0f);
+    main->addOption(1, 40, 9.0f);
+    setGold(5000);
+    EquipmentTranscendencePopup* shown = pickFirstMaterials(main);
+    shown->onClick_AutoSelect(nullptr);
+    ASSERT_EQ(shown->getMakeState(), EquipmentTranscendencePopup::MAKE_READY);
+    // The same item twice: applied from the last record to the first, the first one's count stays.
+    ASSERT_TRUE(sendAndAnswer(shown, gradeReply(0, 100, 6, true, {{3, pieceItem, 7}, {3, pieceItem, 4}})));
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getItemCount(pieceItem), 7u);
+    InfoEquip* piece = user.getEquip(1u);
+    ASSERT_NE(piece, nullptr);
+    std::vector<std::array<float, 3>> slots;
+    for (int slot = 0; slot < 3; ++slot)
+        slots.push_back({piece->isAddOption(slot) ? 1.0f : 0.0f, static_cast<float>(piece->getOptionKind(slot)),
+                         piece->getOptionSlotValue(slot)});
+    EXPECT_EQ(slots, (std::vector<std::array<float, 3>>{{0.0f, 50.0f, 3.0f}, {1.0f, 31.0f, 2.5f}, {1.0f, 32.0f, 4.0f}}));
+    shown->onClick_EffectWidget();
+    GameSceneUI::getInstance()->getUpgradeEffect()->hidePopup();
+}
+
+TEST_F(TranscendenceTest, TheTeamQuestionNamesTheTeamThatHoldsThePiece) {
+    struct Case {
+        std::uint8_t slotType;
+        int deckIdx;
+        const char* text;
+    } cases[] = {{0, 2, "COMMON_1017/deck 3 of "},
+                 {9, 0, "COMMON_1017/COMMON_250 of "},
+                 {12, 1, "COMMON_1017/COMMON_1738 of "}};
+    InfoEquip* main = ownFirstMaterials();
+    EquipmentTranscendencePopup* shown = popup();
+    shown->showPopup(main);
+    ASSERT_FALSE(shown->getListEquip().empty());
+    InfoEquipForMaking* entry = shown->getListEquip().at(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.slotType));
+        entry->slotType = c.slotType;
+        entry->deckIdx = c.deckIdx;
+        shown->onClick_Cell(shown->listCell(0));
+        EXPECT_EQ(alertText(), c.text);
+        EXPECT_TRUE(shown->getListSelect().empty());
+        PopupManager::getInstance()->hideAlertPopup();
+    }
 }
 
 TEST_F(TranscendenceTest, ATeamPieceAsksThenLeavesTheTeamAndIsPicked) {
