@@ -109,6 +109,24 @@ bool byRareThenIndex(const InfoEquipForMaking* a, const InfoEquipForMaking* b) {
     return a->equip->getIndex() < b->equip->getIndex();
 }
 
+// Pads the list up to `needed` with entries standing for the missing materials: one copy of
+// `shown` at `grade`, shared by them all and kept alive by the first.
+void padWithEmptyEntries(platform::RefVector<InfoEquipForMaking>& list, int needed, const InfoEquip* shown, int grade,
+                         const std::string& caption) {
+    if (shown == nullptr || static_cast<int>(list.size()) >= needed) return;
+    auto* copy = new InfoEquip(shown);
+    copy->setGrade(grade);
+    copy->autorelease();
+    for (bool first = true; static_cast<int>(list.size()) < needed; first = false) {
+        InfoEquipForMaking* empty = InfoEquipForMaking::create();
+        if (first) empty->addChild(copy);
+        empty->equip = copy;
+        empty->isEmptyMaterial = true;
+        empty->caption = caption;
+        list.pushBack(empty);
+    }
+}
+
 }  // namespace
 
 EquipmentTranscendencePopup::List EquipmentTranscendencePopup::getTranscendableEquipment() const {
@@ -141,18 +159,8 @@ EquipmentTranscendencePopup::List EquipmentTranscendencePopup::getMaterialEquipm
     }
     std::stable_sort(entries.begin(), entries.end(), byRareThenIndex);
     list = ordered(entries);
-    const InfoEquip* record = GameManager::getInstance().equipment().GetEquip(recipe->getMaterialIdx(1));
-    while (record != nullptr && static_cast<int>(list.size()) < need1()) {
-        InfoEquipForMaking* empty = InfoEquipForMaking::create();
-        auto* copy = new InfoEquip(record);
-        copy->setGrade(recipe->getMaterialGrade(1));
-        copy->autorelease();
-        // The entry keeps its copy alive as a child, the entry being a node of its own.
-        empty->addChild(copy);
-        empty->equip = copy;
-        empty->isEmptyMaterial = true;
-        list.pushBack(empty);
-    }
+    padWithEmptyEntries(list, need1(), GameManager::getInstance().equipment().GetEquip(recipe->getMaterialIdx(1)),
+                        recipe->getMaterialGrade(1), std::string());
     return list;
 }
 
@@ -205,18 +213,8 @@ EquipmentTranscendencePopup::List EquipmentTranscendencePopup::getMaterialEquipm
     std::stable_sort(pieces.begin(), pieces.end(), byRareThenIndex);
     items.insert(items.end(), pieces.begin(), pieces.end());
     list = ordered(items);
-    const std::string slotIcon = GameManager::GetEquipIconPath(static_cast<E_EQUIPMENTINDEX>(slotOfKind(kind2)));
-    while (static_cast<int>(list.size()) < need2()) {
-        InfoEquipForMaking* empty = InfoEquipForMaking::create();
-        auto* copy = new InfoEquip(mainEquip);
-        copy->setGrade(grade2);
-        copy->autorelease();
-        empty->addChild(copy);
-        empty->equip = copy;
-        empty->isEmptyMaterial = true;
-        empty->caption = slotIcon;
-        list.pushBack(empty);
-    }
+    padWithEmptyEntries(list, need2(), mainEquip, grade2,
+                        GameManager::GetEquipIconPath(static_cast<E_EQUIPMENTINDEX>(slotOfKind(kind2))));
     return list;
 }
 

@@ -390,6 +390,9 @@ TEST_F(TranscendenceTest, WithoutSecondMaterialsTwoEmptyEntriesLeadToTheMissingM
     for (const InfoEquipForMaking* entry : list) {
         EXPECT_TRUE(entry->isEmptyMaterial);
         EXPECT_EQ(entry->caption, GameManager::GetEquipIconPath(static_cast<E_EQUIPMENTINDEX>(1)));
+        // The empty entries of one list stand for the material with one shared copy at its grade.
+        EXPECT_EQ(entry->equip, list.at(0)->equip);
+        EXPECT_EQ(entry->equip->getGrade(), 5);
     }
     shown->onClick_Cell(shown->listCell(0));
     ASSERT_NE(lack(), nullptr);
