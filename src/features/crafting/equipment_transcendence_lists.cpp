@@ -101,7 +101,8 @@ void drawMaterialMark(CellItem* cell, const InfoEquipForMaking* entry, bool pick
     }
     cell->showSelect(true, true);
     cell->setSelect(picked);
-    cell->showBlind(picked && cell->getSelect());
+    // Covered even where the cell refuses the tick (a worn piece): the cover is then the only sign.
+    cell->showBlind(picked);
 }
 
 bool byRareThenIndex(const InfoEquipForMaking* a, const InfoEquipForMaking* b) {

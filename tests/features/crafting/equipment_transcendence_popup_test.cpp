@@ -758,6 +758,12 @@ TEST_F(TranscendenceTest, AWornPieceOutsideTeamsIsPickedLikeAFreeOne) {
     EXPECT_FALSE(worn->getSelect());
     shown->onClick_Cell(worn);
     EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{11}));
+    // Redrawn marks cover the picked piece all the same, and no other.
+    shown->onClick_EquipmentInfo(nullptr);
+    shown->onClick_EquipmentInfo(nullptr);
+    ASSERT_NE(worn->getParts().blind, nullptr);
+    EXPECT_TRUE(worn->getParts().blind->isVisible());
+    EXPECT_FALSE(shown->listCell(1)->getParts().blind != nullptr && shown->listCell(1)->getParts().blind->isVisible());
     // Auto-select completes the group with the next lowest rare level.
     shown->onClick_AutoSelect(nullptr);
     EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{11, 12}));
