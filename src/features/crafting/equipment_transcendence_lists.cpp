@@ -565,7 +565,6 @@ void EquipmentTranscendencePopup::onClick_AutoSelect(ZubNode::ZubButtonItem*) {
             if (cell->getInfoEquip() == nullptr || !cell->isVisible()) continue;
             onClick_Cell(cell);
             ++tapped;
-            if (static_cast<int>(listSelect.size()) >= need1()) break;
         }
         return;
     }

@@ -770,6 +770,23 @@ TEST_F(TranscendenceTest, AWornPieceOutsideTeamsIsPickedLikeAFreeOne) {
     EXPECT_EQ(shown->getFirstCount()->getString(), "(2/2)");
 }
 
+TEST_F(TranscendenceTest, AutoSelectTapsAsManyCellsAsTheFirstGroupNeedsEvenPastTheSwitchOfLists) {
+    InfoEquip* main = ownFirstMaterials();
+    addItem(pieceItemOfMain(), 2);
+    // F3, the last of the first list, is worn and picked by hand; its cell shows no tick, so
+    // auto-select keeps it.
+    UserInfo::getInstance().getEquip(13u)->setWearer(5);
+    EquipmentTranscendencePopup* shown = popup();
+    shown->showPopup(main);
+    shown->onClick_Cell(shown->listCell(2));
+    ASSERT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{13}));
+    // Two cells showing a piece are tapped: F1 completes the first group and switches the list
+    // (two piece items, then F2); the second tap passes the item cells and lands on F2.
+    shown->onClick_AutoSelect(nullptr);
+    EXPECT_EQ(ids(shown->getListSelect()), (std::vector<std::uint32_t>{13, 11}));
+    EXPECT_EQ(ids(shown->getListSelect2()), (std::vector<std::uint32_t>{12}));
+}
+
 TEST_F(TranscendenceTest, TheReplySetsResourcesLastToFirstAndReplacesOnlyTheAddedOptions) {
     InfoEquip* main = ownFirstMaterials();
     const int pieceItem = pieceItemOfMain();
