@@ -14,6 +14,8 @@
 #include "features/crafting/cell_need_material.h"
 #include "features/crafting/layer_making_item.h"
 #include "features/crafting/making_fixture.h"
+#include "features/equipment/filter_popup.h"
+#include "features/equipment/filter_view.h"
 #include "features/inventory/layer_inven.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
@@ -96,10 +98,10 @@ protected:
         tables().makingEquipList.adopt(row);
         return row;
     }
-    // The product 1101 of an equipment kind (5 and 6 are relics).
-    static InfoEquip* addProduct(int kind) {
+    // A product of an equipment kind (5 and 6 are relics), 1101 unless told.
+    static InfoEquip* addProduct(int kind, int index = 1101) {
         auto* product = new InfoEquip();
-        product->setIndex(1101);
+        product->setIndex(index);
         product->setMainType(kind);
         product->setSubType(kind);
         tables().equipList.adopt(product);
@@ -412,24 +414,47 @@ TEST_F(LackOfPopupsTest, AClosedSourceOnlyToastsAndLogs) {
 }
 
 TEST_F(LackOfPopupsTest, ThePartsCellOpensTheInventoryInItsConversionMode) {
+    struct Case {
+        int kind;
+        const char* icon;
+        std::vector<int> convertedKinds;
+        const char* event;
+    };
+    // Relic equipment (kinds 5 and 6) wants relic parts, any other kind the parts of kinds 1 to 4.
+    const std::vector<Case> cases = {
+        {6, "res/icon/item/item_502.png", {5, 6}, "m_mlack_part2"},
+        {1, "res/icon/item/item_501.png", {1, 2, 3, 4}, "m_mlack_part1"},
+    };
     openScene();
     auto* list = hud<LackOfMaterialListPopup>("LackOfMaterialListPopup");
     ASSERT_NE(list, nullptr);
-    InfoEquip* product = addProduct(6);
-    list->showPopup("COMMON_2734", false, true, false, nullptr, product, leave());
-    ASSERT_EQ(list->getShownCells().size(), 1u);
-    CellNeedMaterial* parts = list->getShownCells().at(0);
-    EXPECT_EQ(parts->getIcon()->getFileName(), "res/icon/item/item_502.png");
-    parts->onClick_GoTo(nullptr);
-    EXPECT_EQ(leaves, 1);
-    EXPECT_FALSE(list->isVisible());
-    auto* inventory = dynamic_cast<LayerInven*>(
-        GameSceneUI::getInstance()->getMenuLayer(static_cast<int>(E_MENU::INVENTORY)));
-    ASSERT_NE(inventory, nullptr);
-    EXPECT_TRUE(inventory->isVisible());
-    EXPECT_EQ(inventory->getConversionMode(), LayerInven::MODE_COMPONENT);
-    EXPECT_TRUE(inventory->getOutsideConversion());
-    EXPECT_EQ(events(), (std::vector<std::string>{"m_mlack_part2"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        platform::AttributionKit::getInstance().reset();
+        leaves = 0;
+        GameSceneUI::getInstance()->hideMenuLayer();
+        InfoEquip* product = addProduct(c.kind, 1100 + c.kind);
+        list->showPopup("COMMON_2734", false, true, false, nullptr, product, leave());
+        ASSERT_EQ(list->getShownCells().size(), 1u);
+        CellNeedMaterial* parts = list->getShownCells().at(0);
+        EXPECT_EQ(parts->getIcon()->getFileName(), c.icon);
+        parts->onClick_GoTo(nullptr);
+        EXPECT_EQ(leaves, 1);
+        EXPECT_FALSE(list->isVisible());
+        auto* inventory = dynamic_cast<LayerInven*>(
+            GameSceneUI::getInstance()->getMenuLayer(static_cast<int>(E_MENU::INVENTORY)));
+        ASSERT_NE(inventory, nullptr);
+        EXPECT_TRUE(inventory->isVisible());
+        EXPECT_EQ(GameSceneUI::getInstance()->currentMenu, static_cast<int>(E_MENU::INVENTORY));
+        EXPECT_EQ(inventory->getConversionMode(), LayerInven::MODE_COMPONENT);
+        EXPECT_TRUE(inventory->getOutsideConversion());
+        FilterPopup* filter = FilterPopup::shared(FilterPopup::kInventorySlot);
+        ASSERT_NE(filter, nullptr);
+        std::vector<int> kinds;
+        for (const FilterData& row : filter->getTypeView()->getCheckedDatas()) kinds.push_back(row.value);
+        EXPECT_EQ(kinds, c.convertedKinds);
+        EXPECT_EQ(events(), (std::vector<std::string>{c.event}));
+    }
 }
 
 TEST_F(LackOfPopupsTest, TheEquipmentBoxCellScrollsTheItemBoxViewToItsRowWhenThereIsOne) {
