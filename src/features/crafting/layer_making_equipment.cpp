@@ -129,7 +129,7 @@ bool LayerMakingEquipment::isMakingEquipCheck(InfoMaking* recipe) {
     if (recipe == nullptr) return false;
     const long long supply =
         static_cast<long long>(recipe->getDeliveredCoreCount()) + making_equip::freePieceCount(*recipe);
-    return supply >= recipe->getMaterialCount(1) && making_equip::ownedGoods(*recipe) >= recipe->getPrice() &&
+    return supply >= recipe->getMaterialCount(1) && making_equip::paysPrice(*recipe) &&
            making_equip::ownedStones(*recipe) >= recipe->getExp();
 }
 
@@ -139,7 +139,7 @@ bool LayerMakingEquipment::isVisibleAlarms() {
         tabAlarms[tab]->setVisible(false);
         for (CellMakingEquip* cell : cells[tab]) {
             InfoMaking* recipe = cell->getRecipe();
-            if (making_equip::ownedGoods(*recipe) < recipe->getPrice() || !isMakingEquipCheck(recipe))
+            if (!making_equip::paysPrice(*recipe) || !isMakingEquipCheck(recipe))
                 continue;
             tabAlarms[tab]->setVisible(true);
             any = true;

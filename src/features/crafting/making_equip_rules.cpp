@@ -74,6 +74,10 @@ long long ownedStones(const InfoMaking& recipe) {
     return UserInfo::getInstance().getItemCount(stoneOf(recipe));
 }
 
+bool paysPrice(const InfoMaking& recipe) {
+    return UserInfo::getInstance().getGoods(recipe.getPriceType()) >= static_cast<std::uint32_t>(recipe.getPrice());
+}
+
 Reserved reserved() {
     Reserved sum;
     for (const auto& [recipe, count] : UserInfo::getInstance().makingCheckMap) {

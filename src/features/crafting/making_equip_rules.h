@@ -30,6 +30,8 @@ long long limitOf(long long amount, long long per);
 // The owned goods of the recipe's price kind and its owned stones.
 long long ownedGoods(const InfoMaking& recipe);
 long long ownedStones(const InfoMaking& recipe);
+// Whether the owned goods reach one make's price, compared unsigned as every price is.
+bool paysPrice(const InfoMaking& recipe);
 
 // What the reservations of the selection take all together.
 struct Reserved {

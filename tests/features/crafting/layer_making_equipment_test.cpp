@@ -734,6 +734,28 @@ TEST_F(LayerMakingEquipmentTest, ACellFindsAPieceInSavedTeamsByItsSlotTypesKey) 
     EXPECT_FALSE(r->isEquipedEquipment(weapon));
 }
 
+TEST_F(LayerMakingEquipmentTest, APriceIsMetOnlyByAsMuchOwnedReadUnsigned) {
+    // Enough pieces and parts; only the price decides.
+    struct Case {
+        int price;
+        bool craftable;
+    };
+    for (const Case& c : {Case{10000, true}, Case{10001, false}, Case{-1, false}}) {
+        SCOPED_TRACE(c.price);
+        freshTables();
+        setGold(10000);
+        addItem(501, 9);
+        InfoMaking* recipe = addRecipe(1101, 1, c.price, 1, 2101, 1, 0);
+        own(2101, 100, 1);
+        openScene();
+        LayerMakingEquipment* equipment = view();
+        equipment->show(true);
+        EXPECT_EQ(LayerMakingEquipment::isMakingEquipCheck(recipe), c.craftable);
+        EXPECT_EQ(cellOf(recipe)->getAlarm()->isVisible(), c.craftable);
+        EXPECT_EQ(equipment->getTabAlarm(0)->isVisible(), c.craftable);
+    }
+}
+
 TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortEntriesAndCellsAsDrawn) {
     tabLocks();
     setLock(34, true);
