@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "shop_generated.h"
 #include "state/deck_info.h"
+#include "state/deck_info_10_arena.h"
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
@@ -180,32 +182,69 @@ TEST_F(NewEquipMakingPopupTest, AWornPieceIsListedAndPickedLikeAFreeOne) {
     EXPECT_EQ(popup->getSelectAllButton()->getTag(), 0);
 }
 
-TEST_F(NewEquipMakingPopupTest, ATeamPieceAsksBeforeItIsTakenOutOfTheTeam) {
+TEST_F(NewEquipMakingPopupTest, ATeamPieceAsksWithItsTeamBeforeItIsTakenOutOfTheTeam) {
     InfoMaking* recipe = addRecipe(1, 0);
     own(150);
     GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["common_2819"] = "%s of %s";
+    texts["common_250"] = "arena";
+    texts["common_1738"] = "guild";
+    Language::SetTextTable(0, texts);
     UserInfo& user = UserInfo::getInstance();
-    user.clearDeckInfos();
-    user.getDeckInfoByIdx(2)->setEquipments(R"([{"idx":11,"e1":150}])");
-    NewEquipMakingPopup* popup = openPopup(recipe);
-    ASSERT_NE(popup, nullptr);
-    ASSERT_EQ(popup->getListEquip().size(), 2u);
-    const std::size_t real = popup->getListEquip().at(0)->isEmptyMaterial ? 1u : 0u;
-    EXPECT_EQ(popup->getListEquip().at(real)->deckIdx, 2);
-    CellItem* cell = popup->shownCell(real);
-    ASSERT_NE(cell, nullptr);
-    popup->onClick_Cell(cell);
-    EXPECT_EQ(alertText(), "COMMON_1017/deck 3 of ");
-    EXPECT_TRUE(popup->getListSelect().empty());
-    ASSERT_NO_FATAL_FAILURE(waitOutTheTeamAlert());
+    const std::string holding = R"([{"idx":11,"e1":150}])";
+    const auto clearTeams = [&user] {
+        user.clearDeckInfos();
+        user.getDeckInfo10Arena()->setEquipments("");
+        user.getDeckInfo10Arena()->setDeckIdx(-1);
+        user.setCvCEquipments("");
+    };
+    // Later cases find the teams empty even when a case stops early.
+    struct ClearedAtEnd {
+        std::function<void()> clear;
+        ~ClearedAtEnd() { clear(); }
+    } const clearedAtEnd{clearTeams};
+    struct Case {
+        const char* name;
+        std::function<void()> assign;
+        const char* message;
+        std::uint32_t teamKey;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"deck of index 2 of the deck list", [&] { user.getDeckInfoByIdx(2)->setEquipments(holding); },
+              "COMMON_1017/deck 3 of ", 2},
+             {"the 10-hero arena deck",
+              [&] {
+                  // The index the server gives the arena deck with its team.
+                  user.getDeckInfo10Arena()->setDeckIdx(101);
+                  user.getDeckInfo10Arena()->setEquipments(holding);
+              },
+              "COMMON_1017/arena of ", 101},
+             {"only the guild-arena teams", [&] { user.setCvCEquipments(holding); }, "COMMON_1017/guild of ", 104}}) {
+        SCOPED_TRACE(c.name);
+        clearTeams();
+        c.assign();
+        NewEquipMakingPopup* popup = openPopup(recipe);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->getListEquip().size(), 2u);
+        const std::size_t real = popup->getListEquip().at(0)->isEmptyMaterial ? 1u : 0u;
+        EXPECT_NE(popup->getListEquip().at(real)->deckIdx, -1);
+        CellItem* cell = popup->shownCell(real);
+        ASSERT_NE(cell, nullptr);
+        popup->onClick_Cell(cell);
+        EXPECT_EQ(alertText(), c.message);
+        EXPECT_TRUE(popup->getListSelect().empty());
+        ASSERT_NO_FATAL_FAILURE(waitOutTheTeamAlert());
 
-    // Yes saves the team without the piece; the saved reply picks it.
-    const std::size_t before = transport->transferCount();
-    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
-    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListSelect().size() == 1; }));
-    ASSERT_NO_FATAL_FAILURE(expectOneTeamSave(before, 2, R"([{"idx":11,"e1":0}])"));
-    EXPECT_EQ(popup->getListEquip().at(real)->deckIdx, -1);
-    EXPECT_EQ(popup->getListSelect().at(0)->equip->getUniqueId(), 150u);
+        // Yes saves the team without the piece; the saved reply picks it.
+        const std::size_t before = transport->transferCount();
+        PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popup->getListSelect().size() == 1; }));
+        ASSERT_NO_FATAL_FAILURE(expectOneTeamSave(before, c.teamKey, R"([{"idx":11,"e1":0}])"));
+        EXPECT_EQ(popup->getListEquip().at(real)->deckIdx, -1);
+        EXPECT_EQ(popup->getListSelect().at(0)->equip->getUniqueId(), 150u);
+        popup->onClick_CloseBtn(nullptr);
+    }
 }
 
 TEST_F(NewEquipMakingPopupTest, SelectAllAsksAboutATeamPieceNoPicksTheFreeOnesYesTakesItOutAndPicksAll) {
