@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
 #include "features/equipment/filter_view.h"
@@ -129,6 +132,25 @@ TEST_F(LayerInvenTabsTest, BottomBarShowsEachModesButtons) {
         for (auto* button : n.gradeButtons) EXPECT_FALSE(button->isVisible()) << "row " << row;
         ++row;
     }
+
+    // The mode buttons stand in a row leftwards of the auto-conversion button, 10 apart; on tab 1
+    // the components-mode button takes the pieces-mode button's place and gives it back on tab 0.
+    const float autoX = layer->getContentSize().width / 2.0f + 310.0f;
+    const float step = 154.0f * 0.775f + 10.0f;
+    const struct {
+        int tab;
+        std::vector<std::pair<platform::Node*, float>> placed;
+    } rows[] = {
+        {LayerInven::TAB_ITEM, {{n.componentModeButton, autoX - step}}},
+        {LayerInven::TAB_EQUIP,
+         {{n.pieceModeButton, autoX - step}, {n.componentModeButton, autoX - 2 * step}, {n.trMatModeButton, autoX - 3 * step}}},
+    };
+    for (const auto& r : rows) {
+        layer->setCurrentTab(r.tab);
+        layer->drawTapInfo();
+        EXPECT_FLOAT_EQ(n.autoConversionButton->getPositionX(), autoX) << "tab " << r.tab;
+        for (const auto& [button, x] : r.placed) EXPECT_NEAR(button->getPositionX(), x, 1e-3f) << "tab " << r.tab;
+    }
 }
 
 TEST_F(LayerInvenTabsTest, LabelsAlignAsDrawnAndTheAutoConversionButtonGreysWhileItsContentIsLocked) {
@@ -167,6 +189,11 @@ TEST_F(LayerInvenTabsTest, LabelsAlignAsDrawnAndTheAutoConversionButtonGreysWhil
     layer->drawTapInfo();
     EXPECT_EQ(n.autoConversionButton->getColor(), platform::Color3B::WHITE);
     EXPECT_TRUE(n.autoConversionAlarm->isVisible());
+    // Once the player has turned it on, the dot goes.
+    GameManager::SetAutoConversion(true);
+    layer->drawTapInfo();
+    EXPECT_EQ(n.autoConversionButton->getColor(), platform::Color3B::WHITE);
+    EXPECT_FALSE(n.autoConversionAlarm->isVisible());
     GameManager::SetAutoConversion(wasOn);
 }
 
