@@ -252,17 +252,33 @@ TEST_F(LayerMakingItemTest, AMadeReplyPlaysTheEffectRedrawsEveryRowAndToasts) {
     EXPECT_FALSE(effect->isVisible());
 }
 
-TEST_F(LayerMakingItemTest, AShortageReplyToastsItsTextAndPlaysNothing) {
-    addBoxRow();
-    UserInfo::getInstance().setItem(701, 4);
-    setGold(999);
-    openScene();
-    scriptMakeReply(6, 0, 999, {});
-    row(0)->onClick_Buy(nullptr);
-    ASSERT_TRUE(answered(1));
-    EXPECT_EQ(toastText(), "COMMON_1932");
-    EXPECT_FALSE(row(0)->getMakeEffect()->isVisible());
-    EXPECT_TRUE(portraitLines().empty());
+// A refused make toasts the text of a known code (a missing or zero code as the plain error) and
+// nothing for another code; the row plays nothing either way.
+TEST_F(LayerMakingItemTest, ARefusedMakeToastsItsCodesTextAndPlaysNothing) {
+    struct Case {
+        int result;
+        const char* toast;
+    };
+    for (const Case& c : {Case{1, "COMMON_420"}, Case{6, "COMMON_1932"}, Case{50, "COMMON_2113"}, Case{0, "error 0"},
+                          Case{99, ""}}) {
+        SCOPED_TRACE(c.result);
+        GameManager::InitAllData();
+        setLock(16, true);
+        setLock(33, true);
+        addBoxRow();
+        UserInfo::getInstance().setItem(701, 4);
+        setGold(999);
+        openScene();
+        logLines.clear();
+        scriptMakeReply(c.result, 0, 999, {});
+        row(0)->onClick_Buy(nullptr);
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return transport->transferCount() >= 1; }));
+        ASSERT_TRUE(support::settleMainThread());
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_FALSE(row(0)->getMakeEffect()->isVisible());
+        EXPECT_TRUE(portraitLines().empty());
+        EXPECT_TRUE(row(0)->getPriceButton()->isEnabled());
+    }
 }
 
 TEST_F(LayerMakingItemTest, RedDotsFollowWhatCanBeMadeAndTheBottomDotWaitsForTheSecond) {
