@@ -379,6 +379,35 @@ TEST_F(TranscendenceTest, SecondListStartsWithAtMostTwentyItemEntriesThenPiecesB
     EXPECT_TRUE(shown->listCell(0)->getSelect());
     EXPECT_TRUE(shown->listCell(1)->getSelect());
     EXPECT_FALSE(shown->listCell(2)->getSelect());
+
+    // The full second slot gives its picks back; the full first slot gives back both groups.
+    shown->onClick_MaterialEquipCell_2(nullptr);
+    EXPECT_TRUE(shown->getListSelect2().empty());
+    EXPECT_EQ(shown->getListSelect().size(), 2u);
+    shown->onClick_Cell(shown->listCell(0));
+    shown->onClick_Cell(shown->listCell(1));
+    ASSERT_EQ(shown->getListSelect2().size(), 2u);
+    shown->onClick_MaterialEquipCell(nullptr);
+    EXPECT_TRUE(shown->getListSelect().empty());
+    EXPECT_TRUE(shown->getListSelect2().empty());
+    EXPECT_EQ(ids(shown->getListEquip()), (std::vector<std::uint32_t>{11, 12, 13}));
+}
+
+TEST_F(TranscendenceTest, PiecesThatCannotGoUpYetFollowByIndexThenHighestGradeThenHighestRare) {
+    // Every row asks for five first materials: no piece here can be transcended now.
+    tables().makingEquipUpgradeList.clear();
+    addRecord(1004, 1, 2);
+    addUpgrade(kOtherIdx, 4, 100, kOtherIdx, 3, 5, 6, 3, 1);
+    addUpgrade(kOtherIdx, 5, 100, kOtherIdx, 4, 5, 6, 4, 1);
+    addUpgrade(1004, 4, 100, 1004, 3, 5, 2, 3, 1);
+    own(41, kOtherIdx, 3, 1);
+    own(44, 1004, 3, 9);
+    own(42, kOtherIdx, 3, 4);
+    own(43, kOtherIdx, 4, 0);
+    EquipmentTranscendencePopup* shown = popup();
+    shown->showPopup();
+    EXPECT_EQ(ids(shown->getListEquip()), (std::vector<std::uint32_t>{43, 42, 41, 44}));
+    EXPECT_FALSE(shown->isVisibleAlarms());
 }
 
 TEST_F(TranscendenceTest, WithoutSecondMaterialsTwoEmptyEntriesLeadToTheMissingMaterials) {
