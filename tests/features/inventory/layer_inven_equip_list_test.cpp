@@ -12,7 +12,7 @@ namespace {
 using inventory_test::InventoryTest;
 using LayerInvenEquipListTest = InventoryTest;
 
-TEST_F(LayerInvenEquipListTest, SixPiecesFillTwoRowsOfTheGridFromTheTopLeft) {
+TEST_F(LayerInvenEquipListTest, SixPiecesOrItemsFillTwoRowsOfTheGridFromTheTopLeft) {
     for (int i = 0; i < 6; ++i) own(3);
     makeLayer();
     const platform::ScrollView* view = layer->getNodes().scrollViews[LayerInven::TAB_EQUIP];
@@ -26,6 +26,24 @@ TEST_F(LayerInvenEquipListTest, SixPiecesFillTwoRowsOfTheGridFromTheTopLeft) {
     EXPECT_FLOAT_EQ(cells.at(5)->getPositionX(), 87.0f);
     EXPECT_FLOAT_EQ(cells.at(5)->getPositionY(), 165.0f);
     EXPECT_FALSE(layer->getNodes().emptyLabel->isVisible());
+
+    // An item tab has neither the 15 of extra height nor the drop: six items fill 420, none 80.
+    const platform::ScrollView* items = layer->getNodes().scrollViews[LayerInven::TAB_ITEM];
+    layer->setCurrentTab(LayerInven::TAB_ITEM);
+    layer->drawTapInfo();
+    EXPECT_FLOAT_EQ(items->getContainerSize().height, 80.0f);
+    for (int index = 301; index <= 306; ++index) {
+        loadItemRow(index, 0, 3);
+        holdItem(index, 1);
+    }
+    layer->drawList();
+    EXPECT_FLOAT_EQ(items->getContainerSize().height, 420.0f);
+    const platform::RefVector<CellItem>& itemCells = layer->getTabCells(LayerInven::TAB_ITEM);
+    ASSERT_EQ(itemCells.size(), 6u);
+    EXPECT_FLOAT_EQ(itemCells.at(0)->getPositionX(), 87.0f);
+    EXPECT_FLOAT_EQ(itemCells.at(0)->getPositionY(), 335.0f);
+    EXPECT_FLOAT_EQ(itemCells.at(5)->getPositionX(), 87.0f);
+    EXPECT_FLOAT_EQ(itemCells.at(5)->getPositionY(), 165.0f);
 }
 
 TEST_F(LayerInvenEquipListTest, WornAndStoredPiecesNeverGetACellAndAnEmptyListSaysSo) {
