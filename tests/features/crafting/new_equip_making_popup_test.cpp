@@ -128,6 +128,15 @@ TEST_F(NewEquipMakingPopupTest, APickedCandidateCompletesTheCountAndThePriceFoll
     EXPECT_EQ(popup->getMakeButtonState(), NewEquipMakingPopup::MAKE_SHORT);
     EXPECT_EQ(popup->getPlainLabel()->getString(), "COMMON_2736");
     EXPECT_FALSE(popup->getMainGlow()->isVisible());
+    const InfoEquip* core = tables().GetEquip(kCore);
+    ASSERT_NE(core, nullptr);
+    const std::string coreLine = "grade " + std::to_string(core->getGrade()) + " " + core->getName() + " ";
+    EXPECT_EQ(popup->getMaterialNameLabel()->getString(), coreLine + "3/4");
+    // No make yet, and still one make's parts and gold asked for.
+    EXPECT_EQ(popup->getMakeCountLabel()->getString(), "makes 0");
+    EXPECT_EQ(popup->getPriceButton()->label2->getString(), "10000");
+    EXPECT_EQ(popup->getPartsLabel()->getString(), "6");
+    EXPECT_TRUE(popup->getPartsGlow()->isVisible());
 
     std::size_t real = popup->getListEquip().at(0)->isEmptyMaterial ? 1u : 0u;
     CellItem* cell = popup->shownCell(real);
@@ -137,6 +146,7 @@ TEST_F(NewEquipMakingPopupTest, APickedCandidateCompletesTheCountAndThePriceFoll
     EXPECT_TRUE(cell->getSelect());
     EXPECT_EQ(popup->getCountLabel()->getString(), "(4/4)");
     EXPECT_EQ(popup->getCountLabel()->getLetter(1)->getColor(), platform::Color3B(172, 244, 88));
+    EXPECT_EQ(popup->getMaterialNameLabel()->getString(), coreLine + "4/4");
     EXPECT_TRUE(popup->getMainGlow()->isVisible());
     ASSERT_NE(popup->getMainGlow()->getCurrent(1), nullptr);
     EXPECT_EQ(popup->getMainGlow()->getCurrent(1)->getAnimation().name, "Equip_2");
@@ -245,6 +255,54 @@ TEST_F(NewEquipMakingPopupTest, ATeamPieceAsksWithItsTeamBeforeItIsTakenOutOfThe
         EXPECT_EQ(popup->getListSelect().at(0)->equip->getUniqueId(), 150u);
         popup->onClick_CloseBtn(nullptr);
     }
+}
+
+TEST_F(NewEquipMakingPopupTest, ARefusedTeamSaveLeavesThePieceInItsTeam) {
+    InfoMaking* recipe = addRecipe(1, 0);
+    own(150);
+    own(151);
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3.0f);
+    UserInfo& user = UserInfo::getInstance();
+    user.clearDeckInfos();
+    const std::string holding = R"([{"idx":11,"e1":150}])";
+    user.getDeckInfoByIdx(2)->setEquipments(holding);
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["common_1004"] = "refused %d";
+    Language::SetTextTable(0, texts);
+    struct Case {
+        const char* name;
+        bool selectAll;
+        std::vector<std::uint32_t> picked;
+    };
+    for (const Case& c : std::vector<Case>{{"a tap on the piece", false, {}}, {"select all", true, {151u}}}) {
+        SCOPED_TRACE(c.name);
+        NewEquipMakingPopup* popup = openPopup(recipe);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->getListEquip().size(), 2u);
+        const std::size_t teamAt = popup->getListEquip().at(0)->equip->getUniqueId() == 150u ? 0u : 1u;
+        if (c.selectAll) {
+            popup->onClick_SelectAllBtn(nullptr);
+        } else {
+            popup->onClick_Cell(popup->shownCell(teamAt));
+        }
+        ASSERT_NO_FATAL_FAILURE(waitOutTheTeamAlert());
+        transport->script("http://game.test/v0/user/hero/updateUserHeroEquipmentSlotList",
+                          {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 5); }),
+                           ""});
+        PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return toastText() == "refused 5"; }));
+        support::settleMainThread();
+        EXPECT_EQ(user.getDeckInfoByIdx(2)->getEquipments(), holding);
+        EXPECT_EQ(popup->getListEquip().at(teamAt)->deckIdx, 2);
+        std::vector<std::uint32_t> picked;
+        for (const InfoEquipForMaking* entry : popup->getListSelect()) picked.push_back(entry->equip->getUniqueId());
+        EXPECT_EQ(picked, c.picked);
+        EXPECT_EQ(popup->getSelectAllButton()->getTag(), 0);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        popup->onClick_CloseBtn(nullptr);
+        stepSeconds(3.0f);
+    }
+    user.clearDeckInfos();
 }
 
 TEST_F(NewEquipMakingPopupTest, SelectAllAsksAboutATeamPieceNoPicksTheFreeOnesYesTakesItOutAndPicksAll) {
@@ -606,8 +664,10 @@ TEST_F(NewEquipMakingPopupTest, TheRecipeCellsTapLaysOutTheCountBoxGlowsAndParts
     EXPECT_EQ(countBox->getAnchorPoint(), platform::Vec2(0.5f, 1.0f));
     EXPECT_FALSE(popup->getMainMaterialCell()->getCountLabel() != nullptr &&
                  popup->getMainMaterialCell()->getCountLabel()->isVisible());
-    // The parts cell is a cost: one make's 4 parts against the 3 held.
+    // The parts cell is a cost: one make's 4 parts against the 3 held, so its glow stays off.
     EXPECT_EQ(popup->getPartsCell()->getKind(), CellItem::CELLITEM_COST);
+    EXPECT_EQ(popup->getPartsLabel()->getString(), "3");
+    EXPECT_FALSE(popup->getPartsGlow()->isVisible());
     EXPECT_EQ(popup->getMakeCountLabel()->getHorizontalAlignment(), platform::TextHAlignment::RIGHT);
 }
 
