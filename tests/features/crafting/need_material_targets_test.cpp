@@ -20,6 +20,7 @@
 #include "features/town/town_quest_popup.h"
 #include "scene/game_scene.h"
 #include "scene/menu/e_menu.h"
+#include "scene/town/town.h"
 #include "platform/kits/attribution_kit.h"
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
@@ -119,6 +120,7 @@ TEST_F(NeedMaterialTargetsTest, TheQuestSourceOpensTheBoardOfTheChosenTownsLastQ
     auto* towns = listedPopup<TownListPopup>();
     ASSERT_NE(towns, nullptr);
     EXPECT_EQ(towns->getListType(), 1);
+    EXPECT_EQ(towns->getCurrentTown(), 0) << "outside a town no town is marked";
 
     auto* board = dynamic_cast<TownQuestPopup*>(GameSceneUI::getInstance()->getPrebuilt("TownQuestPopup"));
     ASSERT_NE(board, nullptr);
@@ -128,6 +130,18 @@ TEST_F(NeedMaterialTargetsTest, TheQuestSourceOpensTheBoardOfTheChosenTownsLastQ
     EXPECT_TRUE(board->isVisible());
     EXPECT_EQ(board->getTownIdx(), 101);
     EXPECT_EQ(board->getNpcNum(), 5);
+    board->hidePopup();
+
+    // Standing in a town, the list marks that town as the current one.
+    GameScene::getInstance()->setCurrentFieldType(2);
+    GameScene::getInstance()->getTown()->joinTown(102);
+    gold->showPopup(false, [this] { ++leaves; });
+    ASSERT_EQ(gold->getShownCells().size(), 4u);
+    ASSERT_EQ(gold->getShownCells().at(1), quest);
+    quest->onClick_GoTo(nullptr);
+    TownListPopup* inTown = listedPopup<TownListPopup>();
+    ASSERT_NE(inTown, nullptr);
+    EXPECT_EQ(inTown->getCurrentTown(), 102);
 }
 
 TEST_F(NeedMaterialTargetsTest, TheDungeonSourceReadsItsEntryAndWalksToTheCurrentDungeon) {
