@@ -145,9 +145,11 @@ void MaterialAdsPopup::initUI() {
 }
 
 void MaterialAdsPopup::hidePopup() {
-    // Cleared first: hiding may hand the popup's last reference back.
-    resultCallback = nullptr;
+    // Held through the hide, which may hand back the popup's last reference, so that the callback
+    // is cleared after the opener's hide callback has run.
+    const platform::RefPtr<MaterialAdsPopup> keep(this);
     PopupBase::hidePopup();
+    resultCallback = nullptr;
 }
 
 void MaterialAdsPopup::setItem(InfoItem* material) {

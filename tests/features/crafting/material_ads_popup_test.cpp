@@ -129,6 +129,21 @@ TEST_F(MaterialAdsPopupTest, OnlyTheCloseButtonSoundsItsTap) {
     }
 }
 
+TEST_F(MaterialAdsPopupTest, HidingClearsTheResultCallbackAfterTheOpenersHideCallback) {
+    MaterialAdsPopup* popup = openPopup(102);
+    ASSERT_NE(popup, nullptr);
+    const platform::RefPtr<MaterialAdsPopup> held(popup);
+    popup->setResultCallback([](bool) {});
+    bool callbackSeenInHide = false;
+    popup->setHideCallback([popup, &callbackSeenInHide] {
+        callbackSeenInHide = popup->hasResultCallback();
+        popup->setResultCallback([](bool) {});
+    });
+    popup->hidePopup();
+    EXPECT_TRUE(callbackSeenInHide);
+    EXPECT_FALSE(held->hasResultCallback());
+}
+
 TEST_F(MaterialAdsPopupTest, TheAmountAndTheAdLabelAreAlignedAsDrawn) {
     MaterialAdsPopup* popup = openPopup(102);
     ASSERT_NE(popup, nullptr);
