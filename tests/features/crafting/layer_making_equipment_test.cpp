@@ -158,7 +158,9 @@ protected:
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getTitleLabel()->getString(), title);
         EXPECT_EQ(popup->getSliderMaximum(), maximum);
-        if (startsAt >= 0) EXPECT_EQ(popup->getSliderValue(), startsAt);
+        if (startsAt >= 0) {
+            EXPECT_EQ(popup->getSliderValue(), startsAt);
+        }
         popup->setSliderValue(n);
         popup->onClick_Confirm();
     }
