@@ -410,6 +410,38 @@ TEST_F(TranscendenceTest, PiecesThatCannotGoUpYetFollowByIndexThenHighestGradeTh
     EXPECT_FALSE(shown->isVisibleAlarms());
 }
 
+TEST_F(TranscendenceTest, PickedPieceItemsMarkTheFirstCellsOfTheirItem) {
+    InfoEquip* main = ownFirstMaterials();
+    const int kindItem = pieceItemOfMain();
+    const int generalItem = GameManager::GetEquipPieceIdx(false, 5, static_cast<E_EQUIPMENTINDEX>(0));
+    ASSERT_GT(generalItem, 0);
+    ASSERT_NE(generalItem, kindItem);
+    addItem(kindItem, 1);
+    addItem(generalItem, 2);
+    EquipmentTranscendencePopup* shown = pickFirstMaterials(main);
+    // Both piece items come first, in item order, one entry per unit; then F3.
+    const EquipmentTranscendencePopup::List& list = shown->getListEquip();
+    ASSERT_EQ(list.size(), 4u);
+    std::vector<int> items;
+    for (std::size_t k = 0; k < 3; ++k) items.push_back(list.at(k)->item != nullptr ? list.at(k)->item->getIdx() : 0);
+    const int low = std::min(kindItem, generalItem);
+    const int high = std::max(kindItem, generalItem);
+    EXPECT_EQ(items, (std::vector<int>{low, low == kindItem ? high : low, high}));
+    EXPECT_EQ(ids(list).back(), 13u);
+    // Picking the last unit of the general item: redrawn, the mark goes to its first cell.
+    const std::size_t lastGeneral = list.at(2)->item->getIdx() == generalItem ? 2 : 1;
+    const std::size_t firstGeneral = lastGeneral == 2 ? 1 : 0;
+    shown->onClick_Cell(shown->listCell(lastGeneral));
+    ASSERT_EQ(shown->getListSelect2().size(), 1u);
+    shown->onClick_EquipmentInfo(nullptr);
+    shown->onClick_EquipmentInfo(nullptr);
+    std::vector<bool> picked;
+    for (std::size_t k = 0; k < list.size(); ++k) picked.push_back(shown->listCell(k)->getSelect());
+    std::vector<bool> expected(list.size(), false);
+    expected[firstGeneral] = true;
+    EXPECT_EQ(picked, expected);
+}
+
 TEST_F(TranscendenceTest, WithoutSecondMaterialsTwoEmptyEntriesLeadToTheMissingMaterials) {
     InfoEquip* main = ownFirstMaterials();
     UserInfo::getInstance().subEquip(13);
