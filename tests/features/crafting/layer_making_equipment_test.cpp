@@ -14,6 +14,7 @@
 #include "features/crafting/layer_making_tab.h"
 #include "features/crafting/making_fixture.h"
 #include "features/crafting/making_tab.h"
+#include "features/crafting/new_equip_making_popup.h"
 #include "features/inventory/layer_inven.h"
 #include "net/messages/packet_manager.h"
 #include "net/sound_manager.h"
@@ -756,6 +757,61 @@ TEST_F(LayerMakingEquipmentTest, APriceIsMetOnlyByAsMuchOwnedReadUnsigned) {
         EXPECT_EQ(cellOf(recipe)->getAlarm()->isVisible(), c.craftable);
         EXPECT_EQ(equipment->getTabAlarm(0)->isVisible(), c.craftable);
     }
+}
+
+TEST_F(LayerMakingEquipmentTest, ACellCountsBothPieceItemsOfItsSecondMaterialAndTheViewReadsKinds) {
+    // Second material (type, grade): piece items of the common or relic row plus the slot row.
+    struct Case {
+        int type;
+        int grade;
+        std::vector<std::pair<int, std::uint32_t>> held;
+        int pieces;
+    };
+    const std::vector<Case> cases = {
+        {1, 4, {{202, 3}, {212, 5}}, 8},
+        {13, 4, {{261, 2}, {221, 7}, {202, 100}}, 9},
+        {1, 4, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        freshTables();
+        for (const auto& [item, count] : c.held) addItem(item, count);
+        InfoMaking* recipe = addRecipe(1101, 1, 10, 1, 2101, 1, 0);
+        recipe->setMaterialType(2, c.type);
+        recipe->setMaterialIdx(2, c.grade);
+        openScene();
+        ASSERT_NE(cellOf(recipe), nullptr);
+        EXPECT_EQ(cellOf(recipe)->getSubPieceOnlyCount(), c.pieces);
+    }
+    // Type 101 reads the kind of the equipment record; any other type stands for itself.
+    tables().GetEquip(2101)->setSubType(7);
+    EXPECT_EQ(LayerMakingEquipment::getEquipType(3, 2101), 3);
+    EXPECT_EQ(LayerMakingEquipment::getEquipType(101, 2101), 7);
+    EXPECT_EQ(LayerMakingEquipment::getEquipType(101, 987654), 0);
+}
+
+TEST_F(LayerMakingEquipmentTest, ABrowsingTapOpensTheRecipesMakingPopupWhoseClosingRedrawsTheView) {
+    LayerMakingEquipment* equipment = showRAndQ();
+    CellMakingEquip* r = cellOf(recipeR);
+    ASSERT_NE(r, nullptr);
+    equipment->showSortList();
+    r->getMainButton()->runClickListener();
+    EXPECT_FALSE(equipment->getSortList()->isVisible());
+    NewEquipMakingPopup* popup = nullptr;
+    for (PopupBase* shown : GameSceneUI::getInstance()->popupList) {
+        if (auto* making = dynamic_cast<NewEquipMakingPopup*>(shown); making != nullptr && making->isVisible())
+            popup = making;
+    }
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getRecipe(), recipeR);
+    EXPECT_EQ(popup->getProduct(), tables().GetEquip(1101));
+    // What the popup changed shows once it closes.
+    UserInfo::getInstance().setItem(501, 1);
+    equipment->getInfoPanel()->setVisible(true);
+    popup->hidePopup();
+    EXPECT_EQ(equipment->getStoneCountLabel()->getString(), "1");
+    EXPECT_FALSE(equipment->getInfoPanel()->isVisible());
+    EXPECT_FALSE(r->getAlarm()->isVisible()) << "one part no longer pays for a make";
 }
 
 TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortEntriesAndCellsAsDrawn) {
