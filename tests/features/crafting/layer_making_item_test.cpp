@@ -18,7 +18,9 @@
 #include "features/crafting/making_material_select_popup.h"
 #include "features/crafting/making_tab.h"
 #include "item_generated.h"
+#include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
@@ -468,6 +470,23 @@ TEST_F(LayerMakingItemTest, TheBottomDotKeepsItsStateWhileTheCraftingButtonIsLoc
     setCraftingLock(true);
     stepSeconds(1.0f);
     EXPECT_FALSE(hud->getBottomAlarm(2));
+}
+
+// Both of a row's buttons sound their tap, the make button even when it only alerts.
+TEST_F(LayerMakingItemTest, ARowsButtonsSoundTheirTaps) {
+    constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
+    addBoxRow();
+    openScene();
+    // A sound asked for earlier is loaded on the next frame; let it land before forgetting it.
+    platform::Director::getInstance()->step(0.0f);
+    SoundManager::SoundUnload(kButtonSound);
+    row(0)->onClick_Buy(row(0)->getPriceButton());
+    EXPECT_TRUE(soundRequested(kButtonSound));
+    EXPECT_EQ(alertText(), "COMMON_1017/COMMON_420");
+    PopupManager::getInstance()->hideAlertPopup();
+    SoundManager::SoundUnload(kButtonSound);
+    row(0)->onClick_BoxInfo(row(0)->getBoxButton());
+    EXPECT_TRUE(soundRequested(kButtonSound));
 }
 
 // A summon ticket row names how many summons its ticket gives, unless it is one of the later

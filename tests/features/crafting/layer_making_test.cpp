@@ -15,6 +15,8 @@
 #include "features/crafting/layer_making_trans_material.h"
 #include "features/crafting/making_fixture.h"
 #include "features/crafting/making_tab.h"
+#include "net/sound_manager.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/layer_color.h"
 #include "scene/hud_popup_of.h"
 #include "scene/menu/menu_layer.h"
@@ -200,6 +202,26 @@ TEST_F(LayerMakingTest, AClosedItemBoxLockOnlyToastsItsMessage) {
     items->startCallback();
     EXPECT_EQ(toastText(), "level 933");
     EXPECT_FALSE(frame->getItemView()->isVisible());
+}
+
+// An open banner's tap sounds through the bar before the view opens; a locked one only toasts.
+TEST_F(LayerMakingTest, AnOpenBannerSoundsItsTapAndALockedOneOnlyToasts) {
+    constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
+    setLock(16, true);
+    setLock(33, false);
+    LayerMaking* frame = openScene();
+    openCraftingTab();
+    // A sound asked for earlier is loaded on the next frame; let it land before forgetting it.
+    platform::Director::getInstance()->step(0.0f);
+    SoundManager::SoundUnload(kButtonSound);
+    frame->getTabBar()->getTab(LayerMaking::MAKING_ITEM)->getButton()->runClickListener();
+    EXPECT_FALSE(soundRequested(kButtonSound));
+    EXPECT_EQ(toastText(), "level 933");
+    EXPECT_TRUE(frame->getTabBar()->isVisible());
+    frame->getTabBar()->getTab(LayerMaking::MAKING_TRANS_MATERIAL)->getButton()->runClickListener();
+    EXPECT_TRUE(soundRequested(kButtonSound));
+    EXPECT_FALSE(frame->getTabBar()->isVisible());
+    EXPECT_TRUE(frame->getTransMaterialView()->isVisible());
 }
 
 TEST_F(LayerMakingTest, TranscendenceClosesTheTabAndReopeningLandsOnTheBar) {
