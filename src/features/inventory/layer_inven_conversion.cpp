@@ -215,7 +215,7 @@ void LayerInven::showAllUnequipAllDeckPieces() {
 }
 
 void LayerInven::showAllUnequipAllDeckParts() {
-    openUsingPrompt("common_1283", [this] { showAllConversionToParts(); },
+    openUsingPrompt("common_2346", [this] { showAllConversionToParts(); },
                     [this] { showNotUsingEquipmentConversionToParts(); });
 }
 

@@ -111,8 +111,8 @@ TEST_F(LayerInvenConversionTest, AWornPieceAsksFirstAndEachChoiceSendsWhatItSays
         pressAlertYes();
         UsingEquipmentConversionPopup* asked = prompt();
         ASSERT_NE(asked, nullptr);
-        // The prompt shares the piece conversion's title, not the part alert's.
-        EXPECT_EQ(text(asked->getTitle()), "common_1283");
+        // The part conversion's own title; the piece conversion's prompt says "common_1283".
+        EXPECT_EQ(text(asked->getTitle()), "common_2346");
         EXPECT_EQ(text(asked->getContent()), "common_2686");
         EXPECT_EQ(text(asked->getFirstLabel()), "common_2687");
         EXPECT_EQ(text(asked->getSecondLabel()), "common_1360");
