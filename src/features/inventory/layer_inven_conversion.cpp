@@ -302,7 +302,11 @@ void LayerInven::sendDisassembleBatch(bool transferMaterial) {
 
 void LayerInven::sendTradeEquip() { sendDisassembleBatch(false); }
 
-void LayerInven::convertToTrMat() { sendDisassembleBatch(true); }
+// Raised for every batch: the batch after a reply must not run uncovered.
+void LayerInven::convertToTrMat() {
+    popups().showLoadingPopup(false, 0.0f);
+    sendDisassembleBatch(true);
+}
 
 void LayerInven::recvTradeEquip(const char* reply, const std::vector<std::uint32_t>&, bool transferMaterial) {
     // The message handler has applied a success (rewards, pieces, pass mission) and named a worn piece.

@@ -161,7 +161,6 @@ void LayerInven::onClick_ConvertToTrMat(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(inven_parts::kButtonSound);
     if (RewardPopup* rewards = RewardPopup::shared()) rewards->clearList();
     pendSelectedPieces();
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     convertToTrMat();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -226,16 +227,32 @@ TEST_F(LayerInvenConversionTest, AFailedPieceBatchAlertsAndItsOkReadsThePiecesAg
 TEST_F(LayerInvenConversionTest, NothingToSendAlertsAndItsOkEndsTheSelection) {
     own(3);
     makeLayer();
-    enterMode(LayerInven::MODE_COMPONENT);
     int ended = 0;
-    popups().showLoadingPopup(false, 0.0f);
-    layer->sendChangeExp([&ended] { ++ended; });
-    EXPECT_FALSE(popups().isLoadingPopup());
-    EXPECT_EQ(alertText(), "common_1017/common_1381");
-    pressAlertYes();
-    EXPECT_EQ(ended, 1);
-    EXPECT_EQ(layer->getConversionMode(), LayerInven::MODE_NONE);
-    EXPECT_EQ(transport->transferCount(), 0u);
+    const struct {
+        const char* name;
+        int mode;
+        std::function<void()> send;
+        int endSteps;  // the end step the part conversion hands on, run by the OK
+    } cases[] = {
+        {"parts", LayerInven::MODE_COMPONENT, [&] { layer->sendChangeExp([&ended] { ++ended; }); }, 1},
+        {"pieces", LayerInven::MODE_PIECE, [&] { layer->sendTradeEquip(); }, 0},
+        {"transfer material", LayerInven::MODE_TR_MAT, [&] { layer->convertToTrMat(); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ended = 0;
+        enterMode(c.mode);
+        ASSERT_TRUE(layer->getPendingList().empty());
+        popups().showLoadingPopup(false, 0.0f);
+        c.send();
+        EXPECT_FALSE(popups().isLoadingPopup());
+        EXPECT_EQ(alertText(), "common_1017/common_1381");
+        pressAlertYes();
+        EXPECT_EQ(ended, c.endSteps);
+        EXPECT_EQ(layer->getConversionMode(), LayerInven::MODE_NONE);
+        support::settleMainThread();
+        EXPECT_EQ(transport->transferCount(), 0u);
+    }
 }
 
 // The summary line's elements, left to right: label texts, and "name=image" for the badges.

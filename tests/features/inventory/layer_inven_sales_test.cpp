@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "data/rewards/struct_reward.h"
 #include "features/inventory/conversion_fixture.h"
 #include "support/language_texts.h"
 #include "ui/system_popup_parts.h"
@@ -151,17 +152,29 @@ TEST_F(LayerInvenSalesTest, PiecesBreakTwentyAtATimeFromTheEndAndEndInOneRewardP
 
 TEST_F(LayerInvenSalesTest, TransferMaterialAsksNothingSetsItsFlagAndAdvancesNoMission) {
     loadEssence(1, 5, 601, 1);
-    pieceModeWith(3, 5);
+    pieceModeWith(25, 5);
     enterMode(LayerInven::MODE_TR_MAT);
     selectAll();
+    // Something else lowers the cover as a batch's reward comes in; the next batch raises it again.
+    MessageScreens& screens = PacketManager::screens();
+    const auto keptReward = screens.addPopupReward;
+    std::vector<bool> coveredAtReply;
+    screens.addPopupReward = [&](const StructReward& reward) {
+        coveredAtReply.push_back(popups().isLoadingPopup());
+        popups().hideLoadingPopup(false);
+        if (keptReward) keptReward(reward);
+    };
     transport->script(kBreakUrl, breakReplyWith(127, {{3, 601, 1}}));
     layer->onClick_ConvertToTrMat(nullptr);
     EXPECT_FALSE(popups().isAlertPopup());
-    ASSERT_TRUE(runChain());
+    const bool ran = runChain();
+    screens.addPopupReward = keptReward;
+    ASSERT_TRUE(ran);
 
     const std::vector<platform::HttpTransfer> breaks = sentTo(kBreakUrl);
-    ASSERT_EQ(breaks.size(), 1u);
-    EXPECT_EQ(transferFlagOf(breaks[0]), std::make_pair(true, true));
+    ASSERT_EQ(breaks.size(), 2u);
+    EXPECT_EQ(coveredAtReply, (std::vector<bool>{true, true}));
+    for (const platform::HttpTransfer& sent : breaks) EXPECT_EQ(transferFlagOf(sent), std::make_pair(true, true));
     EXPECT_TRUE(passSteps.empty());
     RewardPopup* rewards = shownRewards();
     ASSERT_NE(rewards, nullptr);
