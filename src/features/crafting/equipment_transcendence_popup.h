@@ -159,6 +159,8 @@ private:
     InfoMaking* recipe = nullptr;
     InfoEquip* materialSample = nullptr;
     bool freeChoice = false;
+    // Whether the playing result effect reached its "white" moment; its end stands in when it never does.
+    bool resultWhiteSeen = true;
     platform::RefVector<CellItem> cellPool;
     List listEquip;
     List listSelect;

@@ -172,6 +172,7 @@ void EquipmentTranscendencePopup::transcendence() {
                 if (popup->resultEffect != nullptr) {
                     popup->resultEffect->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
                     popup->resultEffect->setPosition(popup->visibleSize.width / 2.0f, 0.0f);
+                    popup->resultWhiteSeen = false;
                     popup->resultEffect->setAnimation(1, "animation_transcend", false);
                 }
                 if (popup->effectText != nullptr) popup->effectText->setVisible(false);
@@ -202,6 +203,9 @@ void EquipmentTranscendencePopup::onClick_EffectWidget() {
 void EquipmentTranscendencePopup::spineComplete_EffectSpine(platform::TrackEntry*) {
     unscheduleUpdate();
     if (effectLayer != nullptr) effectLayer->setVisible(false);
+    // An effect without its "white" event still leads to the upgrade effect and the follow-up, which
+    // rebuild the lists: until then the picks name pieces the reply has already taken away.
+    if (!resultWhiteSeen) spineEvent_EffectSpine(nullptr, platform::SkeletonEvent{"white", 0.0f, 0, 0.0f, ""});
 }
 
 void EquipmentTranscendencePopup::spineEvent_EffectSpine(platform::TrackEntry*, const platform::SkeletonEvent& event) {
@@ -209,7 +213,9 @@ void EquipmentTranscendencePopup::spineEvent_EffectSpine(platform::TrackEntry*, 
         SoundManager::SoundEffectStart(ZubUtils::format("sound/ui/%s", event.stringValue));
         return;
     }
-    if (event.name != "white" || resultEquip == nullptr) return;
+    if (event.name != "white") return;
+    resultWhiteSeen = true;
+    if (resultEquip == nullptr) return;
     GameSceneUI* hud = GameSceneUI::getInstance();
     UpgradeEffect* upgrade = hud != nullptr ? hud->getUpgradeEffect() : nullptr;
     if (upgrade == nullptr) {

@@ -675,6 +675,36 @@ TEST_F(TranscendenceTest, SuccessAppliesTheReplyPlaysTheResultAndTakesThePieceFu
     EXPECT_FALSE(shown->isVisible());
 }
 
+// An effect file without its "white" event: the effect's end stands in for it, so the upgrade effect
+// shows and the follow-up still rebuilds the picks, which name pieces the reply took away.
+TEST_F(TranscendenceTest, AResultEffectWithoutItsWhiteEventStillLeadsToTheUpgradeEffectAtItsEnd) {
+    resources.write("res/ui/effect/spine_reinforce.json", R"({"bones": [{"name": "icon", "position": [10, 20]}],
+        "animations": [{"name": "animation_transcend", "duration": 2}]})");
+    addUpgrade(kMainIdx, 7, 8000, kMainIdx, 6, 1, kWeaponKinds, 6, 1);
+    InfoEquip* main = ownFirstMaterials();
+    addRecord(1003, 1, 3);
+    own(31, 1003, 5, 0);
+    own(32, 1003, 5, 1);
+    setGold(5000);
+    EquipmentTranscendencePopup* shown = pickFirstMaterials(main);
+    shown->onClick_AutoSelect(nullptr);
+    ASSERT_TRUE(sendAndAnswer(shown, gradeReply(0, 2000, 6)));
+    ASSERT_TRUE(shown->getEffectLayer()->isVisible());
+    UpgradeEffect* overlay = GameSceneUI::getInstance()->getUpgradeEffect();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->isVisible());
+
+    for (int frame = 0; frame < 30; ++frame) platform::Director::getInstance()->step(0.1f);
+    EXPECT_FALSE(shown->getEffectLayer()->isVisible());
+    ASSERT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->getEquip(), UserInfo::getInstance().getEquip(1u));
+    overlay->hidePopup();
+    EXPECT_TRUE(support::pumpMainThreadUntil([shown] { return shown->getListSelect().empty(); }));
+    ASSERT_NE(shown->getMainEquip(), nullptr);
+    EXPECT_EQ(shown->getMainEquip()->getGrade(), 6);
+    shown->hidePopup();
+}
+
 TEST_F(TranscendenceTest, TheNewGradeAndTheMainKindChooseTheCountersAndTheOfferTrigger) {
     struct Case {
         int kind;
