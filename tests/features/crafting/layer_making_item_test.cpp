@@ -489,6 +489,31 @@ TEST_F(LayerMakingItemTest, ARowsButtonsSoundTheirTaps) {
     EXPECT_TRUE(soundRequested(kButtonSound));
 }
 
+// Scrolling to a row sets the offset to the view's height less the row's place and its own height
+// (its box button's, 100 here), held inside the list: the last rows end at the list's bottom.
+TEST_F(LayerMakingItemTest, ScrollingToARowKeepsTheOffsetInsideTheList) {
+    for (int item = 9101; item <= 9106; ++item) {
+        addItem(item);
+        addMaking(1, item, 1, 100, 1);
+    }
+    openScene();
+    LayerMakingItem* view = itemView();
+    platform::ScrollView* scroll = view->getScrollView();
+    // Six rows of 336: the first sits at 1848, the third at 1176, the last at 168.
+    const float viewHeight = scroll->getViewSize().height;
+    ASSERT_LT(viewHeight, 1276.0f);
+    const struct {
+        std::size_t row;
+        float offset;
+    } cases[] = {{0, viewHeight - 1948.0f}, {2, viewHeight - 1276.0f}, {5, 0.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        scroll->setContentOffset(scroll->getMinContainerOffset());
+        view->moveItemScrollView(row(c.row));
+        EXPECT_FLOAT_EQ(scroll->getContentOffset().y, c.offset);
+    }
+}
+
 // A summon ticket row names how many summons its ticket gives, unless it is one of the later
 // tickets; other rows show their yield from two up.
 TEST_F(LayerMakingItemTest, ASummonTicketShowsItsSummonsAndOtherRowsTheirYield) {

@@ -18,6 +18,7 @@
 #include "net/sound_manager.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/layer_color.h"
+#include "platform/scene/scale9_sprite.h"
 #include "scene/hud_popup_of.h"
 #include "scene/menu/menu_layer.h"
 #include "state/user_info.h"
@@ -246,6 +247,19 @@ TEST_F(LayerMakingTest, TranscendenceClosesTheTabAndReopeningLandsOnTheBar) {
     openCraftingTab();
     EXPECT_TRUE(frame->getTabBar()->isVisible());
     EXPECT_TRUE(viewsHidden(frame));
+}
+
+TEST_F(LayerMakingTest, LeavingTheTabClosesTheEquipmentSortList) {
+    setLocks(0b111111);
+    LayerMaking* frame = openScene();
+    openCraftingTab();
+    frame->selectView(LayerMaking::MAKING_EQUIPMENT);
+    frame->getEquipmentView()->showSortList();
+    ASSERT_TRUE(frame->getEquipmentView()->getSortList()->isVisible());
+    // The crafting button again closes the tab.
+    openCraftingTab();
+    EXPECT_EQ(GameSceneUI::getInstance()->currentMenu, 0);
+    EXPECT_FALSE(frame->getEquipmentView()->getSortList()->isVisible());
 }
 
 TEST_F(LayerMakingTest, ALockedCraftingButtonToastsAndOpensNothing) {
