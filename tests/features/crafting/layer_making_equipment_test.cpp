@@ -814,6 +814,29 @@ TEST_F(LayerMakingEquipmentTest, ABrowsingTapOpensTheRecipesMakingPopupWhoseClos
     EXPECT_FALSE(r->getAlarm()->isVisible()) << "one part no longer pays for a make";
 }
 
+TEST_F(LayerMakingEquipmentTest, AnInjectionCarriesOnlyTheFreePiecesFoundWhenFewerThanReserved) {
+    LayerMakingEquipment* equipment = showRAndQ();
+    // A sixth piece of R's material is worn by a hero but held in no saved team: it counts as
+    // injectable, yet only free pieces are sent.
+    own(2101, 160, 1);
+    UserInfo& user = UserInfo::getInstance();
+    user.getEquip(160u)->setWearer(7);
+    equipment->onClick_SelectInject(nullptr);
+    chooseCount(cellOf(recipeR), 6, "COMMON_2335", 6);
+    std::vector<std::uint32_t> free = ownedIds(2101);
+    free.erase(std::remove(free.begin(), free.end(), 160u), free.end());
+    ASSERT_EQ(free.size(), 5u);
+    transport->script(kLayerMakingEquipmentInjectUrl, {injectReply(127, 6)});
+    const std::size_t before = transport->transferCount();
+    equipment->onClick_GoMake(nullptr);
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return alertText() == "COMMON_994/COMMON_2322"; }));
+    const auto requests = injects(before);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].second, free) << "the free pieces in owned order";
+    EXPECT_TRUE(user.isHaveEquip(160u));
+}
+
 TEST_F(LayerMakingEquipmentTest, TheViewOpenedFromItsBannerLaysOutHelpLinesSortEntriesAndCellsAsDrawn) {
     tabLocks();
     setLock(34, true);
