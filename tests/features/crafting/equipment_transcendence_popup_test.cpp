@@ -97,6 +97,17 @@ protected:
         MakingTest::TearDown();
     }
 
+    // P1 with its first materials, two grade-five pieces for the second group, a grade-seven row
+    // to go on to and the gold for both.
+    InfoEquip* ownGradeSixRun() {
+        addUpgrade(kMainIdx, 7, 8000, kMainIdx, 6, 1, kWeaponKinds, 6, 1);
+        InfoEquip* main = ownFirstMaterials();
+        addRecord(1003, 1, 3);
+        own(31, 1003, 5, 0);
+        own(32, 1003, 5, 1);
+        setGold(5000);
+        return main;
+    }
     static void addRecord(int idx, int mainKind, int subKind) {
         auto* record = new InfoEquip();
         record->setIndex(idx);
@@ -606,12 +617,7 @@ TEST_F(TranscendenceTest, RefusalsToastAndLeaveEverythingAsItWas) {
 }
 
 TEST_F(TranscendenceTest, SuccessAppliesTheReplyPlaysTheResultAndTakesThePieceFurther) {
-    addUpgrade(kMainIdx, 7, 8000, kMainIdx, 6, 1, kWeaponKinds, 6, 1);
-    InfoEquip* main = ownFirstMaterials();
-    addRecord(1003, 1, 3);
-    own(31, 1003, 5, 0);
-    own(32, 1003, 5, 1);
-    setGold(5000);
+    InfoEquip* main = ownGradeSixRun();
     std::optional<QuestCountsSeen> seen(std::in_place);
     EquipmentTranscendencePopup* shown = pickFirstMaterials(main);
     shown->onClick_AutoSelect(nullptr);
@@ -680,12 +686,7 @@ TEST_F(TranscendenceTest, SuccessAppliesTheReplyPlaysTheResultAndTakesThePieceFu
 TEST_F(TranscendenceTest, AResultEffectWithoutItsWhiteEventStillLeadsToTheUpgradeEffectAtItsEnd) {
     resources.write("res/ui/effect/spine_reinforce.json", R"({"bones": [{"name": "icon", "position": [10, 20]}],
         "animations": [{"name": "animation_transcend", "duration": 2}]})");
-    addUpgrade(kMainIdx, 7, 8000, kMainIdx, 6, 1, kWeaponKinds, 6, 1);
-    InfoEquip* main = ownFirstMaterials();
-    addRecord(1003, 1, 3);
-    own(31, 1003, 5, 0);
-    own(32, 1003, 5, 1);
-    setGold(5000);
+    InfoEquip* main = ownGradeSixRun();
     EquipmentTranscendencePopup* shown = pickFirstMaterials(main);
     shown->onClick_AutoSelect(nullptr);
     ASSERT_TRUE(sendAndAnswer(shown, gradeReply(0, 2000, 6)));
