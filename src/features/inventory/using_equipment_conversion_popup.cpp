@@ -27,7 +27,6 @@ UsingEquipmentConversionPopup* UsingEquipmentConversionPopup::create() {
         delete popup;
         return nullptr;
     }
-    popup->initUI();
     popup->autorelease();
     return popup;
 }

@@ -13,7 +13,8 @@ public:
     static constexpr const char* kName = "UsingEquipmentConversionPopup";
     using Step = std::function<void()>;
 
-    // Null when it cannot be made. The layout is built here, so setData may follow at once.
+    // Null when it cannot be made. The layout is built on the first show, so the opener shows it
+    // before setData.
     static UsingEquipmentConversionPopup* create();
 
     void initUI() override;

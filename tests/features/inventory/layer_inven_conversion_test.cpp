@@ -168,7 +168,11 @@ TEST_F(LayerInvenConversionTest, ThePromptsCloseButtonRunsNeitherChoice) {
 TEST_F(LayerInvenConversionTest, APromptButtonWithoutAStepOnlyRemovesThePopup) {
     UsingEquipmentConversionPopup* asked = UsingEquipmentConversionPopup::create();
     ASSERT_NE(asked, nullptr);
+    // Its layout waits for the first show.
+    EXPECT_EQ(asked->getTitle(), nullptr);
+    EXPECT_EQ(asked->getFirstButton(), nullptr);
     GameSceneUI::getInstance()->addPopup(asked, true);
+    ASSERT_NE(asked->getFirstButton(), nullptr);
     int runs = 0;
     asked->setData("t", "m", "a", {}, "b", [&runs] { ++runs; });
     asked->onClick_FirstBtn(nullptr);
