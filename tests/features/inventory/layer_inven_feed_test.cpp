@@ -63,12 +63,21 @@ TEST_F(LayerInvenFeedTest, SelectedPiecesFeedByMainKindAndGradeInTheComponentsMo
     loadExp(5, 4, 30);
     loadExp(1, 4, 7);
     InfoEquip* relic = own(4, 5);
-    own(4, 1);
+    InfoEquip* plain = own(4, 1);
     makeLayer();
     layer->onClick_ConvertToComponentMode(nullptr);
     layer->onClick_CellEquip(cellOfPiece(relic));
     EXPECT_EQ(row(0), "0");
     EXPECT_EQ(row(1), "30");
+    layer->onClick_CellEquip(cellOfPiece(plain));
+    EXPECT_EQ(row(0), "7");
+    EXPECT_EQ(row(1), "30");
+    // Leaving the mode keeps the numbers; the next computation overwrites them all.
+    layer->onClick_SelectCancel(nullptr);
+    EXPECT_EQ(row(0), "7");
+    layer->onClick_ConvertToComponentMode(nullptr);
+    EXPECT_EQ(row(0), "0");
+    EXPECT_EQ(row(1), "0");
 }
 
 TEST_F(LayerInvenFeedTest, TransferMaterialSlotsCountEachResultAndNothingOutsideTheSix) {
