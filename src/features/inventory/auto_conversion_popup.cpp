@@ -155,9 +155,11 @@ void AutoConversionPopup::initUI() {
         if (!button) continue;
         button->setName(entry.name);
         button->setText(Language::Lang(entry.key), 30.0f);
-        // The release text is outlined in black on its purple button.
-        if (entry.look == TextButton::TYPE_OUTLINED && button->label)
+        // Both texts are white and outlined in black here, whatever their button's own look.
+        if (button->label) {
+            button->label->setColor(platform::Color3B::WHITE);
             button->label->enableOutline(platform::Color4B::BLACK, 1);
+        }
         inven_parts::pressScale(button);
         button->setPosition(700.0f * entry.x, 65.0f);
         bottom->addChild(button);
