@@ -111,6 +111,8 @@ public:
     struct MainQuestNodes {
         platform::Scale9Sprite* panel = nullptr;
         ZubNode::ZubLabel* title = nullptr;
+        // The box stays; only its check mark tells a done quest.
+        platform::Sprite* checkBox = nullptr;
         platform::Sprite* check = nullptr;
         ZubNode::ZubLabel* goal = nullptr;
         ZubNode::ZubLabel* state = nullptr;

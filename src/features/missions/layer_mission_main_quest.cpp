@@ -84,13 +84,15 @@ void LayerMission::createMainQuestUI() {
     const float top = panelHeight;
     mainQuest.title = questLabel(panel, "", 30.0f, 30.0f, top - 45.0f);
     questLabel(panel, Language::Lang("common_1554"), 24.0f, 30.0f, top - 110.0f);
-    mainQuest.check = ui_nodes::sprite("res/ui/common/common_check_bg_1.png", kQuestScreen);
-    mainQuest.check->setPosition(45.0f, top - 150.0f);
-    panel->addChild(mainQuest.check, 2);
-    platform::Sprite* tick = ui_nodes::sprite("res/ui/common/common_check_1.png", kQuestScreen);
-    tick->setName("check");
-    tick->setPosition(mainQuest.check->getContentSize().width / 2.0f, mainQuest.check->getContentSize().height / 2.0f);
-    mainQuest.check->addChild(tick);
+    mainQuest.checkBox = ui_nodes::sprite("res/ui/common/common_check_bg_1.png", kQuestScreen);
+    mainQuest.checkBox->setPosition(45.0f, top - 150.0f);
+    panel->addChild(mainQuest.checkBox, 2);
+    mainQuest.check = ui_nodes::sprite("res/ui/common/common_check_1.png", kQuestScreen);
+    mainQuest.check->setName("check");
+    mainQuest.check->setPosition(mainQuest.checkBox->getContentSize().width / 2.0f,
+                                 mainQuest.checkBox->getContentSize().height / 2.0f);
+    mainQuest.check->setVisible(false);
+    mainQuest.checkBox->addChild(mainQuest.check);
     mainQuest.goal = questLabel(panel, "(0/0)", 24.0f, 75.0f, top - 150.0f);
     mainQuest.goal->setMaxScaleWidth(380.0f);
     mainQuest.state = questLabel(panel, "", 24.0f, kQuestPanelWidth - 110.0f, top - 150.0f, platform::Vec2(1.0f, 0.5f));

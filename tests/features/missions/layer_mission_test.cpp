@@ -9,6 +9,7 @@
 
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
+#include "data/guild/guild_records.h"
 #include "data/passes/info_chapter_pass_mission.h"
 #include "data/passes/pass_tables.h"
 #include "data/quests/info_quest_normal.h"
@@ -151,9 +152,8 @@ TEST_F(LayerMissionTest, TabsShareTheBarAndEveryListFitsBetweenItAndTheBottomPan
     }
 }
 
-TEST_F(LayerMissionTest, RedDotsFollowTheMainQuestThenTheChapterPassAndTheTownQuests) {
+TEST_F(LayerMissionTest, RedDotsFollowTheMainQuestThenTheChapterPassAndTheQuestsBehindOpenLocks) {
     addChapter(3);
-    setLock(4, true);
     auto* mission = new InfoChapterPassMission();
     mission->setIdx(7);
     mission->setOrder(1);
@@ -161,6 +161,9 @@ TEST_F(LayerMissionTest, RedDotsFollowTheMainQuestThenTheChapterPassAndTheTownQu
     GameManager::getInstance().passes().chapterPassMissionList.adopt(mission);
     auto* town = new InfoQuestNormal();
     town->setQuestCount(2);
+    auto* guild = new InfoGuildQuest();
+    guild->setIdx(3);
+    guild->setCount(3);
     UserInfo& user = UserInfo::getInstance();
     LayerMission* tab = openMissions();
     ASSERT_NE(tab, nullptr);
@@ -171,18 +174,30 @@ TEST_F(LayerMissionTest, RedDotsFollowTheMainQuestThenTheChapterPassAndTheTownQu
         int quest;
         int progress;
         bool passBought;
-        int townProgress;  // -1: no town quest taken
+        int townProgress;   // -1: no town quest taken
+        int guildProgress;  // -1: no guild quest
+        bool townLock;      // lock 4 open
+        bool guildLock;     // lock 1 open
         bool mainDot;
         bool townDot;
+        bool guildDot;
         bool bottomDot;
     } cases[] = {
-        {"nothing", 1, 0, false, -1, false, false, false},
-        {"main quest reached", 1, 30, false, -1, true, false, true},
-        {"pass reward waiting", 2, 0, true, -1, true, false, true},
-        {"pass reward but town done", 2, 0, true, 2, false, true, true},
-        {"town quest short", 2, 0, false, 1, false, false, false},
+        {"nothing", 1, 0, false, -1, -1, true, true, false, false, false, false},
+        {"main quest reached", 1, 30, false, -1, -1, true, true, true, false, false, true},
+        {"pass reward waiting", 2, 0, true, -1, -1, true, true, true, false, false, true},
+        {"pass reward but town done", 2, 0, true, 2, -1, true, true, false, true, false, true},
+        {"town quest short", 2, 0, false, 1, -1, true, true, false, false, false, false},
+        {"town done behind its lock", 2, 0, false, 2, -1, false, true, false, false, false, false},
+        {"guild quest done", 2, 0, false, -1, 3, true, true, false, false, true, true},
+        {"guild quest short", 2, 0, false, -1, 2, true, true, false, false, false, false},
+        {"guild done behind its lock", 2, 0, false, -1, 3, true, false, false, false, false, false},
+        {"pass reward but guild done", 2, 0, true, -1, 3, true, true, false, false, true, true},
     };
     for (const auto& c : cases) {
+        GameManager::getInstance().guide().contentLockList.clear();
+        setLock(4, c.townLock);
+        setLock(1, c.guildLock);
         user.mainQuestIdx = c.quest;
         user.mainQuestCount = c.progress;
         user.setChapterPassBuy(c.passBought);
@@ -193,13 +208,21 @@ TEST_F(LayerMissionTest, RedDotsFollowTheMainQuestThenTheChapterPassAndTheTownQu
             town->setProgress(c.townProgress);
             user.addQuestNormal(town);
         }
+        user.guildQuests.clear();
+        if (c.guildProgress >= 0) {
+            guild->setProgress(c.guildProgress);
+            user.guildQuests.pushBack(guild);
+        }
         tab->setLayerMissionAlarms();
         EXPECT_EQ(tab->getTabAlarm(LayerMission::MAIN_QUEST)->isVisible(), c.mainDot) << c.name;
         EXPECT_EQ(tab->getTabAlarm(LayerMission::TOWN_QUEST)->isVisible(), c.townDot) << c.name;
+        EXPECT_EQ(tab->getTabAlarm(LayerMission::GUILD_QUEST)->isVisible(), c.guildDot) << c.name;
         EXPECT_EQ(hud->getBottomAlarm(static_cast<int>(E_MENU::MISSIONS)), c.bottomDot) << c.name;
     }
     user.clearQuestNormals();
+    user.guildQuests.clear();
     town->release();
+    guild->release();
 }
 
 TEST_F(LayerMissionTest, RewardCellsCentreOnThePanelAndEveryFourthQuestOfTwelveShowsTwo) {
@@ -264,6 +287,8 @@ TEST_F(LayerMissionTest, GoalStateAndActionFollowTheProgressAndTheQuestType) {
         EXPECT_EQ(nodes.goal->getString(), c.goal) << c.quest;
         EXPECT_EQ(nodes.state->getString(), Language::Lang(c.state)) << c.quest;
         EXPECT_EQ(nodes.actionLabel->getString(), Language::Lang(c.action)) << c.quest;
+        // The empty box shows while the quest runs; its check mark only once it is done.
+        EXPECT_TRUE(nodes.checkBox->isVisible()) << c.quest;
         EXPECT_EQ(nodes.check->isVisible(), c.done) << c.quest;
         EXPECT_EQ(nodes.doneLine->isVisible(), c.done) << c.quest;
         EXPECT_EQ(nodes.mapButton->isVisible(), !c.done) << c.quest;
@@ -279,6 +304,7 @@ TEST_F(LayerMissionTest, GoalStateAndActionFollowTheProgressAndTheQuestType) {
     EXPECT_EQ(nodes.title->getString(), Language::Lang("common_1395"));
     EXPECT_FALSE(nodes.actionButton->isEnabled());
     EXPECT_EQ(nodes.goal->getString(), "");
+    EXPECT_FALSE(nodes.check->isVisible());
     EXPECT_FALSE(nodes.mapButton->isVisible());
 }
 
