@@ -175,6 +175,7 @@ void PacketManager::Item::disassembleUserEquipment(const std::vector<std::uint32
         [ids, transferMaterial, callback](const VerifiedReply<proto::proto_disassembleUserEquipmentReply>& reply) {
             if (reply.succeeded()) {
                 applyTrade(*reply, ids, !transferMaterial, true);
+                MessageScreens::call(screens().drawTopInfo);
             } else if (reply.result() == equipment_replies::kWornPiece) {
                 equipment_replies::reportWornPiece(reply->rewards());
             }

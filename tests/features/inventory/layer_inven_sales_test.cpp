@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -65,8 +66,14 @@ protected:
         MessageScreens& screens = PacketManager::screens();
         keptPassCounter = screens.addUserPassQuestCount;
         screens.addUserPassQuestCount = [this](int type, int amount) { passSteps.push_back({type, amount}); };
+        keptTopBar = screens.drawTopInfo;
+        screens.drawTopInfo = [this] {
+            ++topBarDraws;
+            if (keptTopBar) keptTopBar();
+        };
     }
     void TearDown() override {
+        PacketManager::screens().drawTopInfo = keptTopBar;
         PacketManager::screens().addUserPassQuestCount = keptPassCounter;
         LayerInvenConversionTest::TearDown();
     }
@@ -116,6 +123,8 @@ protected:
 
     std::vector<std::pair<int, int>> passSteps;
     MessageScreens::QuestCounter keptPassCounter;
+    int topBarDraws = 0;
+    std::function<void()> keptTopBar;
 };
 
 TEST_F(LayerInvenSalesTest, PiecesBreakTwentyAtATimeFromTheEndAndEndInOneRewardPopup) {
@@ -139,6 +148,8 @@ TEST_F(LayerInvenSalesTest, PiecesBreakTwentyAtATimeFromTheEndAndEndInOneRewardP
     EXPECT_EQ(brokenIdsOf(breaks[2]), std::vector<std::uint32_t>(backwards.begin() + 40, backwards.end()));
     for (const platform::HttpTransfer& sent : breaks) EXPECT_FALSE(transferFlagOf(sent).first);
     EXPECT_EQ(passSteps, (std::vector<std::pair<int, int>>(3, {kBreakMission, 1})));
+    // The top bar is redrawn after each batch's rewards.
+    EXPECT_EQ(topBarDraws, 3);
 
     RewardPopup* rewards = shownRewards();
     ASSERT_NE(rewards, nullptr);
