@@ -10,7 +10,6 @@
 #include "features/inventory/layer_inven_parts.h"
 #include "features/town/town_storage_popup.h"
 #include "net/messages/packet_manager_storage.h"
-#include "net/sound_manager.h"
 #include "net/zub_analytics_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/scene/scale9_sprite.h"
@@ -234,7 +233,6 @@ void InventoryBuyPopup::countingRestAdsTime() {
 }
 
 void InventoryBuyPopup::onClick_buyBtn(ZubNode::ZubButtonItem*) {
-    SoundManager::SoundEffectStart(inven_parts::kButtonSound);
     PopupManager* popups = PopupManager::getInstance();
     if (gemBag() >= bagSetting(E_SETTING::BAG_EXTRA_MAX)) {
         popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
@@ -246,7 +244,6 @@ void InventoryBuyPopup::onClick_buyBtn(ZubNode::ZubButtonItem*) {
 }
 
 void InventoryBuyPopup::onClick_adsBtn(ZubNode::ZubButtonItem*) {
-    SoundManager::SoundEffectStart(inven_parts::kButtonSound);
     PopupManager* popups = PopupManager::getInstance();
     if (advertBag() >= bagSetting(E_SETTING::ADS_INVENTORY_MAXIMUM)) {
         popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),

@@ -30,6 +30,7 @@
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/scripted_transport.h"
+#include "support/sound_probe.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/rewarded_video.h"
@@ -314,7 +315,8 @@ TEST_F(InventoryPopupsTest, BuyingSendsTheGemExtensionOnlyWithTheGemsAndBelowThe
         SCOPED_TRACE(c.what);
         UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), c.gems);
         InventoryBuyPopup* popup = openBag(c.gemBag, 10);
-        popup->onClick_buyBtn(nullptr);
+        // The press itself is silent; only an alert it raises sounds.
+        EXPECT_FALSE(support::playsSound("sound/ui/ui_button.mp3", [popup] { popup->onClick_buyBtn(nullptr); }));
         EXPECT_EQ(alertText(), c.alert);
         if (popups().isAlertPopup()) answerAlert(true);
         ASSERT_TRUE(support::pumpMainThreadUntil([&] { return bagRequests().size() >= c.sent; }));
@@ -362,7 +364,7 @@ TEST_F(InventoryPopupsTest, AVideoNotWatchedSendsNothingAndAWatchedOneSendsTheAd
         SCOPED_TRACE(c.what);
         popups().hideToastPopup();
         InventoryBuyPopup* popup = openBag(30, 10);
-        popup->onClick_adsBtn(nullptr);
+        EXPECT_FALSE(support::playsSound("sound/ui/ui_button.mp3", [popup] { popup->onClick_adsBtn(nullptr); }));
         ASSERT_TRUE(pendingVideo);
         EXPECT_TRUE(popups().isLoadingPopup());
         rewarded_video::ResultCallback video = std::move(pendingVideo);
