@@ -24,7 +24,9 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
 #include "ui/popup_manager.h"
+#include "ui/popups/resource_popup.h"
 #include "ui/toast_popup_parts.h"
 
 namespace {
@@ -105,10 +107,10 @@ protected:
                                        }),
                                        ""});
     }
-    void answerInfo(const std::vector<std::int32_t>& orders) {
+    void answerInfo(const std::vector<std::int32_t>& orders, bool bought = false) {
         transport->script(kInfoUrl, {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                                          return proto::Createproto_readChapterPassReplyDirect(fbb, kPassType, kChapterPassIdx,
-                                                                                              false, &orders);
+                                                                                              bought, &orders);
                                      }),
                                      ""});
     }
@@ -119,18 +121,39 @@ protected:
         }
         return found;
     }
-    // The title of the reward toast shown now, empty when none.
-    static std::string rewardToastTitle() {
+    // The panel of the reward toast shown now, null when none.
+    static platform::Node* rewardToastPanel() {
         platform::Node* host = PopupManager::getInstance()->getCurrentScene();
-        if (host == nullptr) return {};
+        if (host == nullptr) return nullptr;
         for (platform::Node* child : host->getChildren()) {
             if (child->getLocalZOrder() != PopupManager::kToastZOrder) continue;
-            platform::Node* dim = child->getChildByTag(150);
-            platform::Node* panel = dim != nullptr && dim->isVisible() ? dim->getChildByTag(151) : nullptr;
-            auto* title = panel ? panel->getChildByTag<ZubNode::ZubLabel>(toast_popup::kRewardTitleTag) : nullptr;
-            if (title != nullptr) return title->getString();
+            platform::Node* dim = child->getChildByTag(toast_popup::kRewardDimTag);
+            if (dim != nullptr && dim->isVisible()) return dim->getChildByTag(toast_popup::kRewardPanelTag);
         }
-        return {};
+        return nullptr;
+    }
+    // The title of the reward toast shown now, empty when none.
+    static std::string rewardToastTitle() {
+        platform::Node* panel = rewardToastPanel();
+        auto* title = panel ? panel->getChildByTag<ZubNode::ZubLabel>(toast_popup::kRewardTitleTag) : nullptr;
+        return title != nullptr ? title->getString() : std::string();
+    }
+    // The rewards the reward toast lists now, as (kind, index, count).
+    static std::vector<std::vector<int>> rewardToastRewards() {
+        std::vector<std::vector<int>> shown;
+        platform::Node* panel = rewardToastPanel();
+        if (panel == nullptr) return shown;
+        for (platform::Node* node : panel->getChildren()) {
+            const auto* cell = dynamic_cast<CellItem*>(node);
+            if (cell != nullptr && cell->isVisible())
+                shown.push_back({cell->getRewardType(), cell->getRewardIndex(), cell->getRewardCount()});
+        }
+        return shown;
+    }
+    // Only the sounds started after this count.
+    static void forgetSounds() {
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
     }
     static bool pumpUntilCoverLifts() {
         return support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
@@ -203,6 +226,8 @@ TEST_F(ChapterPassMissionTest, AClaimShowsItsRewardsMarksTheRowAndReadsThePassAg
     ASSERT_TRUE(pumpUntilCoverLifts());
 
     EXPECT_EQ(rewardToastTitle(), "claimed");
+    // The server's reward list, not the mission's record: 100 of goods 1.
+    EXPECT_EQ(rewardToastRewards(), (std::vector<std::vector<int>>{{1, 1, 100}}));
     EXPECT_FALSE(cell->getTakeButton()->isVisible());
     EXPECT_TRUE(cell->getFlag()->isVisible());
     EXPECT_EQ(UserInfo::getInstance().chapterPassOrders, (std::vector<int>{1, 2}));
@@ -219,8 +244,7 @@ TEST_F(ChapterPassMissionTest, OverTheMissionTabTheScreenSlidesInWithTheOpenSoun
     stepSeconds(0.5f);
     ASSERT_TRUE(missions->isShowing());
     // Only what the pass button starts counts from here.
-    platform::AudioEngine::getInstance().reset();
-    SoundManager::SoundUnload();
+    forgetSounds();
     auto* screen = dynamic_cast<LayerChapterPassMission*>(
         hud->getLayerPopup(static_cast<E_MENU>(LayerChapterPassMission::kMenuType)));
     ASSERT_NE(screen, nullptr);
@@ -308,6 +332,62 @@ TEST_F(ChapterPassMissionTest, MoreMissionsAddRowsAndFewerHideTheSpareOnes) {
     EXPECT_EQ(view->getContainerSize().height, view->getViewSize().height);
 }
 
+TEST_F(ChapterPassMissionTest, TheRewardButtonOpensTheRewardsInformation) {
+    LayerChapterPassMission* screen = openPass();
+    ASSERT_NE(screen, nullptr);
+    forgetSounds();
+    // Mission 2 gives 100 of item 1.
+    screen->getCells()[1]->onClick_Item(nullptr);
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    ResourcePopup* popup = ResourcePopup::shared();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->getReward().type, 3);
+    EXPECT_EQ(popup->getReward().index, 1);
+    EXPECT_EQ(popup->getReward().count, 100);
+    EXPECT_EQ(popup->getKind(), CellItem::CELLITEM_REWARD);
+    EXPECT_FALSE(popup->getPassNote());
+}
+
+TEST_F(ChapterPassMissionTest, ClosingOverTheMissionTabRedrawsItsTicketFromTheClaims) {
+    LayerMission* missions = openMissions();
+    ASSERT_NE(missions, nullptr);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    UserInfo::getInstance().setChapterPassBuy(true);
+    hud->currentMenu = static_cast<int>(E_MENU::MISSIONS);
+    hud->drawMenuLayer();
+    stepSeconds(0.5f);
+    const platform::Sprite* alarm = missions->getChapterNodes().ticketAlarm;
+    ASSERT_NE(alarm, nullptr);
+    // Mission 2 waits on quest 9, behind the player's 10, and is not taken yet.
+    ASSERT_TRUE(alarm->isVisible());
+    auto* screen = dynamic_cast<LayerChapterPassMission*>(
+        hud->getLayerPopup(static_cast<E_MENU>(LayerChapterPassMission::kMenuType)));
+    ASSERT_NE(screen, nullptr);
+    answerInfo({1}, true);
+    missions->onClick_ChapterPass(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return screen->isVisible(); }));
+    stepSeconds(0.25f);
+
+    answerClaim(127);
+    answerInfo({1, 2}, true);
+    screen->getCells()[1]->onClick_Take(nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kInfoUrl).size() >= 2; }));
+    ASSERT_TRUE(pumpUntilCoverLifts());
+    ASSERT_EQ(UserInfo::getInstance().chapterPassOrders, (std::vector<int>{1, 2}));
+    // Only the screen over it was redrawn so far.
+    ASSERT_TRUE(alarm->isVisible());
+
+    forgetSounds();
+    ASSERT_NE(screen->getCloseButton(), nullptr);
+    screen->onClick_Close(nullptr);
+    EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    stepSeconds(0.5f);
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_TRUE(missions->isVisible());
+    // Nothing is due any more once the tab under it is redrawn.
+    EXPECT_FALSE(alarm->isVisible());
+}
 
 TEST_F(ChapterPassMissionTest, TheRewardButtonIsSizedToItsPictureAndTheCloseButtonSitsInTheCorner) {
     resources.writePng("res/ui/equip/equip_icon_bg_hexagon_5.png", 100, 120);
