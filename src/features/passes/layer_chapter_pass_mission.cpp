@@ -54,7 +54,6 @@ constexpr float kChapterPassPitchGap = 4.0f;
 constexpr float kRewardButtonSize = 0.76f;
 // The close button's centre, in from the top-right corner.
 constexpr float kCloseInset = 10.0f;
-const platform::Color3B kChapterPassLight(247, 245, 235);
 const platform::Color3B kChapterPassBrown(94, 72, 50);
 const platform::Color3B kChapterPassYellow(246, 206, 44);
 const platform::Color3B kChapterPassWhite(255, 255, 255);
@@ -321,7 +320,7 @@ void LayerChapterPassMission::initUI() {
     addChild(banner, 1);
     const platform::Size bannerSize(banner->getContentSize().width * 2.0f, banner->getContentSize().height * 2.0f);
 
-    passTitle = chapterPassLabel("", 28.0f, kChapterPassLight, platform::TextHAlignment::LEFT, kMiddleLeft);
+    passTitle = chapterPassLabel("", 28.0f, kChapterPassWhite, platform::TextHAlignment::LEFT, kMiddleLeft);
     passTitle->setMaxScaleWidth(std::max(bannerSize.width * 0.3f, 1.0f));
     passTitle->setPosition(left, height - 36.0f);
     addChild(passTitle, 2);
@@ -339,13 +338,13 @@ void LayerChapterPassMission::initUI() {
     valueLabel->setPosition(left + ribbonWidth + 10.0f, height - 110.0f + 4.0f);
     addChild(valueLabel, 3);
 
-    bonusLabel = chapterPassLabel(Language::Lang("common_3071"), 28.0f, kChapterPassLight, platform::TextHAlignment::LEFT,
+    bonusLabel = chapterPassLabel(Language::Lang("common_3071"), 28.0f, kChapterPassWhite, platform::TextHAlignment::LEFT,
                                   kMiddleLeft);
     bonusLabel->setMaxScaleWidth(100.0f);
     bonusLabel->setPosition(left + 2.0f * ribbonWidth, height - 110.0f);
     addChild(bonusLabel, 3);
 
-    sheetCaption = chapterPassLabel(Language::Lang("common_3070"), 28.0f, kChapterPassLight,
+    sheetCaption = chapterPassLabel(Language::Lang("common_3070"), 28.0f, kChapterPassWhite,
                                     platform::TextHAlignment::LEFT, kMiddleLeft);
     sheetCaption->setMaxScaleWidth(std::max(bannerSize.width * 0.3f, 1.0f));
     sheetCaption->setPosition(left + 20.0f, height - 0.54f * bannerSize.height);
@@ -356,7 +355,7 @@ void LayerChapterPassMission::initUI() {
     sheetLabel->setPosition(width * 0.8f, sheetCaption->getPositionY() - 40.0f);
     addChild(sheetLabel, 2);
 
-    sheetUnit = chapterPassLabel(Language::Lang("common_3072"), 28.0f, kChapterPassLight, platform::TextHAlignment::LEFT,
+    sheetUnit = chapterPassLabel(Language::Lang("common_3072"), 28.0f, kChapterPassWhite, platform::TextHAlignment::LEFT,
                                  kMiddleLeft);
     sheetUnit->setMaxScaleWidth(100.0f);
     sheetUnit->setPosition(width * 0.8f + 10.0f, sheetLabel->getPositionY());

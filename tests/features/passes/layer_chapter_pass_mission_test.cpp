@@ -53,6 +53,9 @@ protected:
         texts["chapter_mission"] = "clear chapter %d";
         texts["str_pirupub_66"] = "sheet %d";
         texts["pass_title"] = "The pass";
+        texts["common_3071"] = "bonus";
+        texts["common_3070"] = "sheets";
+        texts["common_3072"] = "unit";
         Language::SetTextTable(0, texts);
         addQuest(8, 2, 1);
         addQuest(9, 3, 1);
@@ -149,6 +152,14 @@ protected:
                 shown.push_back({cell->getRewardType(), cell->getRewardIndex(), cell->getRewardCount()});
         }
         return shown;
+    }
+    // The screen's own label showing `text`.
+    static ZubNode::ZubLabel* labelShowing(platform::Node* screen, const std::string& text) {
+        for (platform::Node* child : screen->getChildren()) {
+            auto* label = dynamic_cast<ZubNode::ZubLabel*>(child);
+            if (label != nullptr && label->getString() == text) return label;
+        }
+        return nullptr;
     }
     // Only the sounds started after this count.
     static void forgetSounds() {
@@ -406,6 +417,21 @@ TEST_F(ChapterPassMissionTest, TheRewardButtonIsSizedToItsPictureAndTheCloseButt
     EXPECT_EQ(cell->getRewardIcon()->getPosition(), platform::Vec2(38.0f, 45.6f));
     EXPECT_EQ(cell->getRewardAmount()->getPosition(), platform::Vec2(76.0f * 0.9f, 10.0f));
     EXPECT_FLOAT_EQ(cell->getMissionLabel()->getPositionX(), 100.0f + 38.0f + 30.0f);
+
+    // Only the value and the sheet count are yellow; the title and the captions keep white.
+    struct Colour {
+        const char* text;
+        platform::Color3B colour;
+    };
+    const Colour colours[] = {{"The pass", platform::Color3B(255, 255, 255)}, {"bonus", platform::Color3B(255, 255, 255)},
+                              {"sheets", platform::Color3B(255, 255, 255)},   {"unit", platform::Color3B(255, 255, 255)},
+                              {"250%", platform::Color3B(246, 206, 44)},      {"sheet 6", platform::Color3B(246, 206, 44)}};
+    for (const Colour& c : colours) {
+        SCOPED_TRACE(c.text);
+        const ZubNode::ZubLabel* label = labelShowing(screen, c.text);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getColor(), c.colour);
+    }
 
     // The close button is centred 10 in from the screen's top-right corner.
     ASSERT_NE(screen->getCloseButton(), nullptr);
