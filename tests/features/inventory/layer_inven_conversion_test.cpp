@@ -90,18 +90,24 @@ TEST_F(LayerInvenConversionTest, AWornPieceAsksFirstAndEachChoiceSendsWhatItSays
         std::size_t feeds;
         bool wornSent;
         const char* toast;
+        bool everyPieceWorn = false;
     };
     const Case cases[] = {
         {"unworn only", false, 0, 1, false, nullptr},
         {"all, teams saved", true, 127, 1, true, nullptr},
         {"all, save refused", true, 5, 0, false, "error 5"},
+        // Leaving the worn pieces out leaves nothing: the send step says so and sends nothing.
+        {"unworn only, every piece worn", false, 0, 0, false, nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::uint32_t> ids;
         for (const InfoEquip* piece : partModeWith(3, 3)) ids.push_back(piece->getUniqueId());
         const std::uint32_t worn = ids[1];
-        UserInfo::getInstance().getDeckInfoByIdx(2)->setEquipments(R"([{"idx":11,"e3":)" + std::to_string(worn) + "}]");
+        std::string slots = R"("e3":)" + std::to_string(worn);
+        if (c.everyPieceWorn)
+            slots += R"(,"e1":)" + std::to_string(ids[0]) + R"(,"e5":)" + std::to_string(ids[2]);
+        UserInfo::getInstance().getDeckInfoByIdx(2)->setEquipments(R"([{"idx":11,)" + slots + "}]");
         transport->script(kFeedUrl, feedReply(127, 3));
         transport->script(kSaveUrl, saveReply(c.saveResult));
         const std::size_t feedsBefore = sentTo(kFeedUrl).size();
@@ -144,8 +150,52 @@ TEST_F(LayerInvenConversionTest, AWornPieceAsksFirstAndEachChoiceSendsWhatItSays
             EXPECT_EQ(body->slots()->Get(0)->text()->str(), R"([{"idx":11,"e3":0}])");
         }
         if (c.toast) { EXPECT_EQ(toasts().back(), c.toast); }
+        if (c.everyPieceWorn) {
+            EXPECT_EQ(alertText(), "common_1017/common_1381");
+            pressAlertYes();
+            EXPECT_EQ(layer->getConversionMode(), LayerInven::MODE_NONE);
+            // The team keeps its pieces.
+            EXPECT_NE(UserInfo::getInstance().getDeckInfoByIdx(2)->getEquipments().find(std::to_string(worn)),
+                      std::string::npos);
+        }
         endConversionCase(layer, ids);
     }
+}
+
+// The item feed's end step runs whatever the reply says, so a refusal still lifts the cover, and
+// the picks it fed are gone rather than sent again at count 0.
+TEST_F(LayerInvenConversionTest, ARefusedItemConversionStillEndsInTheResultStep) {
+    Language::TextTable texts = testing_support::currentTexts();
+    for (const char* key : {"common_2341", "common_2342"}) texts[key] = key;
+    Language::SetTextTable(0, texts);
+    constexpr int kPiece = 212;
+    loadItemRow(kPiece, 0, 5, true);
+    InfoItem* item = holdItem(kPiece, 10);
+    makeLayer();
+    layer->setCurrentTab(LayerInven::TAB_ITEM);
+    layer->drawTapInfo();
+    enterMode(LayerInven::MODE_COMPONENT);
+    layer->onCountChosen(cellOfItem(LayerInven::TAB_ITEM, kPiece), 7);
+    transport->script(kFeedUrl, feedReply(13));
+    layer->convertToComponent();
+    EXPECT_EQ(alertText(), "common_2342/common_2343");
+    pressAlertYes();
+    ASSERT_TRUE(runChain());
+
+    EXPECT_EQ(sentTo(kFeedUrl).size(), 1u);
+    EXPECT_FALSE(popups().isLoadingPopup());
+    EXPECT_EQ(toasts(), std::vector<std::string>{"common_988"});
+    // Nothing was gained, so the result popup has nothing to show.
+    EXPECT_EQ(shownRewards(), nullptr);
+    EXPECT_EQ(item->getCount(), 10u);
+    EXPECT_TRUE(layer->getPickedItems().empty());
+    EXPECT_EQ(layer->getConversionMode(), LayerInven::MODE_COMPONENT);
+
+    popups().hideAlertPopup();
+    layer->convertToComponent();
+    EXPECT_EQ(alertText(), "common_1017/common_2341");
+    support::settleMainThread();
+    EXPECT_EQ(sentTo(kFeedUrl).size(), 1u);
 }
 
 TEST_F(LayerInvenConversionTest, ThePromptsCloseButtonRunsNeitherChoice) {
