@@ -534,6 +534,45 @@ TEST_F(LayerInvenSalesTest, AnItemSaleSetsTheCountsAddsTheGoldAndEndsTheSelectio
     EXPECT_EQ(layer->getConversionMode(), LayerInven::MODE_NONE);
 }
 
+TEST_F(LayerInvenSalesTest, ARefusedItemSaleKeepsTheCountsAndOnlyResultSixSaysWhy) {
+    loadItemRow(301, 0, 5, true, 5);
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        int result;
+        const char* alert;  // or none: the refusal ends silently
+    } cases[] = {{6, "common_1017/common_988"}, {3, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        holdItem(301, 4);
+        user.setGoods(static_cast<int>(E_GOODS::GOLD), 10);
+        makeLayer();
+        layer->setCurrentTab(LayerInven::TAB_ITEM);
+        layer->drawTapInfo();
+        enterMode(LayerInven::MODE_COMPONENT);
+        cellOfItem(LayerInven::TAB_ITEM, 301)->setSelect(true);
+        const std::size_t toastsBefore = toasts().size();
+        transport->script(kSellItemUrl, {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                             const std::vector<proto::proto_resourceInfo> left{{3, 301, 0}};
+                                             return proto::Createproto_sellUserItemReplyDirect(
+                                                 fbb, static_cast<std::uint8_t>(c.result), 20, &left);
+                                         }),
+                                         ""});
+        layer->sendSellItem();
+        ASSERT_TRUE(runChain());
+        EXPECT_EQ(user.getItemCount(301), 4u);
+        EXPECT_EQ(user.getGoods(static_cast<int>(E_GOODS::GOLD)), 10u);
+        EXPECT_EQ(layer->getConversionMode(), LayerInven::MODE_COMPONENT);
+        EXPECT_EQ(toasts().size(), toastsBefore);
+        if (c.alert) {
+            EXPECT_EQ(alertText(), c.alert);
+        } else {
+            EXPECT_FALSE(popups().isAlertPopup());
+        }
+        popups().hideAlertPopup();
+        layer->removeFromParent();
+    }
+}
+
 TEST_F(LayerInvenSalesTest, TheSortListSetsTheKindOrTheClassFilterByItsTag) {
     makeLayer();
     ZubNode::ZubButtonItem* kind = ZubNode::ZubButtonItem::create("res/ui/common/common_check_1.png", {});
