@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/guild/guild_records.h"
@@ -25,6 +26,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/quest_progress_new.h"
+#include "scene/tutorial/tutorial_layer.h"
 #include "support/finished_buffer.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_sprite_button.h"
@@ -306,6 +308,61 @@ TEST_F(LayerMissionTest, GoalStateAndActionFollowTheProgressAndTheQuestType) {
     EXPECT_EQ(nodes.goal->getString(), "");
     EXPECT_FALSE(nodes.check->isVisible());
     EXPECT_FALSE(nodes.mapButton->isVisible());
+}
+
+TEST_F(LayerMissionTest, TheTutorialArrowPointsAtTheActionButtonOnlyEarlyOutsideDungeonsWithoutAutoPlayOrTutorial) {
+    addChapter(3);
+    resources.write("res/ui/effect/tutorial.json", R"({"animations": [{"name": "tutorial_arrow", "duration": 1}]})");
+    resources.write("res/ui/effect/tutorial.atlas", "");
+    GameManager::SetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX, 2.0f);
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    platform::SkeletonAnimation* arrow = tab->getMainQuestNodes().arrow;
+    ASSERT_NE(arrow, nullptr);
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    ASSERT_NE(tutorial, nullptr);
+    const bool tutorialWasVisible = tutorial->isVisible();
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        const char* name;
+        int quest;
+        bool autoPlay;
+        int fieldType;
+        bool tutorialShown;
+        bool arrowShown;
+    } cases[] = {
+        {"every condition holds", 2, false, 1, false, true},
+        {"main quest auto play on", 2, true, 1, false, false},
+        {"past the pointed-out quest", 3, false, 1, false, false},
+        {"on a dungeon field", 1, false, 4, false, false},
+        {"the tutorial is showing", 1, false, 1, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tab->setVisibleArrowAni(false);
+        user.mainQuestIdx = c.quest;
+        user.setMainQuestAutoEnabled(c.autoPlay);
+        GameScene::getInstance()->setCurrentFieldType(c.fieldType);
+        tutorial->setVisible(c.tutorialShown);
+        tab->showMissionLayer(LayerMission::MAIN_QUEST);
+        EXPECT_EQ(arrow->isVisible(), c.arrowShown);
+    }
+    // Shown once, a redraw leaves it running even when a condition no longer holds.
+    tab->setVisibleArrowAni(false);
+    user.mainQuestIdx = 1;
+    user.setMainQuestAutoEnabled(false);
+    GameScene::getInstance()->setCurrentFieldType(1);
+    tutorial->setVisible(false);
+    tab->showMissionLayer(LayerMission::MAIN_QUEST);
+    ASSERT_TRUE(arrow->isVisible());
+    user.setMainQuestAutoEnabled(true);
+    tab->drawMainQuest();
+    EXPECT_TRUE(arrow->isVisible());
+    tab->hideMenuLayer();
+    EXPECT_FALSE(arrow->isVisible());
+
+    tutorial->setVisible(tutorialWasVisible);
+    GameManager::SetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX, 0.0f);
 }
 
 TEST_F(LayerMissionTest, TheDeveloperPanelJumpsToAQuestOrFillsItsCountAndRedrawsTheMiniMap) {
