@@ -16,6 +16,7 @@
 #include "features/inventory/auto_conversion_popup.h"
 #include "features/inventory/inventory_buy_popup.h"
 #include "features/inventory/inventory_fixture.h"
+#include "features/inventory/layer_inven.h"
 #include "features/town/town_storage_popup.h"
 #include "features/tutorial/guide_popup.h"
 #include "net/global.h"
@@ -25,6 +26,8 @@
 #include "platform/net/http_client.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/menu/e_menu.h"
 #include "support/daily_quest_rows.h"
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
@@ -437,6 +440,41 @@ TEST_F(InventoryPopupsTest, ACoolingAdvertCountsDownOnThePlateAndTheButtonReturn
     UserInfo::getInstance().setTimer(InventoryBuyPopup::kBagAdvertTimer, 30, 0, 0);
     stepSeconds(2);
     EXPECT_TRUE(popup->getAdsButton()->isVisible());
+}
+
+TEST_F(InventoryPopupsTest, AnExtensionReplyRedrawsTheOpenPopupAndTheShownInventoryTab) {
+    auto* inventory = dynamic_cast<LayerInven*>(
+        GameSceneUI::getInstance()->getMenuLayer(static_cast<int>(E_MENU::INVENTORY)));
+    ASSERT_NE(inventory, nullptr);
+    inventory->setVisible(true);
+    UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), 500);
+    const struct {
+        const char* what;
+        bool byAdvert;
+        int base;
+        int extra;
+        std::string tabCount;
+    } cases[] = {
+        {"gems", false, 35, 10, "0 / 45"},
+        {"advert", true, 30, 20, "0 / 50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.byAdvert) ownAdvertPass();
+        transport->script(kBagUrl, bagReply(127, c.base, c.extra));
+        InventoryBuyPopup* popup = openBag(30, 10);
+        if (c.byAdvert) {
+            popup->onClick_adsBtn(nullptr);
+        } else {
+            popup->onClick_buyBtn(nullptr);
+        }
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return !popups().isLoadingPopup(); }));
+        EXPECT_EQ(popup->getBuyDescription()->getString(), "gems 5\n(" + std::to_string(c.base) + "/50)");
+        EXPECT_EQ(popup->getAdsDescription()->getString(), "advert 5\n(" + std::to_string(c.extra) + "/30)");
+        EXPECT_EQ(inventory->getNodes().countLabel->getString(), c.tabCount);
+        popup->onClick_closeBtn(nullptr);
+    }
+    inventory->setVisible(false);
 }
 
 TEST_F(InventoryPopupsTest, EveryAdvertExtensionReplyCountsTheAdvertAndRedrawsTheStorage) {
