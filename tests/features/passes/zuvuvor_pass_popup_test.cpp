@@ -104,14 +104,14 @@ protected:
             GameManager::getInstance().passes().passList.adopt(mission);
         }
     }
-    void answerInfo(bool bought, const std::vector<MissionState>& states) {
+    void answerInfo(bool bought, const std::vector<MissionState>& states, int passIdx = kPassIdx) {
         transport->script(kInfo, {200, support::finishedBuffer([&](auto& fbb) {
                                       std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> list;
                                       for (std::size_t i = 0; i < states.size(); ++i)
                                           list.push_back(proto::Createproto_passMissionInfo(
                                               fbb, static_cast<int>(i), states[i].count, states[i].rewarded,
                                               states[i].passRewarded));
-                                      return proto::Createproto_readSeasonPassReplyDirect(fbb, 5, kPassIdx, kSeason, bought,
+                                      return proto::Createproto_readSeasonPassReplyDirect(fbb, 5, passIdx, kSeason, bought,
                                                                                            3600, &list);
                                   }),
                                   ""});
@@ -171,6 +171,8 @@ TEST_F(ZuvuvorPassTest, OpeningReadsThePassFirstAndOffersItOnceADayWhileNotBough
     EXPECT_EQ(frame->getContentSize(), platform::Size(700.0f, 150.0f));
     ASSERT_FALSE(sentTo(kInfo).empty());
     EXPECT_EQ(UserInfo::getInstance().getZuvuvorPassIdx(), kPassIdx);
+    // The buy popups it opens sell the pass of type 5.
+    EXPECT_EQ(UserInfo::getInstance().getCurrentByPassType(), 5);
     ASSERT_EQ(popup->getRows().size(), 3u);
     EXPECT_EQ(popup->getRows()[0]->getBadgeLabel()->getString(), "-");
     EXPECT_EQ(popup->getRows()[1]->getTitleLabel()->getString(), "Win 10 times");
@@ -568,5 +570,60 @@ TEST_F(ZuvuvorPassTest, InsideADungeonTheCreatureDungeonShortcutOnlyToastsAndThe
     auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
     EXPECT_FALSE(worldMap->isVisible());
 }
+
+// A free reward claimed in a row re-reads the pass; an unbought pass is then offered when no free
+// reward from the second row on is left, which a pass of one mission or none never has.
+struct FreeClaimCase {
+    const char* name;
+    int missions;
+    int row;
+    bool bought;
+    int rereadIdx;
+    std::vector<MissionState> reread;
+    bool offered;
+};
+
+class ZuvuvorPassFreeClaimTest : public ZuvuvorPassTest, public testing::WithParamInterface<FreeClaimCase> {};
+
+TEST_P(ZuvuvorPassFreeClaimTest, TheOfferFollowsTheFreeRewardsTheReReadLeaves) {
+    const FreeClaimCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    addMissions(c.missions);
+    openMissions();
+    answerInfo(c.bought, std::vector<MissionState>(static_cast<std::size_t>(c.missions), MissionState{10, false, false}));
+    platform::UserDefault::getInstance().setStringForKey("5_pass_no_show", "2025_3_7_pass_no_show");
+    ZuvuvorPassPopup* popup = openPass();
+    ASSERT_EQ(offersListed(), 0);
+
+    answerInfo(c.bought, c.reread, c.rereadIdx);
+    answerReward(127);
+    const std::size_t reads = sentTo(kInfo).size();
+    ZuvuvorMissionPassItem* row = popup->getRows()[static_cast<std::size_t>(c.row)];
+    row->onClick_FreeReward(row->getFreeCell());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
+    EXPECT_EQ(alertText(), "common_994/common_863");
+    if (c.bought) {
+        support::settleMainThread();
+        EXPECT_EQ(sentTo(kInfo).size(), reads);
+    } else {
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(kInfo).size() > reads; }));
+        support::settleMainThread();
+    }
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(shownOffer() != nullptr, c.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZuvuvorPassFreeClaimTest,
+    testing::Values(
+        FreeClaimCase{"the first row's own free reward does not count", 2, 1, false, kPassIdx,
+                      {{10, false, false}, {10, true, false}}, true},
+        FreeClaimCase{"a free reward left further down", 3, 1, false, kPassIdx,
+                      {{10, true, false}, {10, true, false}, {4, false, false}}, false},
+        FreeClaimCase{"a pass of one mission has none past the first row", 1, 0, false, kPassIdx, {{10, false, false}},
+                      true},
+        FreeClaimCase{"a re-read pass without missions has none left", 2, 1, false, 0, {}, true},
+        FreeClaimCase{"a bought pass is neither re-read nor offered", 2, 1, true, kPassIdx,
+                      {{10, true, false}, {10, true, false}}, false}));
 
 }  // namespace
