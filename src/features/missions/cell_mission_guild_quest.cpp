@@ -228,8 +228,9 @@ void CellMissionGuildQuest::onClick_WorldMap(ZubNode::ZubButtonItem*) {
 void CellMissionGuildQuest::onClick_Complete(ZubNode::ZubButtonItem*) {
     SoundManager::SoundEffectStart(kButtonSound);
     if (quest == nullptr) return;
-    const int limit = GameManager::GetSettingInt(E_SETTING::GUILD_QUEST_MAXCOUNT);
-    if (UserInfo::getInstance().guildQuestCount >= limit) {
+    // The setting is compared as read: 3 finished are still below a limit of 3.5.
+    const float limit = GameManager::GetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT);
+    if (static_cast<float>(UserInfo::getInstance().guildQuestCount) >= limit) {
         PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1553"),
                                                     Language::Lang("common_421"), {}, {});
         return;

@@ -523,6 +523,13 @@ TEST_F(GuildQuestListTest, CompletingSendsFinishTypeZeroBelowTheDailyLimitAndAle
     const auto* body = flatbuffers::GetRoot<proto::proto_finishGuildQuest>(finishes[0].body.data());
     EXPECT_EQ(body->quest_index(), 2u);
     EXPECT_EQ(static_cast<int>(body->finish_type()), 0);
+
+    // A limit with a fraction is not rounded down: 3 finished are still below 3.5.
+    GameManager::SetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT, 3.5f);
+    UserInfo::getInstance().guildQuestCount = 3;
+    row->onClick_Complete(nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    ASSERT_TRUE(awaitSent("http://game.test/v0/guild/sp_finishGuildQuest", 2));
 }
 
 
