@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <string>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "daily_quest_generated.h"
+#include "data/dungeons/info_dungeon_defense.h"
 #include "data/game_manager.h"
 #include "dungeon_entries_generated.h"
 #include "data/e_setting.h"
@@ -146,6 +148,10 @@ protected:
                                                }),
                                                ""});
     }
+    static void pressYes() {
+        PopupManager* popups = PopupManager::getInstance();
+        popups->alertPopupCB(popups->getAlertButtonYes());
+    }
     // Rows made outside a list are held by the test: a frame's autorelease pass would free them.
     template <class Row>
     Row* held(Row* row) {
@@ -241,6 +247,54 @@ TEST_F(MissionListsTest, ADailyQuestRowShowsItsThirdRewardOnlyWithTheSeasonPassO
         EXPECT_EQ(row->getRewardCell(2)->isVisible(), c.third) << c.questType << " " << c.passType;
         EXPECT_EQ(row->getNameLabel()->getString(), "Lv1. Hunt");
     }
+}
+
+TEST_F(MissionListsTest, AReachedDailyQuestStepIsClaimedThroughTheDailyMessageAndTheRowShowsTheNextStep) {
+    openMissions();
+    const std::string finishDaily = "http://game.test/v1/user/dailyQuest/finishUserDailyQuest";
+    auto* quest = new InfoQuestDaily();
+    quest->setIdx(11);
+    for (int s = 1; s <= 2; ++s) {
+        QuestDailyLevel level;
+        level.setTitle("Hunt " + std::to_string(s));
+        level.setQuestCount(10 * s);
+        level.setRewardType(1, 1);
+        level.setRewardIdx(1, 1);
+        level.setRewardCount(1, 5);
+        quest->addLevel(level);
+    }
+    quest->setLevel(1);
+    quest->setCount(6);
+    GameManager::getInstance().quests().questDailyList.adopt(quest);
+    CellMission* row = held(CellMission::create());
+    row->setKind(CellMission::DAILY_QUEST);
+    row->setDailyQuest(quest);
+    row->drawInfo(false);
+    EXPECT_EQ(row->getCountLabel()->getString(), "6/10");
+    EXPECT_FALSE(row->getCompleteButton()->isEnabled());
+    row->onClick_Complete(nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::settleMainThread());
+    EXPECT_TRUE(sentTo(finishDaily).empty());
+
+    quest->setCount(12);
+    row->drawInfo(false);
+    EXPECT_EQ(row->getCountLabel()->getString(), "10/10");
+    EXPECT_TRUE(row->getCompleteButton()->isEnabled());
+    transport->script(finishDaily, {200, support::finishedBuffer([](auto& fbb) {
+                                        const std::vector<proto::proto_finishedQuestProgress> quests{{2, 12, 11}};
+                                        const auto list = fbb.CreateVectorOfStructs(quests);
+                                        return proto::Createproto_finishUserQuestStepsReply(fbb, 0, list);
+                                    }),
+                                    ""});
+    row->onClick_Complete(nullptr);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return row->getNameLabel()->getString() == "Lv2. Hunt 2"; }));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(row->getCountLabel()->getString(), "12/20");
+    const std::vector<platform::HttpTransfer> claims = sentTo(finishDaily);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(indicesOf(finishBody(claims[0])), (std::vector<unsigned int>{11}));
 }
 
 TEST_F(MissionListsTest, TheAchievementListPutsClaimableFirstAndFinishedLastAndClaimsEveryReachedStep) {
@@ -532,6 +586,122 @@ TEST_F(GuildQuestListTest, CompletingSendsFinishTypeZeroBelowTheDailyLimitAndAle
     ASSERT_TRUE(awaitSent("http://game.test/v0/guild/sp_finishGuildQuest", 2));
 }
 
+TEST_F(GuildQuestListTest, GivingUpAsksFirstAndSendsTheQuestOnlyForARowThatHoldsOne) {
+    InfoGuildQuest* quest = addGuildQuest(3, 1, 10, 4);
+    openMissions();
+    const std::string finishPath = "http://game.test/v0/guild/sp_finishGuildQuest";
+    CellMissionGuildQuest* row = held(CellMissionGuildQuest::create());
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [row] { row->onClick_Fail(nullptr); }));
+    EXPECT_EQ(alertText(), Language::Lang("common_1017") + "/common_1563");
+    pressYes();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::settleMainThread());
+    EXPECT_TRUE(sentTo(finishPath).empty());
+
+    row->setQuest(quest);
+    row->drawInfo();
+    // Refused: the handler's toast, and the row's cover lifted.
+    transport->script(finishPath, {200, support::finishedBuffer([](auto& fbb) {
+                                       return proto::Createproto_finishGuildQuestReply(fbb, 1);
+                                   }),
+                                   ""});
+    row->onClick_Fail(nullptr);
+    EXPECT_TRUE(sentTo(finishPath).empty());
+    pressYes();
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(toastText(), Language::Lang("common_1788"));
+    const std::vector<platform::HttpTransfer> gives = sentTo(finishPath);
+    ASSERT_EQ(gives.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_finishGuildQuest>(gives[0].body.data());
+    EXPECT_EQ(body->quest_index(), 3u);
+    EXPECT_EQ(static_cast<int>(body->finish_type()), 1);
+}
+
+// A hunt marks the hunted size on the plain map. A dungeon quest opens its dungeon and walks the
+// team to the entrance, facing no direction; while its content is locked the plain map shows that
+// entrance instead, with the lock's toast.
+TEST_F(GuildQuestListTest, TheGoButtonMarksTheHuntedSizeAndLeadsToEachPetAndDefenseDungeon) {
+    // The entrances are shared by every record of their class: the next test gets them back.
+    struct EntrancesKept {
+        int petX = InfoDungeonPet::GetX(), petY = InfoDungeonPet::GetY();
+        int defenseX = InfoDungeonDefense::GetX(), defenseY = InfoDungeonDefense::GetY();
+        ~EntrancesKept() {
+            InfoDungeonPet::InitPosition(petX, petY);
+            InfoDungeonDefense::InitPosition(defenseX, defenseY);
+        }
+    } const kept;
+    InfoDungeonPet::InitPosition(40, 22);
+    InfoDungeonDefense::InitPosition(44, 25);
+    for (const auto& [x, y] : {std::pair{40, 22}, std::pair{44, 25}}) {
+        auto* tile = new InfoWorldMap();
+        tile->setX(x);
+        tile->setY(y);
+        tile->setFieldType(1);
+        GameManager::getInstance().world().worldMap.adopt(WorldTables::positionKey(x, y), tile);
+    }
+    openMissions();
+    auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(worldMap, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    CellMissionGuildQuest* row = held(CellMissionGuildQuest::create());
+    for (int size = CellMissionGuildQuest::HUNT_SMALL; size <= CellMissionGuildQuest::HUNT_LARGE; ++size) {
+        SCOPED_TRACE(size);
+        row->setQuest(addGuildQuest(size, 1, 10, 0));
+        EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [row] { row->onClick_WorldMap(nullptr); }));
+        EXPECT_TRUE(worldMap->isVisible());
+        EXPECT_EQ(worldMap->getMode(), 0);
+        EXPECT_EQ(worldMap->getMonsterSizeMarker(), size);
+        worldMap->hidePopup();
+    }
+
+    struct Case {
+        int quest;
+        int lock;
+        int x;
+        int y;
+        const char* read;
+    };
+    const Case cases[] = {{CellMissionGuildQuest::CARROT, 8, 40, 22, "http://game.test/v3/user/pet/readUserPetDungeonCount"},
+                          {CellMissionGuildQuest::EGG, 7, 40, 22, "http://game.test/v3/user/pet/readUserPetDungeonCount"},
+                          {CellMissionGuildQuest::DEFENSE, 10, 44, 25, "http://game.test/v0/user/dungeonDefence"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quest);
+        row->setQuest(addGuildQuest(c.quest, 1, 10, 0));
+        GameManager::getInstance().guide().contentLockList.clear();
+        setLock(c.lock, false);
+        user.fieldX = 0;
+        user.fieldY = 0;
+        ASSERT_TRUE(support::settleMainThread());
+        const std::size_t readsBefore = sentTo(c.read).size();
+        EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [row] { row->onClick_WorldMap(nullptr); }));
+        EXPECT_TRUE(worldMap->isVisible());
+        EXPECT_EQ(worldMap->getMode(), 0);
+        EXPECT_EQ(worldMap->getSelectedTileX(), c.x);
+        EXPECT_EQ(worldMap->getSelectedTileY(), c.y);
+        EXPECT_TRUE(worldMap->getSelectedTileFocused());
+        EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(c.lock)));
+        ASSERT_TRUE(support::settleMainThread());
+        EXPECT_EQ(sentTo(c.read).size(), readsBefore);
+        EXPECT_EQ(user.fieldX, 0);
+        worldMap->hidePopup();
+        // The toast fades before the open case looks for none.
+        stepSeconds(5.0f);
+
+        GameManager::getInstance().guide().contentLockList.clear();
+        setLock(c.lock, true);
+        row->onClick_WorldMap(nullptr);
+        EXPECT_FALSE(worldMap->isVisible());
+        EXPECT_EQ(toastText(), "");
+        EXPECT_EQ(user.fieldX, c.x);
+        EXPECT_EQ(user.fieldY, c.y);
+        EXPECT_EQ(user.getLocalMoveDirection(), 4);
+        ASSERT_TRUE(awaitSent(c.read, readsBefore + 1));
+        ASSERT_TRUE(support::settleMainThread());
+        PopupManager::getInstance()->hideLoadingPopup(false);
+    }
+}
+
 
 class TownQuestListTest : public MissionListsTest {
 protected:
@@ -572,10 +742,6 @@ protected:
         row->drawInfo();
         return row;
     }
-    static void pressYes() {
-        PopupManager* popups = PopupManager::getInstance();
-        popups->alertPopupCB(popups->getAlertButtonYes());
-    }
     static const proto::proto_finishUserQuest& finishOf(const platform::HttpTransfer& transfer) {
         return *flatbuffers::GetRoot<proto::proto_finishUserQuest>(transfer.body.data());
     }
@@ -604,6 +770,38 @@ TEST_F(TownQuestListTest, ARowShowsItsTargetProgressAndTheButtonsOfItsState) {
         EXPECT_TRUE(row->getFailButton()->isVisible());
         EXPECT_EQ(row->getPriceLabel()->getString(), "50");
     }
+}
+
+// The map button hands the row's own quest to the map, which opens on it; a gold quest is done once
+// the player holds its gold, whatever its count says.
+TEST_F(TownQuestListTest, TheMapButtonOpensTheMapOnTheRowsQuestAndAGoldQuestIsDoneByTheGoldHeld) {
+    openMissions();
+    auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(worldMap, nullptr);
+    InfoQuestNormal* other = takeQuest(1, 1, 3);
+    InfoQuestNormal* quest = takeQuest(2, 1, 3);
+    rowOf(other);
+    CellMissionQuest* row = rowOf(quest);
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [row] { row->onClick_WorldMap(row->getWorldMapButton()); }));
+    EXPECT_TRUE(worldMap->isVisible());
+    EXPECT_EQ(worldMap->getMode(), 1);
+    EXPECT_EQ(worldMap->getMissionQuest(), quest);
+    worldMap->hidePopup();
+
+    InfoQuestNormal* gold = takeQuest(3, 6, 0);
+    setGold(9);
+    row->setQuest(gold);
+    row->drawInfo();
+    EXPECT_FALSE(row->getCompleteButton()->isVisible());
+    EXPECT_TRUE(row->getPaidCompleteButton()->isVisible());
+    EXPECT_EQ(row->getCountLabel()->getString(), "0 / 10");
+    setGold(10);
+    row->drawInfo();
+    EXPECT_TRUE(row->getCompleteButton()->isVisible());
+    EXPECT_FALSE(row->getPaidCompleteButton()->isVisible());
+    EXPECT_FALSE(row->getWorldMapButton()->isVisible());
+    EXPECT_TRUE(row->getGaugeFull()->isVisible());
+    EXPECT_EQ(row->getCountLabel()->getString(), "0 / 10");
 }
 
 // The town and the guild quest rows name a rarity alike; an unknown one reads as normal.
