@@ -17,6 +17,7 @@
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
 #include "features/missions/mission_fixture.h"
+#include "features/world_map/world_map_popup.h"
 #include "net/messages/packet_manager.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
@@ -28,6 +29,7 @@
 #include "scene/hud/quest_progress_new.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/finished_buffer.h"
+#include "support/sound_probe.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_sprite_button.h"
 #include "town_quest_generated.h"
@@ -363,6 +365,23 @@ TEST_F(LayerMissionTest, TheTutorialArrowPointsAtTheActionButtonOnlyEarlyOutside
 
     tutorial->setVisible(tutorialWasVisible);
     GameManager::SetSettingValue(E_SETTING::TUTORIAL_POINT_OUT_QUESTIDX, 0.0f);
+}
+
+TEST_F(LayerMissionTest, TheMapButtonOpensTheWorldMapOnTheCurrentQuestAndPastTheLastDoesNothing) {
+    addChapter(3);
+    LayerMission* tab = openMissions();
+    ASSERT_NE(tab, nullptr);
+    auto* map = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(map, nullptr);
+    const auto press = [tab] { tab->onClick_QuestPos(nullptr); };
+    UserInfo::getInstance().mainQuestIdx = 4;
+    EXPECT_FALSE(support::playsSound("sound/ui/ui_button.mp3", press));
+    EXPECT_EQ(map->getTargetQuest(), nullptr);
+
+    UserInfo::getInstance().mainQuestIdx = 2;
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", press));
+    EXPECT_EQ(map->getTargetQuest(), GameManager::getInstance().story().GetMainQuest(2));
+    EXPECT_EQ(map->getMode(), 2);
 }
 
 TEST_F(LayerMissionTest, TheDeveloperPanelJumpsToAQuestOrFillsItsCountAndRedrawsTheMiniMap) {
