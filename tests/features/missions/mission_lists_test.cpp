@@ -943,6 +943,16 @@ TEST_F(TownQuestListTest, FinishingRespectsTheDailyLimitAndThePriceAndGivingUpSe
     row->onClick_Complete(row->getPaidCompleteButton());
     pressYes();
     ASSERT_TRUE(awaitSent("http://game.test/v0/user/quest/finishUserQuest", finishesBefore + 1));
+
+    // Without a price the finish at once costs nothing and goes out with no gems at all.
+    GameManager::SetSettingValue(E_SETTING::UNLISTED, 0.0f);
+    row->drawInfo();
+    EXPECT_EQ(row->getPriceLabel()->getString(), "0");
+    user.setGoods(2, 0);
+    row->onClick_Complete(row->getPaidCompleteButton());
+    pressYes();
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    ASSERT_TRUE(awaitSent("http://game.test/v0/user/quest/finishUserQuest", finishesBefore + 2));
     GameManager::SetSettingValue(E_SETTING::UNLISTED, 50.0f);
 
     row->onClick_Fail(nullptr);
