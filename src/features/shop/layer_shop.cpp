@@ -227,6 +227,7 @@ int LayerShop::createBoxBanner(int banner, platform::ScrollView* view) {
     float buttonHeight = 0.0f;
     if (button != nullptr) {
         button->setScale(2.0f);
+        ui_nodes::nearestClamped(button->sprite);
         button->setPosition(348.0f, 130.0f);
         node->addChild(button);
         buttonHeight = button->getContentSize().height * 2.0f;

@@ -406,7 +406,9 @@ void ShopListModel::drawIcon() {
     } else if (shopType == 1 && info->getRewardIdx(1) == 1 && info->getPriceType() == kPriceAdvert) {
         path = GameManager::GetShopIconPath(1001);
     }
-    if (!path.empty()) icon->setTexture(path);
+    if (path.empty()) return;
+    icon->setTexture(path);
+    ui_nodes::nearestClamped(icon);
 }
 
 void ShopListModel::drawBtn() {

@@ -61,6 +61,7 @@ public:
     ZubNode::ZubLabel* getDescLabel() const { return descLabel; }
     ZubNode::ZubLabel* getAmountLabel() const { return amountLabel; }
     platform::Sprite* getEventTag() const { return eventTag; }
+    platform::Sprite* getIcon() const { return icon; }
     platform::Scale9Sprite* getBonusBubble() const { return bonusBubble; }
     platform::Sprite* getFirstBonus() const { return firstBonus; }
     ZubNode::ZubLabel* getBonusLabel() const { return bonusLabel; }

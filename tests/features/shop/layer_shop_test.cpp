@@ -27,6 +27,7 @@
 #include "features/shop/layer_shop.h"
 #include "features/shop/shop_list_model.h"
 #include "platform/kits/attribution_kit.h"
+#include "platform/render/texture2d.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -341,6 +342,28 @@ TEST_F(LayerShopTest, ThePassProductsTellTheirDaysLeftOnAPlainButtonWithoutTheir
         if (c.days >= 1) EXPECT_EQ(row->getBonusLabel()->getString(), "running");
         EXPECT_FALSE(row->getEventTag()->isVisible());
     }
+}
+
+// Icons and banners are small pictures drawn at twice their size: sampled nearest, clamped.
+TEST_F(LayerShopTest, RowIconsAndSummonBannersDrawSharpAtTwiceTheirSize) {
+    openAll({42, 43, 44, 45, 46});
+    addProduct(2, 1, 10.0f);
+    addProduct(3001, 1, 10.0f);
+    resources.writePng("res/icon/shop/shop_2.png", 20, 20);
+    resources.writePng("res/ui/shop/pickme_box_banner.png", 40, 20);
+    LayerShop* shop = openShop();
+    const platform::Texture2D::TexParams sharp{platform::Texture2D::Filter::NEAREST,
+                                               platform::Texture2D::Filter::NEAREST,
+                                               platform::Texture2D::Wrap::CLAMP_TO_EDGE,
+                                               platform::Texture2D::Wrap::CLAMP_TO_EDGE};
+    ShopListModel* row = rowOf(shop, 0, 2);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getIcon()->getTexture(), nullptr);
+    EXPECT_EQ(row->getIcon()->getFileName(), "res/icon/shop/shop_2.png");
+    EXPECT_EQ(row->getIcon()->getTexture()->getTexParameters(), sharp);
+    ZubNode::ZubSpriteButton* banner = shop->getUnitBoxBtn();
+    ASSERT_TRUE(banner != nullptr && banner->sprite != nullptr && banner->sprite->getTexture() != nullptr);
+    EXPECT_EQ(banner->sprite->getTexture()->getTexParameters(), sharp);
 }
 
 TEST_F(LayerShopTest, TheGemPurchaseIsSentOnlyWithEnoughGemsAndItsReplyIsApplied) {
