@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/inventory/conversion_fixture.h"
+#include "toolkit/zub_utils.h"
 
 namespace {
 
@@ -196,6 +198,85 @@ TEST_F(LayerInvenConversionTest, ARefusedItemConversionStillEndsInTheResultStep)
     EXPECT_EQ(alertText(), "common_1017/common_2341");
     support::settleMainThread();
     EXPECT_EQ(sentTo(kFeedUrl).size(), 1u);
+}
+
+TEST_F(LayerInvenConversionTest, TheInUseCheckReadsEverySlotKeyOfHeroEntriesOnly) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, std::string>> decks;  // deck index, text with %u for the piece
+        // The teams saved by "convert all", in key order; empty: no question is asked.
+        std::vector<std::pair<std::uint32_t, std::string>> saved;
+    };
+    const Case cases[] = {
+        {"no hero", {{0, R"([{"idx":0,"e1":%u}])"}}, {}},
+        {"another kind's key", {{0, R"([{"idx":11,"e4":%u}])"}}, {{0, R"([{"idx":11,"e4":0}])"}}},
+        {"two decks",
+         {{0, R"([{"idx":11,"e1":%u}])"}, {1, R"([{"idx":12,"e2":%u,"lv":3}])"}},
+         {{0, R"([{"idx":11,"e1":0}])"}, {1, R"([{"idx":12,"e2":0,"lv":3}])"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint32_t id = partModeWith(1).front()->getUniqueId();
+        for (const auto& [deck, text] : c.decks)
+            UserInfo::getInstance().getDeckInfoByIdx(deck)->setEquipments(ZubUtils::format(text.c_str(), id));
+        transport->script(kFeedUrl, feedReply(127, 1));
+        transport->script(kSaveUrl, saveReply(127));
+        const std::size_t feedsBefore = sentTo(kFeedUrl).size();
+        const std::size_t savesBefore = sentTo(kSaveUrl).size();
+
+        layer->confirmEquipPartConversion();
+        if (!c.saved.empty()) {
+            UsingEquipmentConversionPopup* asked = prompt();
+            ASSERT_NE(asked, nullptr);
+            asked->onClick_FirstBtn(nullptr);
+            pressAlertYes();
+        } else {
+            EXPECT_EQ(prompt(), nullptr);
+        }
+        ASSERT_TRUE(runChain());
+
+        const std::vector<platform::HttpTransfer> saves = sentTo(kSaveUrl);
+        ASSERT_EQ(saves.size() - savesBefore, c.saved.empty() ? 0u : 1u);
+        if (!c.saved.empty()) {
+            const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroLayerSlotList>(saves.back().body.data());
+            ASSERT_NE(body->slots(), nullptr);
+            std::vector<std::pair<std::uint32_t, std::string>> sent;
+            for (const auto* slot : *body->slots()) sent.emplace_back(slot->deck_index(), slot->text()->str());
+            EXPECT_EQ(sent, c.saved);
+        }
+        const std::vector<platform::HttpTransfer> feeds = sentTo(kFeedUrl);
+        ASSERT_EQ(feeds.size() - feedsBefore, 1u);
+        EXPECT_EQ(pieceIdsOf(feeds.back()), std::vector<std::uint32_t>{id});
+        endConversionCase(layer, {id});
+    }
+}
+
+TEST_F(LayerInvenConversionTest, LeavingTheWornPiecesOutTakesAPieceInTwoDecksOutOnce) {
+    // Ids only: a fed piece leaves the player state.
+    std::vector<std::uint32_t> ids;
+    for (const InfoEquip* piece : partModeWith(3)) ids.push_back(piece->getUniqueId());
+    const std::uint32_t worn = ids[1];
+    UserInfo& user = UserInfo::getInstance();
+    user.getDeckInfoByIdx(0)->setEquipments(ZubUtils::format(R"([{"idx":11,"e1":%u}])", worn));
+    user.getDeckInfo10Arena()->setEquipments(ZubUtils::format(R"([{"idx":21,"e3":%u}])", worn));
+    transport->script(kFeedUrl, feedReply(127, 2));
+    layer->confirmEquipPartConversion();
+    UsingEquipmentConversionPopup* asked = prompt();
+    ASSERT_NE(asked, nullptr);
+    asked->onClick_SecondBtn(nullptr);
+    pressAlertYes();
+    ASSERT_TRUE(runChain());
+
+    const std::vector<platform::HttpTransfer> feeds = sentTo(kFeedUrl);
+    ASSERT_EQ(feeds.size(), 1u);
+    std::vector<std::uint32_t> fed = pieceIdsOf(feeds[0]);
+    std::sort(fed.begin(), fed.end());
+    std::vector<std::uint32_t> unworn{ids[0], ids[2]};
+    std::sort(unworn.begin(), unworn.end());
+    EXPECT_EQ(fed, unworn);
+    EXPECT_TRUE(sentTo(kSaveUrl).empty());
+    // The teams keep the piece.
+    EXPECT_NE(user.getDeckInfo10Arena()->getEquipments().find(std::to_string(worn)), std::string::npos);
 }
 
 TEST_F(LayerInvenConversionTest, ThePromptsCloseButtonRunsNeitherChoice) {
