@@ -495,6 +495,22 @@ TEST_F(LayerInvenSalesTest, ARefusedPieceSaleAlertsAndItsButtonReadsThePiecesAga
     }
 }
 
+TEST_F(LayerInvenSalesTest, APieceSaleRefusedForAnotherReasonToastsItsCodeAndKeepsThePieces) {
+    pieceModeWith(2);
+    const std::vector<std::uint32_t> order = listedIds();
+    layer->pendSelectedPieces();
+    transport->script(kSellEquipUrl, sellEquipReply(3, 50));
+    const std::size_t readsBefore = sentTo(kEquipReadUrl).size();
+    popups().showLoadingPopup(false, 0.0f);
+    layer->sendSellEquip();
+    ASSERT_TRUE(runChain());
+    EXPECT_EQ(toasts().back(), "error 3");
+    EXPECT_FALSE(popups().isAlertPopup());
+    for (std::uint32_t id : order) EXPECT_TRUE(owned(id));
+    support::settleMainThread();
+    EXPECT_EQ(sentTo(kEquipReadUrl).size(), readsBefore);
+}
+
 TEST_F(LayerInvenSalesTest, AnItemSaleSetsTheCountsAddsTheGoldAndEndsTheSelection) {
     for (int index : {301, 302}) {
         loadItemRow(index, 0, 5, true, 5);
