@@ -26,23 +26,27 @@ bool hasClaimable(const Track& track) {
     return false;
 }
 
-bool allFreeClaimed(const platform::RefVector<InfoPass>& missions) {
-    if (missions.empty()) return false;
-    const std::size_t first = missions.size() == 1 ? 0 : 1;
-    for (std::size_t i = first; i < missions.size(); ++i) {
+bool freeClaimedFromSecond(const platform::RefVector<InfoPass>& missions) {
+    for (std::size_t i = 1; i < missions.size(); ++i) {
         if (!missions.at(i)->getIsRewarded()) return false;
     }
     return true;
 }
 
+bool allFreeClaimed(const platform::RefVector<InfoPass>& missions) {
+    if (missions.empty()) return false;
+    if (missions.size() == 1) return missions.at(0)->getIsRewarded();
+    return freeClaimedFromSecond(missions);
+}
+
 void checkFreeRewards(const Track& track, const Reread& reread, platform::RefPtr<platform::Ref> keep,
-                      std::function<void()> offer) {
+                      std::function<void()> offer, FreeRule allFree) {
     if (track.held()) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     reread(
-        [missions = track.missions, keep = std::move(keep), offer = std::move(offer)](const char*) {
+        [missions = track.missions, keep = std::move(keep), offer = std::move(offer), allFree](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (offer && allFreeClaimed(missions())) offer();
+            if (offer && allFree(missions())) offer();
         },
         lowerCover);
 }

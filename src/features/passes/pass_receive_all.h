@@ -25,18 +25,20 @@ bool isComplete(const InfoPass& mission);
 // A complete mission with its free reward open (not on order 0), or its pass reward open while
 // the pass is held.
 bool hasClaimable(const Track& track);
-// Every free reward from the second mission on is claimed (a pass of one mission: that one; an
-// empty pass: never).
+// Every free reward from the second mission on is claimed; a pass with none there has them all.
+bool freeClaimedFromSecond(const platform::RefVector<InfoPass>& missions);
+// The same, but a pass of one mission needs that one claimed and an empty pass never has them all.
 bool allFreeClaimed(const platform::RefVector<InfoPass>& missions);
+using FreeRule = bool (*)(const platform::RefVector<InfoPass>& missions);
 
 // A pass re-read: sends the read and calls back with its reply, or runs `failed` when the read was
 // given up or its reply refused.
 using Reread = std::function<void(std::function<void(const char*)>, const std::function<void()>& failed)>;
 
 // After a claim: a player without the pass has the pass re-read under the loading cover, and
-// `offer` runs when every free reward is then claimed. Nothing for a player holding the pass.
+// `offer` runs when `allFree` holds of the missions read. Nothing for a player holding the pass.
 void checkFreeRewards(const Track& track, const Reread& reread, platform::RefPtr<platform::Ref> keep,
-                      std::function<void()> offer);
+                      std::function<void()> offer, FreeRule allFree = allFreeClaimed);
 
 // The claim chain of one popup. The popup owns it; every reply holds the popup through `keep`.
 class ClaimChain {

@@ -364,7 +364,7 @@ void ZuvuvorPassPopup::checkReceiveAllFreeReward() {
     const platform::RefPtr<ZuvuvorPassPopup> held = keepAlive();
     pass_claims::checkFreeRewards(track(), PacketManager::Pass::readZuvuvorPassInfo,
                                   platform::RefPtr<platform::Ref>(held.get()),
-                                  [popup = held.get()] { popup->openOffer(); });
+                                  [popup = held.get()] { popup->openOffer(); }, pass_claims::freeClaimedFromSecond);
 }
 
 void ZuvuvorPassPopup::onClick_MissionSkip(ZubNode::ZubButtonItem*) {

@@ -3,6 +3,7 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <ctime>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -582,6 +583,8 @@ struct FreeClaimCase {
     std::vector<MissionState> reread;
     bool offered;
 };
+
+void PrintTo(const FreeClaimCase& c, std::ostream* out) { *out << c.name; }
 
 class ZuvuvorPassFreeClaimTest : public ZuvuvorPassTest, public testing::WithParamInterface<FreeClaimCase> {};
 
