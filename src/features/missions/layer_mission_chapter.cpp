@@ -39,6 +39,7 @@ namespace {
 constexpr const char* kChapterScreen = "LayerMission";
 constexpr const char* kChapterFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kChapterButtonSound = "sound/ui/ui_button.mp3";
+constexpr const char* kChapterIcon = "chapter_icon";
 constexpr int kMarkerPlain = 0;
 constexpr int kMarkerCleared = 1;
 constexpr int kMarkerNumber = 2;
@@ -100,9 +101,10 @@ void LayerMission::createChapterUI() {
     chapter.title->setPosition(width / 2.0f, 35.0f);
     header->addChild(chapter.title, 1);
     platform::Sprite* icon = ui_nodes::sprite("res/ui/mainquest/chapter_icon.png", kChapterScreen);
+    icon->setName(kChapterIcon);
     icon->setScale(2.0f);
     icon->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
-    icon->setPosition(width / 2.0f - 10.0f - chapter.title->getContentSize().width / 2.0f, 35.0f);
+    icon->setPosition(width / 2.0f - 10.0f, 35.0f);
     header->addChild(icon, 1);
 
     const float gaugeWidth = width * 0.8f;
@@ -200,8 +202,13 @@ void LayerMission::drawChapterProgress() {
         if (record->getChapterIdx() == quest->getChapterIdx()) ++n;
     }
     const int c = quest->getChapterNum();
-    if (chapter.title != nullptr)
+    if (chapter.title != nullptr) {
         chapter.title->setString(ZubUtils::format(Language::Lang("common_1958").c_str(), quest->getChapterIdx()));
+        // The centred title widens with its text; the icon keeps to its left edge.
+        platform::Node* header = chapter.title->getParent();
+        if (platform::Node* icon = header != nullptr ? header->getChildByName(kChapterIcon) : nullptr)
+            icon->setPositionX(chapter.title->getBoundingBox().getMinX() - 10.0f);
+    }
 
     const float gaugeWidth = chapter.gauge->getContentSize().width;
     // A chapter of one quest has its one marker at the start; past 13 only the first 13 show.

@@ -12,7 +12,10 @@
 #include "features/equipment/mini_equip_popup.h"
 #include "features/missions/mission_fixture.h"
 #include "pass_generated.h"
+#include "platform/io/file_utils.h"
 #include "platform/kits/attribution_kit.h"
+#include "platform/render/gl_program_cache.h"
+#include "platform/render/gl_program_state.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
@@ -23,6 +26,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
+#include "ui/popups/resource_popup.h"
 
 namespace {
 
@@ -39,6 +43,10 @@ protected:
         texts["pass_title_1"] = "Pass one";
         Language::SetTextTable(0, texts);
         platform::AttributionKit::getInstance().reset();
+        // The locked pass reward greys its icon.
+        auto shader = platform::FileUtils::getInstance().getContents(ZUB_SOURCE_DIR "/assets/shaders/shader_gray.fsh");
+        ASSERT_TRUE(shader);
+        resources.write("shaders/shader_gray.fsh", *shader);
     }
     void TearDown() override {
         UserInfo::getInstance().setChapterPassType(0);
@@ -60,12 +68,31 @@ protected:
         pass->setMainTitle("pass_title_1");
         GameManager::getInstance().passes().chapterPassList.adopt(pass);
     }
-    static void addPassMission(int pass, int order, int quest) {
+    static InfoChapterPassMission* addPassMission(int pass, int order, int quest) {
         auto* mission = new InfoChapterPassMission();
         mission->setIdx(pass);
         mission->setOrder(order);
         mission->setQuestIdx(quest);
         GameManager::getInstance().passes().chapterPassMissionList.adopt(mission);
+        return mission;
+    }
+    // A chapter of 12 quests and the player's pass 40 (quests 2 to 9), whose first mission, on
+    // quest 3, pays 4 of item 501.
+    static InfoChapterPassMission* holdPassOfFirstMissionItem() {
+        addNumberedChapter(1, 12);
+        addPass(2, 40, 2, 6, 9);
+        InfoChapterPassMission* first = addPassMission(40, 1, 3);
+        first->setRewardType(3);
+        first->setRewardIdx(501);
+        first->setRewardCount(4);
+        UserInfo::getInstance().setChapterPassType(2);
+        UserInfo::getInstance().setChapterPassIdx(40);
+        return first;
+    }
+    static bool grey(const platform::Node* node) {
+        const platform::GLProgramState* state = node->getGLProgramState();
+        return state != nullptr &&
+               state->getGLProgram() == platform::GLProgramCache::getInstance().getGLProgram("shader_gray");
     }
     static platform::Node* part(platform::Node* marker, int tag) { return marker->getChildByTag(tag); }
 };
@@ -125,6 +152,29 @@ TEST_F(ChapterBarTest, ATwelveQuestChapterMarksTheClearedQuestsAndItsThirdsAndLa
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getEquip()->getIndex(), 77);
     EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(ChapterBarTest, TheChapterIconStaysLeftOfItsTitleWhateverTheTitlesLength) {
+    for (int chapter : {3, 123456789}) {
+        SCOPED_TRACE(chapter);
+        GameManager::getInstance().story().mainQuestList.clear();
+        addNumberedChapter(chapter, 3);
+        LayerMission* tab = openMissions();
+        tab->drawMainQuest();
+        const LayerMission::ChapterNodes& bar = tab->getChapterNodes();
+        // The header holds the title and its icon.
+        platform::Node* icon = nullptr;
+        for (platform::Node* child : bar.title->getParent()->getChildren()) {
+            if (child != bar.title) icon = child;
+        }
+        ASSERT_NE(icon, nullptr);
+        const platform::Rect title = bar.title->getBoundingBox();
+        ASSERT_GT(title.size.width, 20.0f);
+        const float iconRight = icon->getBoundingBox().getMaxX();
+        EXPECT_LE(iconRight, title.getMinX());
+        EXPECT_GE(iconRight, title.getMinX() - 20.0f);
+        EXPECT_FLOAT_EQ(icon->getPositionY(), bar.title->getPositionY());
+    }
 }
 
 TEST_F(ChapterBarTest, ChaptersOfOneOrMoreThanThirteenQuestsStayOnTheirMarkers) {
@@ -239,6 +289,80 @@ TEST_F(ChapterBarTest, TheTicketReadsThePassThenShowsItsMissionScreen) {
     EXPECT_EQ(user.chapterPassOrders, std::vector<int>{1});
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     ASSERT_FALSE(sent().empty());
+    EXPECT_EQ(sent()[0].url.rfind("http://game.test/v0/user/chapterPass/info/123", 0), 0u);
+}
+
+TEST_F(ChapterBarTest, ThePassRewardPreviewShowsOnlyTheFirstMissionsItemOnItsQuest) {
+    InfoChapterPassMission* first = holdPassOfFirstMissionItem();
+    addPassMission(40, 2, 8)->setRewardType(3);
+    UserInfo& user = UserInfo::getInstance();
+    LayerMission* tab = openMissions();
+    const LayerMission::ChapterNodes& corner = tab->getChapterNodes();
+    struct Case {
+        const char* name;
+        int quest;
+        int rewardType;
+        bool bought;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"an unbought item, greyed under its lock", 3, 3, false, true},
+        {"a bought item", 3, 3, true, true},
+        {"equipment", 3, 5, true, false},
+        {"a currency", 3, 1, false, false},
+        {"another quest than the first mission's", 8, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.mainQuestIdx = c.quest;
+        user.setChapterPassBuy(c.bought);
+        first->setRewardType(c.rewardType);
+        tab->drawMainQuest();
+        EXPECT_EQ(corner.passReward->isVisible(), c.shown);
+        if (!c.shown) continue;
+        EXPECT_EQ(corner.passRewardLock->isVisible(), !c.bought);
+        EXPECT_EQ(grey(corner.passRewardIcon), !c.bought);
+    }
+}
+
+TEST_F(ChapterBarTest, RewardPressesShowTheRewardOrOpenThePass) {
+    holdPassOfFirstMissionItem();
+    UserInfo& user = UserInfo::getInstance();
+    user.mainQuestIdx = 3;
+    LayerMission* tab = openMissions();
+    tab->drawMainQuest();
+    ResourcePopup* info = ResourcePopup::shared();
+    ASSERT_NE(info, nullptr);
+
+    // The last milestone's gold: its information as a reward.
+    tab->onClick_ChapterReward(tab->getChapterNodes().finalReward, true);
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_click_finalReward"});
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->getKind(), CellItem::CELLITEM_REWARD);
+    EXPECT_EQ(info->getReward().count, 12);
+    info->hidePopup();
+
+    // A bought pass shows its first mission's reward as owned.
+    user.setChapterPassBuy(true);
+    tab->onClick_ChapterPassReward(nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->getKind(), CellItem::CELLITEM_OWNED);
+    EXPECT_EQ(info->getReward().type, 3);
+    EXPECT_EQ(info->getReward().index, 501);
+    EXPECT_EQ(info->getReward().count, 4);
+    info->hidePopup();
+    EXPECT_TRUE(sent().empty());
+
+    // Unbought, the preview leads to the pass instead.
+    user.setChapterPassBuy(false);
+    transport->script("http://game.test/v0/user/chapterPass/info/123",
+                      {200, support::finishedBuffer([](auto& fbb) {
+                           return proto::Createproto_readChapterPassReplyDirect(fbb, 2, 40, false, nullptr);
+                       }),
+                       ""});
+    tab->onClick_ChapterPassReward(nullptr);
+    EXPECT_FALSE(info->isVisible());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !sent().empty() && !PopupManager::getInstance()->isLoadingPopup(); }));
     EXPECT_EQ(sent()[0].url.rfind("http://game.test/v0/user/chapterPass/info/123", 0), 0u);
 }
 
