@@ -22,6 +22,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/town/town.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -245,7 +246,7 @@ void LayerMission::recvQuestResetRuby(std::uint32_t price) {
                            },
                            {});
     popups->setAlertButtonYes(ZubUtils::format(Language::Lang("common_166").c_str(), raiseAmount()), E_GOODS::GEM,
-                              static_cast<int>(price));
+                              clampedNumber<int>(price, {"readQuestResetPrice", "price"}));
 }
 
 void LayerMission::sendQuestResetCount() {
