@@ -12,18 +12,21 @@
 #include "common_generated.h"
 #include "data/characters/info_monster.h"
 #include "data/e_setting.h"
+#include "data/guide/guide_tables.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "features/crafting/layer_making.h"
 #include "features/heroes/unit_popup.h"
 #include "features/missions/mission_fixture.h"
 #include "features/passes/pass_buy_popups.h"
 #include "features/passes/zuvuvor_mission_pass_item.h"
 #include "features/passes/zuvuvor_pass_popup.h"
 #include "features/team_editing/deck_view.h"
+#include "features/town/town_piece_trade_popup.h"
 #include "features/world_map/world_map_popup.h"
 #include "net/messages/packet_manager.h"
 #include "pass_generated.h"
@@ -628,5 +631,59 @@ INSTANTIATE_TEST_SUITE_P(
         FreeClaimCase{"a re-read pass without missions has none left", 2, 1, false, 0, {}, true},
         FreeClaimCase{"a bought pass is neither re-read nor offered", 2, 1, true, kPassIdx,
                       {{10, true, false}, {10, true, false}}, false}));
+
+// Where a mission's go button leads by its quest type, behind that content's lock.
+enum class Reached { LockToast, Crafting, TownExchange, WorldMap };
+
+struct GoCase {
+    const char* name;
+    int questType;
+    int lock;
+    bool lockOpen;
+    Reached reached;
+};
+
+void PrintTo(const GoCase& c, std::ostream* out) { *out << c.name; }
+
+class ZuvuvorPassGoTest : public ZuvuvorPassTest, public testing::WithParamInterface<GoCase> {};
+
+TEST_P(ZuvuvorPassGoTest, TheGoButtonLeadsWhereTheMissionIsDoneAndClosesThePass) {
+    const GoCase& c = GetParam();
+    addMissions(2, c.questType);
+    if (c.lock != 0) setLock(c.lock, c.lockOpen);
+    openMissions();
+    answerInfo(true, {{10, true, true}, {3, false, false}});
+    ZuvuvorPassPopup* popup = openPass();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    ZuvuvorMissionPassItem* row = popup->getRows()[1];
+    EXPECT_EQ(row->isCanGoLocation(), c.reached != Reached::WorldMap);
+    row->goLocation();
+
+    auto* worldMap = dynamic_cast<WorldMapPopup*>(hud->getPrebuilt("WorldMapPopup"));
+    ASSERT_NE(worldMap, nullptr);
+    EXPECT_EQ(worldMap->isVisible(), c.reached == Reached::WorldMap);
+    LayerMaking* making = LayerMaking::fromHud();
+    ASSERT_NE(making, nullptr);
+    EXPECT_EQ(making->isVisible(), c.reached == Reached::Crafting);
+    bool trading = false;
+    for (PopupBase* listed : hud->popupList) trading = trading || dynamic_cast<TownPieceTradePopup*>(listed) != nullptr;
+    EXPECT_EQ(trading, c.reached == Reached::TownExchange);
+    if (c.reached == Reached::LockToast) {
+        EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(c.lock)));
+        EXPECT_EQ(hud->getPopup(ZuvuvorPassPopup::kName), popup);
+        EXPECT_TRUE(popup->isVisible());
+    } else {
+        EXPECT_EQ(hud->getPopup(ZuvuvorPassPopup::kName), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ZuvuvorPassGoTest,
+    testing::Values(GoCase{"a closed creature park", 1009, 11, false, Reached::LockToast},
+                    GoCase{"a closed creature dungeon", 1031, 92, false, Reached::LockToast},
+                    GoCase{"a closed crafting tab", 24, 16, false, Reached::LockToast},
+                    GoCase{"an open crafting tab", 26, 16, true, Reached::Crafting},
+                    GoCase{"the town exchange shop", 1015, 0, false, Reached::TownExchange},
+                    GoCase{"any other type opens the plain map", 999, 0, false, Reached::WorldMap}));
 
 }  // namespace
