@@ -23,7 +23,6 @@ constexpr int kAdsWatched = 2;
 constexpr int kAdsWithout = 1;
 constexpr int kAdvertDailyQuest = 1036;
 constexpr int kDrawDailyQuest = 10;
-constexpr int kAdvertPortrait = 1033;
 constexpr float kVideoLoadingTimeout = 10.0f;
 
 bool rowAdvertPassRuns() {
@@ -91,17 +90,8 @@ void ShopListModel::recvAdsTimeCheck(bool main) {
 }
 
 bool ShopListModel::checkAdsResult(int result) {
-    PopupManager* popups = PopupManager::getInstance();
-    if (result == 2) {
-        popups->showToastUntouchable(Language::Lang("common_393"));
-        return false;
-    }
-    if (result == 1 || result == 3) {
-        popups->showToastPopup(Language::Lang("common_942"));
-        return false;
-    }
-    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kAdvertPortrait, 0, 0);
-    return true;
+    // Only a video played through is a watched one, whatever else the kit might answer.
+    return rewarded_video::checkWatched(result, rewarded_video::FailedToast::Plain);
 }
 
 void ShopListModel::callBackUnityAdsBuff(int result, bool main) {

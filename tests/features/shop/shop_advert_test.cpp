@@ -164,6 +164,52 @@ TEST_F(ShopAdvertTest, AVideoNotWatchedOrACoolTimeStillRunningReportsNothing) {
     EXPECT_EQ(videos->asked, 1);
 }
 
+TEST_F(ShopAdvertTest, AWatchedBuffAdvertCountsADrawAndBothAdvertDailyQuests) {
+    support::addFarDailyQuest(10);
+    addProduct(5000, 2, 0.0f);
+    LayerShop* shop = openShop();
+    ShopListModel* buff = rowOf(shop, 4, 5000);
+    ASSERT_NE(buff, nullptr);
+    const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
+    scriptFirstBuffWatch();
+    buff->onClick_Buy(buff->getMainButton(), true);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return videos->asked == 1; }));
+    EXPECT_EQ(events(), std::vector<std::string>{"m_ad_power"});
+    videos->pending(0);
+    stepSeconds(2.1f);
+    ASSERT_NO_FATAL_FAILURE(expectFirstReport(11, 2));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return UserInfo::getInstance().getADSDrawCount() == draws + 1; }));
+    EXPECT_EQ(GameManager::getInstance().quests().GetQuestDaily(10, TODO_QUEST_DAILY_TYPE::DAILY)->getCount(), 1);
+    EXPECT_EQ(advertQuestCount(), 1);
+}
+
+// Only a video played through is claimed: a result the kit is not known to give is a failure too.
+TEST_F(ShopAdvertTest, EveryVideoResultButAWatchToastsAndClaimsNothing) {
+    addProduct(5000, 2, 0.0f);
+    LayerShop* shop = openShop();
+    ShopListModel* buff = rowOf(shop, 4, 5000);
+    ASSERT_NE(buff, nullptr);
+    const struct {
+        int result;
+        const char* text;
+    } cases[] = {{1, "common_942"}, {2, "common_393"}, {3, "common_942"}, {4, "common_942"}, {-1, "common_942"}};
+    PopupManager* popups = PopupManager::getInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        const int asked = videos->asked;
+        scriptTimer(11, 0, 0);
+        buff->onClick_Buy(buff->getMainButton(), true);
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return videos->asked == asked + 1; }));
+        videos->pending(c.result);
+        EXPECT_EQ(toastText(), Language::Lang(c.text));
+        EXPECT_FALSE(popups->isLoadingPopup());
+        popups->hideToastPopup();
+    }
+    stepSeconds(3.0f);
+    support::settleMainThread();
+    EXPECT_TRUE(sentTo("/v3/user/resource/finishAds").empty());
+}
+
 TEST_F(ShopAdvertTest, WithTheAdvertPassTheBuffIsReportedAtOnceWithItsOwnTimer) {
     InfoShop* pass = addProduct(4003, 0, 0.0f);
     pass->setDay(1);
