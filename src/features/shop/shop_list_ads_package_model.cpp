@@ -176,11 +176,8 @@ bool ShopListAdsPackageModel::init() {
         icon->setPosition(0.32f * kItemPackButton.width, 0.7f * kItemPackButton.height);
         adsButton->addChild(icon, 1);
         adsIcon = icon;
-        if (ZubNode::ZubLabel* times = itemPackLabel(
-                adsButton, ZubUtils::format("X%d", itemPackSetting(E_SETTING::ADS_ITEMPACK_VALUE)), 30.0f,
-                0.7f * kItemPackButton.width, 0.58f * kItemPackButton.height)) {
-            times->enableOutline(platform::Color4B::BLACK, 1);
-        }
+        itemPackLabel(adsButton, ZubUtils::format("X%d", itemPackSetting(E_SETTING::ADS_ITEMPACK_VALUE)), 30.0f,
+                      0.7f * kItemPackButton.width, 0.58f * kItemPackButton.height);
     }
     statusLabel = itemPackLabel(this, "", 24.0f, w / 2.0f, 0.18f * h);
     if (statusLabel) statusLabel->setMaxScaleWidth(0.9f * w);

@@ -14,6 +14,7 @@
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/sprite.h"
 #include "support/advert_routes.h"
+#include "support/daily_quest_rows.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/popup_texts.h"
@@ -75,6 +76,18 @@ protected:
             if (transfer.url.find(kReportPath) != std::string::npos) found.push_back(transfer);
         return found;
     }
+    // The report leaves after the wait behind the loading cover: one, of timer 25 and that choice.
+    void expectOneReport(int choice) {
+        for (int i = 0; i < 3 && reports().empty(); ++i) {
+            platform::Director::getInstance()->step(1.0f);
+            support::settleMainThread();
+        }
+        ASSERT_EQ(reports().size(), 1u);
+        const std::vector<platform::HttpTransfer> sentReports = reports();
+        const auto* report = flatbuffers::GetRoot<proto::proto_finishAds>(sentReports[0].body.data());
+        EXPECT_EQ(report->resource_time_type(), 25);
+        EXPECT_EQ(report->ads_choice_type(), choice);
+    }
     static std::string spriteFile(const platform::Node* node) {
         const auto* sprite = dynamic_cast<const platform::Sprite*>(node);
         return sprite ? sprite->getFileName() : std::string();
@@ -132,6 +145,38 @@ TEST_F(ShopListAdsPackageModelTest, ThePassShowsOneCentredAdvertButtonThatReport
     EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_ad_re_shop_all"});
 }
 
+TEST_F(ShopListAdsPackageModelTest, AWatchedVideoReportsChoiceTwoThenCountsADrawAndTheAdvertQuest) {
+    support::addFarDailyQuest(1036);
+    ShopListAdsPackageModel* panel = makePanel(2, 0);
+    support::VideoPlayerDouble videos;
+    const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
+    panel->onClick_Ads(panel->getAdsButton());
+    ASSERT_EQ(videos.asked, 1);
+    EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{"m_ad_re_shop_all"});
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    videos.pending(0);
+    ASSERT_NO_FATAL_FAILURE(expectOneReport(2));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return UserInfo::getInstance().getADSDrawCount() == draws + 1; }));
+    EXPECT_EQ(GameManager::getInstance().quests().GetQuestDaily(1036, TODO_QUEST_DAILY_TYPE::DAILY)->getCount(), 1);
+}
+
+TEST_F(ShopListAdsPackageModelTest, OnlyTheFreeButtonsTextIsOutlined) {
+    ShopListAdsPackageModel* panel = makePanel(2, 0);
+    const auto textOf = [](const platform::Node* button) -> const platform::Label* {
+        for (const platform::Node* child : button->getChildren())
+            if (const auto* label = dynamic_cast<const platform::Label*>(child)) return label;
+        return nullptr;
+    };
+    const platform::Label* free = textOf(panel->getFreeButton());
+    const platform::Label* times = textOf(panel->getAdsButton());
+    ASSERT_TRUE(free && times);
+    EXPECT_EQ(free->getOutlineSize(), 1);
+    EXPECT_TRUE(free->isShadowEnabled());
+    EXPECT_FALSE(times->isOutlineEnabled());
+    EXPECT_FALSE(times->isShadowEnabled());
+    EXPECT_EQ(times->getColor(), platform::Color3B::WHITE);
+}
+
 TEST_F(ShopListAdsPackageModelTest, TheFreeClaimReportsChoiceOneAndACoolingPressOnlyPlaysTheSound) {
     ShopListAdsPackageModel* cooling = makePanel(2, 30);
     // Sounds play at once, so the presses can be counted.
@@ -147,15 +192,7 @@ TEST_F(ShopListAdsPackageModelTest, TheFreeClaimReportsChoiceOneAndACoolingPress
 
     ShopListAdsPackageModel* panel = makePanel(2, 0);
     panel->onClick_Free(panel->getFreeButton());
-    for (int i = 0; i < 3 && reports().empty(); ++i) {
-        platform::Director::getInstance()->step(1.0f);
-        support::settleMainThread();
-    }
-    ASSERT_EQ(reports().size(), 1u);
-    const std::vector<platform::HttpTransfer> sentReports = reports();
-    const auto* report = flatbuffers::GetRoot<proto::proto_finishAds>(sentReports[0].body.data());
-    EXPECT_EQ(report->resource_time_type(), 25);
-    EXPECT_EQ(report->ads_choice_type(), 1);
+    ASSERT_NO_FATAL_FAILURE(expectOneReport(1));
 }
 
 TEST_F(ShopListAdsPackageModelTest, AVideoNotWatchedToastsItsKindAndReportsNothing) {
