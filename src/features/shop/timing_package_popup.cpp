@@ -218,10 +218,12 @@ void TimingPackagePopup::drawCdn(const std::string& path, platform::Sprite* targ
     PopupManager::getInstance()->hideLoadingPopup(false);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr || hud->getPopup(kName) == nullptr || contentNode == nullptr) return;
-    const int count = clampedCount();
-    for (int i = 0; i < count; ++i) {
-        if (auto* dot = dynamic_cast<platform::Sprite*>(contentNode->getChildByTag(kDotTag + i)))
-            dot->setTexture(i == cursor ? kDotOn : kDotOff);
+    clampedCount();
+    // Every dot made on building, also those past a list that has shrunk since, or one would stay lit.
+    for (int i = 0;; ++i) {
+        auto* dot = dynamic_cast<platform::Sprite*>(contentNode->getChildByTag(kDotTag + i));
+        if (dot == nullptr) break;
+        dot->setTexture(i == cursor ? kDotOn : kDotOff);
     }
     drawRewards();
     drawTexts();

@@ -26,10 +26,13 @@
 #include "shop_generated.h"
 #include "state/user_info.h"
 #include "support/language_texts.h"
+#include "support/main_thread_pump.h"
+#include "support/unanswered_replies.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -202,8 +205,10 @@ TEST_F(TimingOfferPopupTest, PagingWrapsAroundTheListAndTheImageRedrawsDotsAndRe
     EXPECT_EQ(dot(2)->getFileName(), "res/ui/common/common_order_1.png");
     popup->onClick_Left(nullptr);
     EXPECT_EQ(popup->getCursor(), 2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return dot(2)->getFileName() == "res/ui/common/common_order_2.png"; }));
 
-    // Offers that ran out shrink the list: the cursor comes back inside it at the next turn.
+    // Offers that ran out shrink the list: the cursor comes back inside it at the next turn, and
+    // the dot lit past the list's new end goes out.
     GameManager::getInstance().packages().GetInfoNewTimingPackage(902)->setTimer(0);
     GameManager::getInstance().packages().GetInfoNewTimingPackage(903)->setTimer(0);
     GameSceneUI::getInstance()->checkEventButton();
@@ -211,6 +216,8 @@ TEST_F(TimingOfferPopupTest, PagingWrapsAroundTheListAndTheImageRedrawsDotsAndRe
     popup->onClick_Right(nullptr);
     EXPECT_EQ(popup->getCursor(), 0);
     EXPECT_EQ(popup->getPackageId(), 901);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return dot(0)->getFileName() == "res/ui/common/common_order_2.png"; }));
+    EXPECT_EQ(dot(2)->getFileName(), "res/ui/common/common_order_1.png");
 }
 
 TEST_F(TimingOfferPopupTest, BuyingEquipmentWithoutBagRoomAsksForRoomFirst) {
@@ -350,7 +357,9 @@ TEST_F(PayBackPopupTest, TheBoughtStatesMarkTheClaimDayOrTheNextOne) {
                           Case{5, {1, 2, 3, 4, 5}, false, 0, 0},
                           // Past the last listed day the sixth is still today's claim; its mark stays over the
                           // last cell.
-                          Case{6, {1, 2, 3, 4, 5}, true, 6, 0}}) {
+                          Case{6, {1, 2, 3, 4, 5}, true, 6, 0},
+                          // A day number past the signed range still claims the next day in order.
+                          Case{0x80000003u, {1, 2}, true, 3, 0}}) {
         SCOPED_TRACE(c.day * 100 + static_cast<int>(c.received.size()));
         bought(c.day, c.received);
         RubyBackPackagePopup* popup = open();
@@ -410,6 +419,28 @@ TEST_F(PayBackPopupTest, RefusedClaimsNameTheirReasonAndChangeNothing) {
         EXPECT_EQ(record->getReceivedDays(), (std::vector<int>{1, 2}));
         EXPECT_EQ(record->getDays(), 3u);
         EXPECT_TRUE(popup->getGetButton()->isEnabled());
+        popup->hidePopup();
+        stepSeconds(3.0f);
+    }
+}
+
+TEST_F(PayBackPopupTest, AClaimWithoutAnAnswerTakesItsLoadingCoverDownAndChangesNothing) {
+    const std::string good = support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_rewardLimitPackagePayBackReply(fbb, 127, 3, fbb.CreateVector(std::vector<int>{1, 2, 3}));
+    });
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        SCOPED_TRACE(c.outcome);
+        bought(3, {1, 2});
+        RubyBackPackagePopup* popup = open();
+        transport->script("http://game.test/v0/npc/shop/rewardLimitPackagePayBack", {c.reply.status, c.reply.body, ""});
+        const std::size_t before = sent().size();
+        popup->onClick_Get(popup->getGetButton());
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sent().size() > before; }));
+        EXPECT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+        EXPECT_EQ(record->getReceivedDays(), (std::vector<int>{1, 2}));
+        EXPECT_TRUE(popup->getGetButton()->isEnabled());
+        EXPECT_EQ(popup->getClaimDay(), 3);
         popup->hidePopup();
         stepSeconds(3.0f);
     }
