@@ -228,6 +228,32 @@ TEST_F(ShopAdvertTest, WithTheAdvertPassTheBuffIsReportedAtOnceWithItsOwnTimer) 
     EXPECT_EQ(toastText(), Language::Lang("common_2033"));
 }
 
+TEST_F(ShopAdvertTest, WithTheAdvertPassTheGoldAdvertIsReportedAtOnceCountedAndMovedLast) {
+    support::addFarDailyQuest(10);
+    addProduct(4003, 0, 0.0f)->setDay(1);
+    addProduct(1001, 2, 0.0f);
+    addProduct(1002, 1, 10.0f);
+    LayerShop* shop = openShop();
+    ShopListModel* advert = rowOf(shop, 1, 1001);
+    ShopListModel* gems = rowOf(shop, 1, 1002);
+    ASSERT_TRUE(advert && gems);
+    const float top = advert->getPositionY();
+    const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
+    scriptTimer(26, 0, 2);
+    scriptFinish(127, 26, 3);
+    advert->onClick_Buy(advert->getMainButton(), true);
+    ASSERT_NO_FATAL_FAILURE(expectFirstReport(26, 2));
+    EXPECT_EQ(videos->asked, 0);
+    EXPECT_EQ(events(), std::vector<std::string>{"m_ad_shop_gold"});
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }));
+    EXPECT_EQ(toastText(), Language::Lang("common_2033"));
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + 1);
+    EXPECT_EQ(GameManager::getInstance().quests().GetQuestDaily(10, TODO_QUEST_DAILY_TYPE::DAILY)->getCount(), 1);
+    EXPECT_EQ(advertQuestCount(), 1);
+    EXPECT_FLOAT_EQ(gems->getPositionY(), top);
+    EXPECT_FLOAT_EQ(advert->getPositionY(), top - (ShopListModel::kHeight + 8.0f));
+}
+
 TEST_F(ShopAdvertTest, TheSecondButtonClaimsWithoutAVideoAfterTheWait) {
     addProduct(5000, 2, 0.0f);
     LayerShop* shop = openShop();
