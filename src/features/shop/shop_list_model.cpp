@@ -223,7 +223,7 @@ void ShopListModel::drawInfo() {
     pressedMainButton() = false;
     const float h = kHeight;
     if (secondButton) secondButton->setVisible(false);
-    mainButton->setContentSize(platform::Size(kRowButtonWidth, kRowButtonHeight));
+    mainButton->setTextureSize(platform::Size(kRowButtonWidth, kRowButtonHeight));
     mainButton->setPosition(kWidth - 116.0f, h - 108.0f);
     nameLabel->setPositionY(h - 38.0f);
     descLabel->setPositionY(h - 81.0f);
@@ -272,7 +272,7 @@ void ShopListModel::drawInfo() {
                 mainButton->setButtonType(GameButton::TYPE_ADS_FREE);
             } else {
                 mainButton->setButtonType(GameButton::TYPE_ADS_WIDE);
-                mainButton->setContentSize(platform::Size(kRowButtonWidth, 67.2f));
+                mainButton->setTextureSize(platform::Size(kRowButtonWidth, 67.2f));
                 mainButton->setPositionY(h - 108.0f - 67.2f / 2.0f);
                 if (secondButton) {
                     secondButton->setVisible(true);
@@ -291,7 +291,7 @@ void ShopListModel::drawInfo() {
                                         static_cast<double>((buff != nullptr ? buff->getValue() : 0.0f) * 100.0f));
             } else if (info->getShopType() == 1) {
                 // The gold advert row keeps one full-size button.
-                mainButton->setContentSize(platform::Size(kRowButtonWidth, kRowButtonHeight));
+                mainButton->setTextureSize(platform::Size(kRowButtonWidth, kRowButtonHeight));
                 mainButton->setPosition(kWidth - 0.5f * kRowButtonWidth - 40.0f, h - 108.0f);
                 mainButton->setText(Language::Lang("common_699"), 0.0f);
                 // The advert icon over its text.
@@ -461,14 +461,14 @@ void ShopListModel::drawBtn() {
         mainButton->setEnabled(true);
         if (advertPassRuns()) return;
         if (secondButton) secondButton->setVisible(true);
-        mainButton->setContentSize(platform::Size(kRowButtonWidth, 67.2f));
+        mainButton->setTextureSize(platform::Size(kRowButtonWidth, 67.2f));
         mainButton->setPosition(kWidth - 116.0f, h - 108.0f - 67.2f / 2.0f);
         mainButton->setText("X5", 0.0f);
         return;
     }
     mainButton->setEnabled(false);
     if (secondButton) secondButton->setVisible(false);
-    mainButton->setContentSize(platform::Size(kRowButtonWidth, kRowButtonHeight));
+    mainButton->setTextureSize(platform::Size(kRowButtonWidth, kRowButtonHeight));
     mainButton->setPosition(kWidth - 116.0f, h - 108.0f);
     // The wait alone, centred: no advert icon while it runs.
     if (mainButton->icon) mainButton->icon->setVisible(false);

@@ -33,6 +33,7 @@
 #include "platform/ui/scroll_view.h"
 #include "reward_generated.h"
 #include "shop_generated.h"
+#include "state/contents_timer.h"
 #include "summon_generated.h"
 #include "support/finished_buffer.h"
 #include "support/unanswered_replies.h"
@@ -364,6 +365,67 @@ TEST_F(LayerShopTest, RowIconsAndSummonBannersDrawSharpAtTwiceTheirSize) {
     ZubNode::ZubSpriteButton* banner = shop->getUnitBoxBtn();
     ASSERT_TRUE(banner != nullptr && banner->sprite != nullptr && banner->sprite->getTexture() != nullptr);
     EXPECT_EQ(banner->sprite->getTexture()->getTexParameters(), sharp);
+}
+
+// Each second the advert buttons follow their timers: a wait shows alone on one full-size button,
+// a ready advert gets back its icon beside "X5" over the second button; the gold advert row shows
+// the wait until its day's adverts reset once they are used up.
+TEST_F(LayerShopTest, AdvertButtonsFollowTheirTimersEachSecond) {
+    openAll({42, 43, 44, 45, 46});
+    addTexts({{"common_2484", "wait %s"}});
+    addProduct(5020, 2, 0.0f);
+    addProduct(1001, 2, 0.0f);
+    GameManager::SetSettingValue(E_SETTING::AD_FREE_GOLD, 3.0f);
+    UserInfo& user = UserInfo::getInstance();
+    user.setTimer(25, 0, 0, 0);
+    user.setTimer(26, 0, 0, 0);
+    LayerShop* shop = openShop();
+    ShopListModel* advert = rowOf(shop, 4, 5020);
+    ShopListModel* gold = rowOf(shop, 1, 1001);
+    ASSERT_TRUE(advert && gold);
+    GameButton* main = advert->getMainButton();
+
+    const struct {
+        int coolTime;
+        bool ready;
+    } advertCases[] = {{30, false}, {0, true}, {45, false}};
+    for (const auto& c : advertCases) {
+        SCOPED_TRACE(c.coolTime);
+        user.setTimer(25, c.coolTime, 0, 0);
+        stepSeconds(1.0f);
+        EXPECT_EQ(main->isEnabled(), c.ready);
+        EXPECT_EQ(advert->getSecondButton()->isVisible(), c.ready);
+        EXPECT_EQ(main->icon->isVisible(), c.ready);
+        const float height = c.ready ? 67.2f : 112.0f;
+        EXPECT_EQ(main->getContentSize(), platform::Size(154.0f, height));
+        ASSERT_NE(main->scale9Sprite, nullptr);
+        EXPECT_EQ(main->scale9Sprite->getContentSize(), platform::Size(154.0f, height));
+        EXPECT_FLOAT_EQ(main->getPositionY(), ShopListModel::kHeight - 108.0f - (c.ready ? height / 2.0f : 0.0f));
+        if (c.ready) {
+            EXPECT_EQ(buttonText(main), "X5");
+            EXPECT_EQ(main->label->getPosition(), platform::Vec2(0.7f * 154.0f, 0.6f * height));
+        } else {
+            EXPECT_EQ(buttonText(main), "wait " + advert->getInfo()->getPriceText());
+            EXPECT_EQ(main->label->getPosition(), platform::Vec2(77.0f, 56.0f));
+        }
+    }
+
+    const struct {
+        int used;
+        bool ready;
+    } goldCases[] = {{3, false}, {2, true}};
+    for (const auto& c : goldCases) {
+        SCOPED_TRACE(c.used);
+        user.setTimer(26, 0, 3600, c.used);
+        stepSeconds(1.0f);
+        EXPECT_EQ(gold->getMainButton()->isEnabled(), c.ready);
+        EXPECT_EQ(gold->getMainButton()->icon->isVisible(), c.ready);
+        // The wait counts down with the player's timers.
+        const int reset = user.getTimer(26)->getTotalTime();
+        ASSERT_GE(reset, 3598);
+        if (!c.ready) EXPECT_EQ(buttonText(gold->getMainButton()), ZubUtils::convertNumberToTime(reset, ZubUtils::FORM_HH_MM_SS));
+    }
+    user.setTimer(25, 0, 0, 0);
 }
 
 TEST_F(LayerShopTest, TheGemPurchaseIsSentOnlyWithEnoughGemsAndItsReplyIsApplied) {
