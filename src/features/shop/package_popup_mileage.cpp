@@ -301,13 +301,9 @@ void PackagePopup::drawMileage() {
         if (platform::Node* number = step.node->getChildByTag(kMileageNumber)) number->setVisible(true);
         if (platform::Node* reached = step.node->getChildByTag(kMileageReachedDot))
             reached->setVisible(i < bonusPurchaseCount);
-        // The last step is the last bonus row's: its claim, check and button follow that row's step.
-        const bool last = i == n - 1;
-        const int claimStep = last ? rows.back()->getBuyCount() : i + 1;
-        const bool isClaimed = claimed(claimStep);
-        const bool reachedStep = last ? claimStep <= bonusPurchaseCount : i < bonusPurchaseCount;
+        const bool isClaimed = claimed(i + 1);
         if (step.check) step.check->setVisible(isClaimed);
-        if (step.button) step.button->setVisible(!isClaimed && reachedStep);
+        if (step.button) step.button->setVisible(!isClaimed && i < bonusPurchaseCount);
         if (step.rewardNode) step.rewardNode->setVisible(hasReward);
     }
     float fill = 0.0f;

@@ -188,6 +188,33 @@ TEST_F(PackagePopupMileageTest, AClaimOfAStepMarksItAtOnceOnlyWhenTheServerGrant
     }
 }
 
+TEST_F(PackagePopupMileageTest, TheLastStepIsReachedAndMarkedByItsOwnNumberWhateverStepItsButtonClaims) {
+    // The last bonus row rewards step 3 of 5: the large cell's mark and button still follow step 5.
+    addGroup(5);
+    addBonus(2);
+    addBonus(3);
+    const struct {
+        const char* what;
+        int count;
+        std::vector<int> received;
+        bool check;
+        bool button;
+    } cases[] = {
+        {"the last row's step reached, the last step not", 3, {}, false, false},
+        {"the last row's step claimed, the last step reached", 5, {3}, false, true},
+        {"the last step claimed", 5, {5}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scriptMileage(c.count, c.received);
+        PackagePopup* popup = openShop();
+        const PackagePopup::MileageStep last = popup->getMileageStep(4);
+        EXPECT_EQ(shown(last.check), c.check);
+        EXPECT_EQ(shown(last.button), c.button);
+        popup->hidePopup();
+    }
+}
+
 TEST_F(PackagePopupMileageTest, AGroupWithoutBonusRowsReadsNothingAndALoneStepSitsAtTheGaugesStart) {
     addGroup(1);
     PackagePopup* bare = openShop();
