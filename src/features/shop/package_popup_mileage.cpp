@@ -261,7 +261,8 @@ void PackagePopup::readMileage() {
     PacketManager::Packages::readSpecialPackageList([held](const proto::proto_specialPackageList* list) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         GameSceneUI* hud = GameSceneUI::getInstance();
-        if (hud == nullptr || hud->getPopup(kName) != held.get()) return;
+        // A read that never arrived leaves the panel hidden rather than showing no progress.
+        if (list == nullptr || hud == nullptr || hud->getPopup(kName) != held.get()) return;
         held->applyMileage(list);
     });
 }

@@ -215,6 +215,17 @@ TEST_F(PackagePopupMileageTest, TheLastStepIsReachedAndMarkedByItsOwnNumberWhate
     }
 }
 
+TEST_F(PackagePopupMileageTest, ARefusedMileageReadLeavesThePanelHidden) {
+    addGroup(3);
+    addBonus(3);
+    transport->script(kMileageReadUrl, {200, "not a mileage", ""});
+    PackagePopup* popup = openShop();
+    EXPECT_FALSE(sentTo(kMileageReadUrl).empty());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(shown(popup->getMileagePanel()));
+    EXPECT_EQ(popup->getBonusPurchaseCount(), 0);
+}
+
 TEST_F(PackagePopupMileageTest, AGroupWithoutBonusRowsReadsNothingAndALoneStepSitsAtTheGaugesStart) {
     addGroup(1);
     PackagePopup* bare = openShop();
