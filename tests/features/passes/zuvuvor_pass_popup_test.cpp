@@ -35,6 +35,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
+#include "scene/tutorial/tutorial_layer.h"
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
@@ -573,6 +574,54 @@ TEST_F(ZuvuvorPassTest, InsideADungeonTheCreatureDungeonShortcutOnlyToastsAndThe
     EXPECT_TRUE(popup->isVisible());
     auto* worldMap = dynamic_cast<WorldMapPopup*>(GameSceneUI::getInstance()->getPrebuilt("WorldMapPopup"));
     EXPECT_FALSE(worldMap->isVisible());
+}
+
+TEST_F(ZuvuvorPassTest, UnderTheTutorialTheDailyOfferHidesAtOnceYetTheDayIsSpent) {
+    addMissions(2);
+    openMissions();
+    answerInfo(false, {{10, true, false}, {3, false, false}});
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->setVisible(true);
+    openPass();
+    EXPECT_EQ(shownOffer(), nullptr);
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("5_pass_no_show"), "2025_3_7_pass_no_show");
+    tutorial->setVisible(false);
+}
+
+TEST_F(ZuvuvorPassTest, EachRowMarksWhatItsMissionHasClaimedAndDimsTheMissionsAhead) {
+    struct Row {
+        MissionState state;
+        bool freeMark;
+        bool paidMarkWhenBought;
+        bool dimmed;
+    };
+    // Row 3 is the current mission; row 4 lies ahead of it.
+    const Row rows[] = {{{10, true, true}, true, true, false},
+                        {{10, true, false}, true, false, false},
+                        {{10, false, true}, false, true, false},
+                        {{3, true, true}, false, false, false},
+                        {{0, false, false}, false, false, true}};
+    addMissions(5);
+    openMissions();
+    platform::UserDefault::getInstance().setStringForKey("5_pass_no_show", "2025_3_7_pass_no_show");
+    for (const bool bought : {true, false}) {
+        std::vector<MissionState> states;
+        for (const Row& row : rows) states.push_back(row.state);
+        answerInfo(bought, states);
+        ZuvuvorPassPopup* popup = openPass();
+        ASSERT_EQ(popup->getRows().size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i) {
+            SCOPED_TRACE(testing::Message() << "row " << i << (bought ? " bought" : " not bought"));
+            const ZuvuvorMissionPassItem* item = popup->getRows()[i];
+            EXPECT_EQ(item->getFreeClaimed()->isVisible(), rows[i].freeMark);
+            EXPECT_EQ(item->getPassClaimed()->isVisible(), bought && rows[i].paidMarkWhenBought);
+            EXPECT_EQ(item->getLock()->isVisible(), !bought);
+            EXPECT_EQ(item->getMissionDimmer()->isVisible(), rows[i].dimmed);
+            EXPECT_EQ(item->getCurrentFrame()->isVisible(), i == 3);
+        }
+        popup->hidePopup();
+    }
 }
 
 // A free reward claimed in a row re-reads the pass; an unbought pass is then offered when no free
