@@ -244,6 +244,19 @@ TEST_F(ChapterBarTest, TheTicketShowsWhileThePassRunsAndShakesNearItsEndUnbought
     stepSeconds(0.15f);
     EXPECT_FLOAT_EQ(corner.ticket->getRotation(), 0.0f);
 
+    // Bought in the warning stretch: the next redraw stops the shake and shows the title.
+    user.mainQuestIdx = 7;
+    tab->drawMainQuest();
+    stepSeconds(0.15f);
+    ASSERT_NEAR(turned(), 345.0f, 0.5f);
+    user.setChapterPassBuy(true);
+    tab->drawMainQuest();
+    EXPECT_FLOAT_EQ(corner.ticket->getRotation(), 0.0f);
+    stepSeconds(0.15f);
+    EXPECT_FLOAT_EQ(corner.ticket->getRotation(), 0.0f);
+    EXPECT_EQ(corner.ticketCaption->getString(), "Pass one");
+    EXPECT_EQ(corner.ticketCaption->getColor(), platform::Color3B(94, 72, 50));
+
     struct Case {
         bool bought;
         std::vector<int> rewarded;

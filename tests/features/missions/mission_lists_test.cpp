@@ -25,6 +25,7 @@
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
 #include "features/dungeons/dungeon_join_popup.h"
+#include "features/guild/town_guild_popup.h"
 #include "features/guild/town_guild_select_popup.h"
 #include "features/missions/cell_mission.h"
 #include "features/missions/cell_mission_guild_quest.h"
@@ -551,6 +552,25 @@ TEST_F(GuildQuestListTest, TheGoButtonLeadsOutOfAGuildToItsEntryAndWithTakenQues
     EXPECT_FALSE(support::playsSound("sound/ui/ui_button.mp3", [tab] { tab->onClick_GoGuildQuestNPC(nullptr); }));
     EXPECT_EQ(tab->getCurrentTab(), LayerMission::GUILD_QUEST);
     ASSERT_TRUE(awaitSent("http://game.test/v0/guild/quest/123", 2));
+}
+
+TEST_F(GuildQuestListTest, TheGoButtonInAGuildWithoutTakenQuestsOpensTheGuildsQuestTabAndReadsOnItsClose) {
+    setLock(1, true);
+    addGuildQuest(2, 1, 10, 0);
+    LayerMission* tab = openMissions();
+    UserInfo::getInstance().getGuildInfo()->setIdx(9);
+    answerGuildQuests({}, 0);
+    tab->onClick_GoGuildQuestNPC(nullptr);
+    TownGuildPopup* guild = TownGuildPopup::shared();
+    ASSERT_NE(guild, nullptr);
+    EXPECT_TRUE(guild->isVisible());
+    EXPECT_EQ(guild->getShownTab(), static_cast<int>(TownGuildPopup::TAP_QUEST));
+    support::settleMainThread();
+    const std::size_t before = sentTo("http://game.test/v0/guild/quest/123").size();
+    const int draws = tab->getGuildQuestListDraws();
+    guild->hidePopup();
+    ASSERT_TRUE(awaitSent("http://game.test/v0/guild/quest/123", before + 1));
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return tab->getGuildQuestListDraws() > draws; }));
 }
 
 TEST_F(GuildQuestListTest, CompletingSendsFinishTypeZeroBelowTheDailyLimitAndAlertsAtIt) {
