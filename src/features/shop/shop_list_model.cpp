@@ -170,6 +170,7 @@ void ShopListModel::initUI() {
                                     [this](ZubNode::ZubButtonItem* sender) { onClick_Buy(sender, true); });
     if (mainButton != nullptr) {
         mainButton->setName("BUY");
+        if (mainButton->label) mainButton->label->setMaxScaleWidth(140.0f);
         mainButton->setPosition(w - 116.0f, h - 108.0f);
         addChild(mainButton, 2);
     }
@@ -177,6 +178,7 @@ void ShopListModel::initUI() {
                                       [this](ZubNode::ZubButtonItem* sender) { onClick_Buy(sender, false); });
     if (secondButton != nullptr) {
         secondButton->setPosition(w - 116.0f, h - 108.0f + 0.4f * kRowButtonHeight);
+        if (secondButton->label) secondButton->label->setMaxScaleWidth(139.0f);
         secondButton->setVisible(false);
         addChild(secondButton, 2);
     }

@@ -367,6 +367,30 @@ TEST_F(LayerShopTest, RowIconsAndSummonBannersDrawSharpAtTwiceTheirSize) {
     EXPECT_EQ(banner->sprite->getTexture()->getTexParameters(), sharp);
 }
 
+TEST_F(LayerShopTest, LongButtonTextsShrinkToFitTheirButtons) {
+    openAll({42, 43, 44, 45, 46});
+    const std::string longText = "a text far longer than any button of the row could hold";
+    addTexts({{"common_632", longText.c_str()}, {"common_699", longText.c_str()}});
+    addProduct(2, 1, 10.0f, 1)->setBuyCount(1);
+    addProduct(5020, 2, 0.0f);
+    UserInfo::getInstance().setTimer(25, 0, 0, 0);
+    LayerShop* shop = openShop();
+    ShopListModel* soldOut = rowOf(shop, 0, 2);
+    ShopListModel* advert = rowOf(shop, 4, 5020);
+    ASSERT_TRUE(soldOut && advert);
+    const struct {
+        const char* what;
+        GameButton* button;
+        float widest;
+    } cases[] = {{"sold out", soldOut->getMainButton(), 140.0f}, {"second", advert->getSecondButton(), 139.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.button->label, nullptr);
+        EXPECT_EQ(c.button->label->getString(), longText);
+        EXPECT_LE(c.button->label->getContentSize().width, c.widest + 0.5f);
+    }
+}
+
 // Each second the advert buttons follow their timers: a wait shows alone on one full-size button,
 // a ready advert gets back its icon beside "X5" over the second button; the gold advert row shows
 // the wait until its day's adverts reset once they are used up.
