@@ -84,17 +84,33 @@ protected:
         return GameManager::getInstance().quests().GetQuestDaily(1036, TODO_QUEST_DAILY_TYPE::DAILY)->getCount();
     }
 
+    // The gold sub-tab's advert row above a gem row, and where the advert row began.
+    struct GoldRows {
+        ShopListModel* advert = nullptr;
+        ShopListModel* gems = nullptr;
+        float top = 0.0f;
+    };
+    GoldRows openGoldRows() {
+        addProduct(1001, 2, 0.0f);
+        addProduct(1002, 1, 10.0f);
+        LayerShop* shop = openShop();
+        GoldRows rows{rowOf(shop, 1, 1001), rowOf(shop, 1, 1002), 0.0f};
+        if (rows.advert != nullptr) rows.top = rows.advert->getPositionY();
+        return rows;
+    }
+    // The day's adverts used up: the gem row takes the top.
+    static void expectAdvertLast(const GoldRows& rows) {
+        EXPECT_FLOAT_EQ(rows.gems->getPositionY(), rows.top);
+        EXPECT_FLOAT_EQ(rows.advert->getPositionY(), rows.top - (ShopListModel::kHeight + 8.0f));
+    }
+
     std::optional<support::VideoPlayerDouble> videos;
 };
 
 TEST_F(ShopAdvertTest, AWatchedGoldAdvertIsReportedTwoSecondsLaterAndMovesTheRowLast) {
-    addProduct(1001, 2, 0.0f);
-    addProduct(1002, 1, 10.0f);
-    LayerShop* shop = openShop();
-    ShopListModel* advert = rowOf(shop, 1, 1001);
-    ShopListModel* gems = rowOf(shop, 1, 1002);
-    ASSERT_TRUE(advert && gems);
-    const float top = advert->getPositionY();
+    const GoldRows rows = openGoldRows();
+    ShopListModel* advert = rows.advert;
+    ASSERT_TRUE(advert && rows.gems);
     scriptTimer(26, 0, 2);
     scriptFinish(127, 26, 3);
 
@@ -115,9 +131,8 @@ TEST_F(ShopAdvertTest, AWatchedGoldAdvertIsReportedTwoSecondsLaterAndMovesTheRow
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }));
     EXPECT_EQ(toastText(), Language::Lang("common_2033"));
     EXPECT_EQ(advertQuestCount(), 1);
-    // The reply used up the day's three: the gem row takes the top.
-    EXPECT_FLOAT_EQ(gems->getPositionY(), top);
-    EXPECT_FLOAT_EQ(advert->getPositionY(), top - (ShopListModel::kHeight + 8.0f));
+    // The reply used up the day's three.
+    expectAdvertLast(rows);
 }
 
 // A watched advert is claimed as the press that started it, even when the tab redraws its rows
@@ -231,13 +246,9 @@ TEST_F(ShopAdvertTest, WithTheAdvertPassTheBuffIsReportedAtOnceWithItsOwnTimer) 
 TEST_F(ShopAdvertTest, WithTheAdvertPassTheGoldAdvertIsReportedAtOnceCountedAndMovedLast) {
     support::addFarDailyQuest(10);
     addProduct(4003, 0, 0.0f)->setDay(1);
-    addProduct(1001, 2, 0.0f);
-    addProduct(1002, 1, 10.0f);
-    LayerShop* shop = openShop();
-    ShopListModel* advert = rowOf(shop, 1, 1001);
-    ShopListModel* gems = rowOf(shop, 1, 1002);
-    ASSERT_TRUE(advert && gems);
-    const float top = advert->getPositionY();
+    const GoldRows rows = openGoldRows();
+    ShopListModel* advert = rows.advert;
+    ASSERT_TRUE(advert && rows.gems);
     const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
     scriptTimer(26, 0, 2);
     scriptFinish(127, 26, 3);
@@ -250,8 +261,7 @@ TEST_F(ShopAdvertTest, WithTheAdvertPassTheGoldAdvertIsReportedAtOnceCountedAndM
     EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + 1);
     EXPECT_EQ(GameManager::getInstance().quests().GetQuestDaily(10, TODO_QUEST_DAILY_TYPE::DAILY)->getCount(), 1);
     EXPECT_EQ(advertQuestCount(), 1);
-    EXPECT_FLOAT_EQ(gems->getPositionY(), top);
-    EXPECT_FLOAT_EQ(advert->getPositionY(), top - (ShopListModel::kHeight + 8.0f));
+    expectAdvertLast(rows);
 }
 
 TEST_F(ShopAdvertTest, TheSecondButtonClaimsWithoutAVideoAfterTheWait) {
