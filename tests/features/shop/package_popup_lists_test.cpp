@@ -7,6 +7,7 @@
 
 #include "data/e_setting.h"
 #include "data/shop/info_new_timing_package.h"
+#include "data/shop/info_shop.h"
 #include "data/shop/info_week_package.h"
 #include "data/shop/package_tables.h"
 #include "features/shop/package_popup.h"
@@ -14,6 +15,7 @@
 #include "features/shop/package_popup_shop_cell.h"
 #include "features/shop/shop_fixture.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/zub_sprite_button.h"
@@ -145,6 +147,35 @@ TEST_F(PackageListTest, TheDailyAdvertPackageLeadsWhileItsUsesLastAndClosesTheLi
         EXPECT_EQ(shownPackages(shop), c.order);
         EXPECT_FLOAT_EQ(shop->getListView()->getContainer()->getContentSize().height, 3 * 236.0f + 60.0f);
         shop->hidePopup();
+    }
+}
+
+TEST_F(PackageListTest, WithoutItsShopProductADailyTabListsNoAdvertPackage) {
+    packages().dailyList.adopt(package(6001, 1));
+    PackagePopup* shop = open(PackagePopup::TAP_DAILY);
+    EXPECT_EQ(shownPackages(shop), (std::vector<int>{6001}));
+    EXPECT_FLOAT_EQ(shop->getListView()->getContainer()->getContentSize().height, 236.0f + 60.0f);
+}
+
+TEST_F(PackageListTest, TheMonthlyTabsMarkShowsWhileABoughtMonthlyCardHasTodaysPickWaiting) {
+    InfoShop* card = addProduct(4004, 0, 10.0f);
+    PackagePopup* shop = open(PackagePopup::TAP_DAILY);
+    const struct {
+        const char* what;
+        int days;
+        bool picked;
+        bool mark;
+    } cases[] = {
+        {"not bought", 0, false, false},
+        {"bought, today's pick waiting", 12, false, true},
+        {"bought, picked today", 12, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        card->setDay(c.days);
+        card->setReceivedToday(c.picked);
+        shop->drawInfo();
+        EXPECT_EQ(shop->getTabAlarms()[PackagePopup::TAP_SUBSCRIPTION]->isVisible(), c.mark);
     }
 }
 
