@@ -1047,6 +1047,18 @@ TEST_F(TownQuestListTest, TheListPutsDoneQuestsFirstAndShowsTheEmptyTextWithoutQ
     a->setProgress(5);
     tab->drawQuestNormal(a);
     EXPECT_EQ(rows[1]->getCountLabel()->getString(), "5 / 10");
+
+    // Past the 30 rows: the rows show the first 30, a 31st done quest among them not at all.
+    for (int num = 4; num <= 30; ++num) takeQuest(num, 1, 0);
+    InfoQuestNormal* past = takeQuest(31, 1, 10);
+    tab->drawQuestList(true);
+    int shown = 0;
+    for (const CellMissionQuest* row : rows) {
+        shown += row->isVisible() ? 1 : 0;
+        EXPECT_NE(row->getQuest(), past);
+    }
+    EXPECT_EQ(shown, 30);
+    EXPECT_EQ(rows[0]->getQuest(), b);
 }
 
 // A count that moves town quests on redraws each one's row where it stands: the list keeps its
@@ -1112,6 +1124,8 @@ TEST_F(TownQuestListTest, TheClearLimitGaugeAndItsPaidRaise) {
     tab->drawQuestClearCount();
     const LayerMission::TownQuestNodes& nodes = tab->getTownQuestNodes();
     EXPECT_EQ(nodes.count->getString(), "3 / 5");
+    ASSERT_NE(nodes.count->getLetter(0), nullptr);
+    EXPECT_EQ(nodes.count->getLetter(0)->getColor(), platform::Color3B(246, 206, 44));
     EXPECT_FALSE(nodes.full->isVisible());
     EXPECT_FALSE(nodes.resetButton->isEnabled());
 
