@@ -31,6 +31,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "package_generated.h"
 #include "reward_generated.h"
 #include "shop_generated.h"
 #include "state/contents_timer.h"
@@ -450,6 +451,48 @@ TEST_F(LayerShopTest, AdvertButtonsFollowTheirTimersEachSecond) {
         if (!c.ready) EXPECT_EQ(buttonText(gold->getMainButton()), ZubUtils::convertNumberToTime(reset, ZubUtils::FORM_HH_MM_SS));
     }
     user.setTimer(25, 0, 0, 0);
+}
+
+// Products bought with items: a purchase that would carry a held amount past 32 bits is refused
+// before any request; one that fits is sent, and its sale redraws the sub-tab with the new count.
+TEST_F(LayerShopTest, AnItemPurchaseThatWouldOverflowIsRefusedAndASaleRedrawsTheSubTab) {
+    openAll({42, 43, 44, 45, 46});
+    addTexts({{"common_44", "full %s"}});
+    InfoShop* product = addProduct(2005, 3, 40.0f, 3);
+    UserInfo& user = UserInfo::getInstance();
+    LayerShop* shop = openShop();
+    shop->selectTab(2);
+    ShopListModel* row = rowOf(shop, 2, 2005);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getSaleCount()->getString(), "3");
+    const auto purchases = [this] {
+        std::size_t found = 0;
+        for (const std::string& url : urls()) found += url.find("purchaseShopItem") != std::string::npos ? 1 : 0;
+        return found;
+    };
+
+    user.setGoods(1, 4294967295u - 499u);
+    row->sendShopItemBuy(1);
+    support::settleMainThread();
+    EXPECT_EQ(toastText(), "full " + GameManager::GetGoodsName(static_cast<E_GOODS>(1)));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(purchases(), 0u);
+
+    PopupManager::getInstance()->hideToastPopup();
+    user.setGoods(1, 4294967295u - 500u);
+    transport->script("http://game.test/v0/user/item/purchaseShopItem",
+                      {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                           const std::vector<proto::proto_shopBoughtCount> counts{{2005, 1}};
+                           return proto::Createproto_purchaseShopItemReplyDirect(fbb, 127, 0, &counts);
+                       }),
+                       ""});
+    row->sendShopItemBuy(1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !toastText().empty(); }));
+    EXPECT_EQ(purchases(), 1u);
+    EXPECT_EQ(toastText(), Language::Lang("common_1989"));
+    EXPECT_EQ(product->getBuyCount(), 1);
+    EXPECT_EQ(row->getSaleCount()->getString(), "2");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 TEST_F(LayerShopTest, TheGemPurchaseIsSentOnlyWithEnoughGemsAndItsReplyIsApplied) {
