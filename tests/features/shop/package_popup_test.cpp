@@ -25,7 +25,10 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "support/popup_texts.h"
+#include "ui/game_button.h"
 #include "ui/popup_fixture.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -68,6 +71,12 @@ protected:
         PackagePopup* shop = PackagePopup::create(0, false);
         GameSceneUI::getInstance()->addPopup(shop, false);
         return shop;
+    }
+    // A row on the HUD, as the list holds it.
+    static PackagePopupCell* shownCell(const platform::Size& size = platform::Size(680.0f, 266.0f)) {
+        PackagePopupCell* cell = PackagePopupCell::create(size);
+        if (cell != nullptr) GameSceneUI::getInstance()->addChild(cell);
+        return cell;
     }
     static std::vector<float> visibleTabXs(const PackagePopup* shop) {
         std::vector<float> xs;
@@ -220,9 +229,8 @@ InfoWeekPackage* packageOf(int filled, int type = 1, int sell = 1, int bought = 
 TEST_F(PackagePopupTest, RewardIconsFillOneRowOfFiveOrTwoRowsOfHalfTheSlots) {
     constexpr float kW = 680.0f;
     constexpr float kH = 266.0f;
-    PackagePopupCell* cell = PackagePopupCell::create(platform::Size(kW, kH));
+    PackagePopupCell* cell = shownCell(platform::Size(kW, kH));
     ASSERT_NE(cell, nullptr);
-    GameSceneUI::getInstance()->addChild(cell);
     struct Case {
         int filled;
         std::vector<int> perRow;  // cells in each row, top row first
@@ -254,13 +262,40 @@ TEST_F(PackagePopupTest, RewardIconsFillOneRowOfFiveOrTwoRowsOfHalfTheSlots) {
     EXPECT_NEAR(cell->getRewardCells()[2]->getPositionX(), 0.34f * kW, 0.01f);
 }
 
+// Only a video played to the end claims the free package; any other result, one the kit is not
+// known to give included, toasts and lifts the cover without a report.
+TEST_F(PackagePopupTest, OnlyAVideoWatchedToTheEndClaimsTheFreePackage) {
+    Language::SetTextTable(0, {{"common_393", "NO VIDEO"}, {"common_942", "NOT WATCHED"}});
+    PackagePopupCell* cell = shownCell();
+    ASSERT_NE(cell, nullptr);
+    InfoWeekPackage* daily = packageOf(2);
+    daily->setPackageIdx(5009);
+    cell->setInfo(daily);
+    PopupManager* popups = PopupManager::getInstance();
+    const struct {
+        int result;
+        std::string toast;
+        bool reported;
+    } cases[] = {{1, "NOT WATCHED", false}, {2, "NO VIDEO", false}, {3, "NOT WATCHED", false},
+                 {4, "NOT WATCHED", false}, {-1, "NOT WATCHED", false}, {0, "", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        popups->hideToastPopup();
+        // The video plays behind the cover the claim raised.
+        popups->showLoadingPopup(false, 10.0f);
+        cell->callBackUnityAds(c.result);
+        EXPECT_EQ(support::shownToastText(), c.toast);
+        // The report keeps the cover up until its answer.
+        EXPECT_EQ(popups->isLoadingPopup(), c.reported);
+    }
+}
+
 TEST_F(PackagePopupTest, TheLimitShowsWhatIsLeftAndASoldOutPackageCannotBeBought) {
     Language::SetTextTable(0, {{"common_486", "ONCE"}, {"common_2167", "%d left"}, {"common_1162", "%d more"},
                                {"common_165", "%d"}, {"common_632", "SOLD"}, {"common_370", "level %d"}});
     UserInfo::getInstance().setAccountLevel(10);
-    PackagePopupCell* cell = PackagePopupCell::create(platform::Size(680.0f, 266.0f));
+    PackagePopupCell* cell = shownCell();
     ASSERT_NE(cell, nullptr);
-    GameSceneUI::getInstance()->addChild(cell);
     struct Case {
         const char* name;
         int type, sell, bought, level;
@@ -294,9 +329,8 @@ TEST_F(PackagePopupTest, TheLimitShowsWhatIsLeftAndASoldOutPackageCannotBeBought
 }
 
 TEST_F(PackagePopupTest, TheCostumeFormIsOnePictureThatOpensTheCostumePackageOnlyInThatForm) {
-    PackagePopupCell* cell = PackagePopupCell::create(platform::Size(680.0f, 266.0f));
+    PackagePopupCell* cell = shownCell();
     ASSERT_NE(cell, nullptr);
-    GameSceneUI::getInstance()->addChild(cell);
     InfoWeekPackage* package = packageOf(2, 5);
     package->setSellConditionLv(4);
     cell->setInfo(package);
