@@ -108,11 +108,14 @@ bool PackagePopupCell::initCell(const platform::Size& size) {
     }
     nameLabel = cellLabel("", 28.0f, kTitle);
     nameLabel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
+    nameLabel->setPosition(0.045f * size.width, size.height - 38.0f);
     background->addChild(nameLabel);
-    for (CellItem*& cell : rewardCells) {
+    for (std::size_t i = 0; i < rewardCells.size(); ++i) {
+        CellItem*& cell = rewardCells[i];
         cell = CellItem::create(CellItem::CELLITEM_REWARD, nullptr, {});
         if (!cell) continue;
         cell->setScale(0.45f);
+        cell->setPosition((static_cast<float>(i) * 0.12f + 0.1f) * size.width, 0.37f * size.height);
         cell->setVisible(false);
         background->addChild(cell);
     }
@@ -123,6 +126,7 @@ bool PackagePopupCell::initCell(const platform::Size& size) {
     buyButton->setTextureSize(kButtonSize);
     buyButton->setContentSize(kButtonSize);
     buyButton->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
+    buyButton->setPosition(0.815f * size.width, 0.37f * size.height);
     background->addChild(buyButton);
     ZubNode::ZubLabel* price = cellLabel("", 26.0f, kBuyable);
     price->enableOutline(platform::Color4B::BLACK, 1);
@@ -141,6 +145,7 @@ bool PackagePopupCell::initCell(const platform::Size& size) {
             adsButton->label->setMaxScaleWidth(kButtonSize.width / 2.0f);
         }
         adsButton->setText(Language::Lang("common_699"), 0.0f);
+        adsButton->setPosition(buyButton->getPosition());
         adsButton->setVisible(false);
         background->addChild(adsButton);
     }
@@ -173,6 +178,7 @@ bool PackagePopupCell::initCell(const platform::Size& size) {
 
     bonusBadge = ui_nodes::sprite("res/ui/event/bonus_1.png", kPackagePopupCellScreen);
     bonusBadge->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
+    bonusBadge->setPosition(-7.0f, size.height + 7.0f);
     bonusBadge->setVisible(false);
     background->addChild(bonusBadge, 10);
     return true;
@@ -309,6 +315,8 @@ void PackagePopupCell::showTimerTotal(int timerType) {
 void PackagePopupCell::drawAdvert() {
     scheduleUpdate();
     buyButton->setVisible(false);
+    // It takes the buy button's place, which follows the cell's size.
+    adsButton->setPosition(buyButton->getPosition());
     adsButton->setVisible(true);
     if (advertSkipPassRuns()) adsButton->setButtonType(GameButton::TYPE_ADS_FREE);
     const platform::Size size = adsButton->getContentSize();

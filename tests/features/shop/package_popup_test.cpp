@@ -262,6 +262,39 @@ TEST_F(PackagePopupTest, RewardIconsFillOneRowOfFiveOrTwoRowsOfHalfTheSlots) {
     EXPECT_NEAR(cell->getRewardCells()[2]->getPositionX(), 0.34f * kW, 0.01f);
 }
 
+TEST_F(PackagePopupTest, TheRowStandsItsPartsInPlaceAndTheAdvertButtonWhereTheBuyButtonIs) {
+    constexpr float kW = 680.0f;
+    constexpr float kH = 266.0f;
+    PackagePopupCell* cell = shownCell(platform::Size(kW, kH));
+    ASSERT_NE(cell, nullptr);
+    const auto expectAt = [](const platform::Node* node, float x, float y) {
+        EXPECT_NEAR(node->getPositionX(), x, 0.01f);
+        EXPECT_NEAR(node->getPositionY(), y, 0.01f);
+    };
+    // Before any package is drawn.
+    expectAt(cell->getNameLabel(), 0.045f * kW, kH - 38.0f);
+    for (int i = 0; i < PackagePopupCell::kRewardSlots; ++i) {
+        SCOPED_TRACE(i);
+        expectAt(cell->getRewardCells()[static_cast<std::size_t>(i)], (static_cast<float>(i) * 0.12f + 0.1f) * kW,
+                 0.37f * kH);
+    }
+    expectAt(cell->getBuyButton(), 0.815f * kW, 0.37f * kH);
+    expectAt(cell->getBonusBadge(), -7.0f, kH + 7.0f);
+
+    // The free daily package shows its advert button where the buy button stands, also after the
+    // list gives the cell another height.
+    InfoWeekPackage* daily = packageOf(2);
+    daily->setPackageIdx(5009);
+    for (float height : {kH, 200.0f}) {
+        SCOPED_TRACE(height);
+        cell->setSize(platform::Size(kW, height));
+        cell->setInfo(daily);
+        ASSERT_TRUE(cell->getAdsButton()->isVisible());
+        EXPECT_FALSE(cell->getBuyButton()->isVisible());
+        expectAt(cell->getAdsButton(), 0.815f * kW, 0.37f * height);
+    }
+}
+
 // Only a video played to the end claims the free package; any other result, one the kit is not
 // known to give included, toasts and lifts the cover without a report.
 TEST_F(PackagePopupTest, OnlyAVideoWatchedToTheEndClaimsTheFreePackage) {
