@@ -119,6 +119,7 @@ void LayerShop::initUI() {
     barText->enableOutline(platform::Color4B::BLACK, 1);
     barText->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
     barText->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    barText->setAlignment(platform::TextHAlignment::CENTER);
     barText->setMaxScaleWidth(width - 30.0f);
     barText->setPosition(width / 2.0f, barHeight / 2.0f);
     bottomBar->addChild(barText);

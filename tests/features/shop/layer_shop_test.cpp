@@ -346,6 +346,25 @@ TEST_F(LayerShopTest, ThePassProductsTellTheirDaysLeftOnAPlainButtonWithoutTheir
     }
 }
 
+// The bottom bar shows only on sub-tab 0, its note centred on it.
+TEST_F(LayerShopTest, TheBottomBarAndItsCentredNoteShowOnTheFirstSubTabOnly) {
+    openAll({42, 43, 44, 45, 46});
+    LayerShop* shop = openShop();
+    platform::Scale9Sprite* bar = shop->getBottomBar();
+    ASSERT_NE(bar, nullptr);
+    ZubNode::ZubLabel* note = nullptr;
+    for (platform::Node* child : bar->getChildren()) {
+        if (auto* label = dynamic_cast<ZubNode::ZubLabel*>(child)) note = label;
+    }
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->getString(), Language::Lang("common_1095"));
+    EXPECT_EQ(note->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    for (int tab : {0, 2}) {
+        shop->selectTab(tab);
+        EXPECT_EQ(bar->isVisible(), tab == 0) << tab;
+    }
+}
+
 // Icons and banners are small pictures drawn at twice their size: sampled nearest, clamped.
 TEST_F(LayerShopTest, RowIconsAndSummonBannersDrawSharpAtTwiceTheirSize) {
     openAll({42, 43, 44, 45, 46});
