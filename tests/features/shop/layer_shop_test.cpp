@@ -26,6 +26,7 @@
 #include "features/shop/shop_fixture.h"
 #include "features/shop/layer_shop.h"
 #include "features/shop/shop_list_model.h"
+#include "features/summons/pickup_gacha_popup.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/scale9_sprite.h"
@@ -344,6 +345,40 @@ TEST_F(LayerShopTest, ThePassProductsTellTheirDaysLeftOnAPlainButtonWithoutTheir
         if (c.days >= 1) EXPECT_EQ(row->getBonusLabel()->getString(), "running");
         EXPECT_FALSE(row->getEventTag()->isVisible());
     }
+}
+
+// Showing the tab leaves a sub-tab whose lock closed for the first open one of 0 to 4; with none
+// open it stays where it was and still shows its list.
+TEST_F(LayerShopTest, ShowingTheTabMovesOffAClosedSubTabToTheFirstOpenOne) {
+    const struct {
+        std::vector<int> open;
+        int shown;
+    } cases[] = {{{44, 43}, 1}, {{46, 45}, 3}, {{}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        GameManager::getInstance().guide().contentLockList.clear();
+        for (int lock = 42; lock <= 46; ++lock)
+            setLock(lock, std::find(c.open.begin(), c.open.end(), lock) != c.open.end());
+        LayerShop* shop = openShop();
+        ASSERT_NE(shop, nullptr);
+        shop->setCurrentTab(c.open.empty() ? 4 : 0);
+        shop->showMenuLayer();
+        EXPECT_EQ(shop->getCurrentTab(), c.shown);
+        EXPECT_TRUE(shop->getTabScrollView(c.shown)->isVisible());
+    }
+}
+
+// The pick-up banner opens the pick-up summon on the HUD's popup list.
+TEST_F(LayerShopTest, ThePickUpBannerOpensThePickUpSummon) {
+    openAll({42, 43, 44, 45, 46});
+    addProduct(3001, 1, 10.0f);
+    LayerShop* shop = openShop();
+    ZubNode::ZubSpriteButton* banner = shop->getUnitBoxBtn();
+    ASSERT_NE(banner, nullptr);
+    ASSERT_EQ(GameSceneUI::getInstance()->getPopup(PickupGachaPopup::kName), nullptr);
+    banner->runClickListener();
+    support::settleMainThread();
+    EXPECT_NE(dynamic_cast<PickupGachaPopup*>(GameSceneUI::getInstance()->getPopup(PickupGachaPopup::kName)), nullptr);
 }
 
 // The bottom bar shows only on sub-tab 0, its note centred on it.
