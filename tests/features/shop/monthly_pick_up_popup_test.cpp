@@ -322,6 +322,27 @@ TEST_F(MonthlyPickUpTest, AfterAPickTheSavedHeroIsFramedAndTheButtonCountsDownBu
     EXPECT_EQ(popup->getNumberOfRunningActions(), 0u);
 }
 
+// Only a card whose pick is open today opens the button; a pick made with time left counts down.
+TEST_F(MonthlyPickUpTest, TheTakeButtonOpensOnlyWhileTodaysPickIsOpen) {
+    struct Case {
+        bool picked;
+        int seconds;
+        bool enabled;
+        const char* text;
+        std::size_t actions;
+    };
+    for (const Case& c : {Case{false, 0, true, "Next", 0}, Case{false, 90, true, "Next", 0},
+                          Case{true, 0, false, "Next", 0}, Case{true, 90, false, "Next\n00:01:30", 1}}) {
+        SCOPED_TRACE(std::string(c.picked ? "picked " : "open ") + std::to_string(c.seconds));
+        setCard(4004, 3, c.picked, c.seconds);
+        MonthlyCardsPickUpPopup* popup = open<MonthlyCardsPickUpPopup>();
+        EXPECT_EQ(popup->getTakeButton()->isEnabled(), c.enabled);
+        EXPECT_EQ(takeText(popup), c.text);
+        EXPECT_EQ(popup->getNumberOfRunningActions(), c.actions);
+        popup->hidePopup();
+    }
+}
+
 // The equipment card over group 33001's two pieces, with a bag of two places and none used.
 class MonthlyEquipmentPickUpTest : public MonthlyPickUpTest {
 protected:
@@ -405,6 +426,9 @@ TEST_F(MonthlyEquipmentPickUpTest, TheInfoModeShowsDetailsWithoutChangingTheChoi
     platform::UserDefault::getInstance().setIntegerForKey("MonthlyEquipmentPickUp_UnitIdx", 1010101);
     MonthlyEquipmentPickUpPopup* popup = open<MonthlyEquipmentPickUpPopup>();
     EXPECT_EQ(popup->getChosenIdx(), 1010101);
+    // The saved piece comes back selected, and only it.
+    EXPECT_TRUE(pieceCell(popup, 1010101)->getSelect());
+    EXPECT_FALSE(pieceCell(popup, 1020501)->getSelect());
     const float take = popup->getTakeButton()->getPositionX();
     EXPECT_FLOAT_EQ(popup->getInfoButton()->getPositionX(), take * 3.0f / 7.0f);
     popup->onClick_InfoBtn(popup->getInfoButton());
@@ -425,6 +449,8 @@ TEST_F(MonthlyEquipmentPickUpTest, TheInfoModeShowsDetailsWithoutChangingTheChoi
     EXPECT_TRUE(popup->getTakeButton()->isVisible());
     popup->onClick_Cell(pieceCell(popup, 1020501));
     EXPECT_EQ(popup->getChosenIdx(), 1020501);
+    EXPECT_TRUE(pieceCell(popup, 1020501)->getSelect());
+    EXPECT_FALSE(pieceCell(popup, 1010101)->getSelect());
 }
 
 }  // namespace

@@ -118,6 +118,26 @@ TEST_F(PackageShopCellTest, AnOwnedBasicProductShowsItsRenewalsTextsPriceAndBonu
     EXPECT_FALSE(unowned->getBonusPlate()->isVisible());
 }
 
+// Only a days-left text of more than two lines steps down in size, in either layout.
+TEST_F(PackageShopCellTest, ADaysLeftTextOfThreeLinesIsDrawnSmaller) {
+    struct Case {
+        int idx;
+        const char* key;
+        const char* text;
+        float size;
+    };
+    for (const Case& c : {Case{4016, "common_3105", "%d days\nleft", 22.0f}, Case{4016, "common_3105", "%d\ndays\nleft", 18.0f},
+                          Case{4004, "common_3115", "%d\ndays\nleft", 18.0f}}) {
+        SCOPED_TRACE(std::to_string(c.idx) + " " + c.text);
+        Language::TextTable texts = testing_support::currentTexts();
+        texts[c.key] = c.text;
+        Language::SetTextTable(0, texts);
+        PackagePopupShopCell* cell = drawn(c.idx, 5);
+        ASSERT_TRUE(cell->getDaysLabel()->isVisible());
+        EXPECT_FLOAT_EQ(cell->getDaysLabel()->getTTFConfig().fontSize, c.size);
+    }
+}
+
 TEST_F(PackageShopCellTest, AnOwnedCardWhoseRenewalIsMissingShowsItsOwnTexts) {
     PackagePopupShopCell* cell = drawn(4005, 4);
     EXPECT_EQ(cell->getNameLabel()->getString(), "Name 4005");
@@ -184,6 +204,16 @@ TEST_F(PackageShopCellTest, TheCardsReadRedrawsTheShopAndItsCountdownEvenWhenRef
         EXPECT_EQ(product(4004)->getDay(), c.daysAfter);
         shop->hidePopup();
     }
+}
+
+// A shop closed before the cards' read answers: the cover lifts and no shop is opened again.
+TEST_F(PackageShopCellTest, ACardsReadAfterTheShopClosedOnlyLiftsTheCover) {
+    PackagePopupShopCell* cell = drawn(4004, 12);
+    transport->script("http://game.test/v1/npc/shop/buycount/123", {200, "not a reply at all", ""});
+    cell->readPensionsData();
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(PackagePopup::kName), nullptr);
 }
 
 }  // namespace
