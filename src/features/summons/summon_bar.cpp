@@ -209,14 +209,16 @@ bool summon_results::present(int boxType, const char* eventFormat, bool ten) {
     if (results.empty()) return false;
     if (BoxOpenPopup* box = BoxOpenPopup::shared()) {
         box->rewardList = results;
-        // Once the opening closes, the summon's rewards are listed together.
-        box->showPopup(boxType, [shown = results] {
+        // The list is left on the opening as its event; the opening's own grid is what the player
+        // sees, and closing it opens nothing more.
+        box->setEventCallback([shown = results] {
             RewardPopup* rewards = RewardPopup::shared();
             if (rewards == nullptr) return;
             rewards->clearList();
             for (const StructReward& reward : shown) rewards->addReward(reward, false);
             rewards->showPopup(Language::Lang("common_357"), "", RewardPopup::TYPE_COLLECT, kPaperText);
         });
+        box->showPopup(boxType, nullptr);
     }
     ZubAnalyticsManager::LogEvent(ZubUtils::format(eventFormat, ten ? 10 : 1).c_str(), "", 0, false);
     return true;

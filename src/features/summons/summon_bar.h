@@ -57,8 +57,8 @@ private:
     void placeAdvertParts();
 };
 
-// What both summon popups do with a summon's results: the box opening of their kind, whose event
-// opens the reward list, and the analytics event of the summon's size.
+// What both summon popups do with a summon's results: the box opening of their kind, holding the
+// reward list as its event, and the analytics event of the summon's size.
 namespace summon_results {
 // False when the summon gave nothing (it failed): nothing is shown then.
 bool present(int boxType, const char* eventFormat, bool ten);

@@ -139,7 +139,7 @@ TEST_F(GachaPopupTest, ASingleDataChipSummonOpensItsBoxAndLogsItsEvent) {
     EXPECT_TRUE(logged("m_datachip_gacha_01"));
     EXPECT_EQ(user().getGoods(2), 400u);
     EXPECT_EQ(requestsTo(kDataChipReadPath), reads + 1);
-    // Skipping the opening gathers the rewards; the closing tap brings the reward popup, once.
+    // Skipping the opening gathers the rewards in its grid; the closing tap opens no reward popup.
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_NE(rewards, nullptr);
     EXPECT_FALSE(rewards->isVisible());

@@ -195,8 +195,8 @@ protected:
             if (name == event) return true;
         return false;
     }
-    // Closes the skipped box opening with a tap away from it: the reward popup of the summon's rewards
-    // comes in its place.
+    // Closes the skipped box opening with a tap away from it: its grid was the summon's list, so no
+    // reward popup follows.
     static void closeTheSkippedOpening(BoxOpenPopup* box) {
         const platform::Vec2 away(375.0f, 20.0f);
         down(away);
@@ -204,8 +204,7 @@ protected:
         EXPECT_FALSE(box->isVisible());
         RewardPopup* rewards = RewardPopup::shared();
         ASSERT_NE(rewards, nullptr);
-        EXPECT_TRUE(rewards->isVisible());
-        EXPECT_EQ(rewards->getTitle(), "common_357");
+        EXPECT_FALSE(rewards->isVisible());
     }
     // The rewards the HUD's reward popup lists, row by row (the popup hands its lists to its rows).
     static std::vector<StructReward> listedRewards() {
