@@ -2,7 +2,10 @@
 // the chance tables and what a summon reply opens.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "data/characters/character_tables.h"
 #include "features/summons/gacha_popup.h"
@@ -30,6 +33,15 @@ protected:
         answerRead(kDataChipReadPath, 4, 0, 2);
     }
     GachaPopup* open(GachaPopup::GACHA_TYPE type) { return openPopup(GachaPopup::create(type)); }
+    // A successful summon reply of the kind with `rewards` results.
+    static std::string kindReply(GachaPopup::GACHA_TYPE type, int rewards) {
+        if (type == GachaPopup::GACHA_ZUVUVOR) return summonReply(127, rewards);
+        return support::finishedBuffer([rewards](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<proto::proto_dataChipResult> results;
+            for (int i = 0; i < rewards; ++i) results.emplace_back(0, 8001 + i, 1);
+            return proto::Createproto_dataChipSummonReplyDirect(fbb, 127, 400, &results);
+        });
+    }
 };
 
 TEST_F(GachaPopupTest, EachKindReadsItsOwnStateWhenShown) {
@@ -163,25 +175,107 @@ TEST_F(GachaPopupTest, AFailedZuvuvorSummonChangesNothing) {
     EXPECT_TRUE(popup->isVisible());
 }
 
-TEST_F(GachaPopupTest, TheZuvuvorAdvertIsItsOwnTimerAndEvent) {
+// What each kind's summons and advert are known by.
+struct KindCase {
+    GachaPopup::GACHA_TYPE type;
+    const char* summonPath;
+    int boxType;
+    const char* singleEvent;
+    const char* tenEvent;
+    int advertTimer;
+    const char* advertEvent;
+};
+constexpr KindCase kKindCases[] = {
+    {GachaPopup::GACHA_ZUVUVOR, kZuvuvorSummonPath, 11112, "m_zuvuvor_gacha_01", "m_zuvuvor_gacha_10", 28,
+     "m_ad_shop_zuvuvor"},
+    {GachaPopup::GACHA_DATACHIP, kDataChipSummonPath, 11113, "m_datachip_gacha_01", "m_datachip_gacha_10", 29,
+     "m_ad_shop_datachip"},
+};
+
+// The summon kind (0 one, 1 ten) and the advert flag the last summon of the kind carried.
+std::pair<int, int> sentSummon(const support::LoopbackServer& server, const KindCase& kind) {
+    const auto sent = server.requestsTo(kind.summonPath);
+    if (sent.empty()) return {-1, -1};
+    const char* body = sent.back().body.data();
+    if (kind.type == GachaPopup::GACHA_ZUVUVOR) {
+        const auto* summon = flatbuffers::GetRoot<proto::proto_summonMonster>(body);
+        return {static_cast<int>(summon->summon_type()), summon->by_ad()};
+    }
+    const auto* summon = flatbuffers::GetRoot<proto::proto_summonUserEquipmentDataChip>(body);
+    return {static_cast<int>(summon->summon_type()), summon->by_ad()};
+}
+
+TEST_F(GachaPopupTest, TenSummonsOfEachKindOpenTheKindsBoxAndLogItsEvent) {
+    for (const KindCase& kind : kKindCases) {
+        SCOPED_TRACE(kind.summonPath);
+        platform::AttributionKit::getInstance().reset();
+        server.route("POST", kind.summonPath, support::ScriptedReply{200, kindReply(kind.type, 10)});
+        GachaPopup* popup = open(kind.type);
+        const std::size_t sent = requestsTo(kind.summonPath);
+        tapNode(popup->getBar().startTen);
+        ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+        tapNode(PopupManager::getInstance()->getAlertButtonYes());
+        awaitRequests(kind.summonPath, sent + 1);
+        awaitReply();
+        EXPECT_EQ(sentSummon(server, kind), std::make_pair(1, 0));
+        BoxOpenPopup* box = BoxOpenPopup::shared();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->getBoxItemIdx(), kind.boxType);
+        EXPECT_EQ(box->rewardList.size(), 10u);
+        EXPECT_TRUE(logged(kind.tenEvent));
+        EXPECT_FALSE(logged(kind.singleEvent));
+        ASSERT_TRUE(box->getSkipButton()->isVisible());
+        tapNode(box->getSkipButton());
+        closeTheSkippedOpening(box);
+        GameSceneUI::getInstance()->allPopupClose(false);
+        settle();
+    }
+}
+
+// Each kind's advert runs on its own timer, under its own cap (settings 487 and 488, both 1 here),
+// and logs its own event before its free single summon goes out with the advert flag.
+TEST_F(GachaPopupTest, EachKindsAdvertUsesItsOwnTimerCapAndEvent) {
     InfoShop* pass = support::turnAdvertPassOn();
-    user().setTimer(28, 0, 0, 0);
-    support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(28, 0, 0, 0),
-                                proto::proto_contentsTimerInfo(28, 1, 0, 0));
-    server.route("POST", kZuvuvorSummonPath, support::ScriptedReply{200, summonReply(127, 1)});
-    GachaPopup* popup = open(GachaPopup::GACHA_ZUVUVOR);
-    EXPECT_EQ(popup->getBar().ads->getButtonType(), GameButton::TYPE_ADS_FREE);
-    tapNode(popup->getBar().ads);
-    awaitRequests(support::kAdsTimePath, 1);
-    step(0.1f);
-    awaitRequests(kZuvuvorSummonPath, 1);
-    awaitReply();
-    const auto reads = server.requestsTo(support::kAdsTimePath);
-    ASSERT_EQ(reads.size(), 1u);
-    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_beforeAds>(reads[0].body.data())->resource_time_type(), 28);
-    EXPECT_TRUE(logged("m_ad_shop_zuvuvor"));
-    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_summonMonster>(server.requestsTo(kZuvuvorSummonPath)[0].body.data())->by_ad(), 1);
-    EXPECT_TRUE(logged("m_zuvuvor_gacha_01"));
+    for (const KindCase& kind : kKindCases) {
+        SCOPED_TRACE(kind.summonPath);
+        platform::AttributionKit::getInstance().reset();
+        // Used up: the button shows the time to go and the start sends nothing.
+        user().setTimer(kind.advertTimer, 0, 3725, 1);
+        GachaPopup* popup = open(kind.type);
+        GameButton* ads = popup->getBar().ads;
+        EXPECT_EQ(ads->getButtonType(), GameButton::TYPE_ADS_FREE);
+        EXPECT_FALSE(ads->isEnabled());
+        EXPECT_EQ(ads->label->getString(), "01:02:05");
+        const std::size_t requests = server.requestCount();
+        popup->sendAdsTimeCheck();
+        settle();
+        EXPECT_EQ(server.requestCount(), requests);
+        GameSceneUI::getInstance()->allPopupClose(false);
+        settle();
+
+        user().setTimer(kind.advertTimer, 0, 0, 0);
+        support::answerAdvertRoutes(server, proto::proto_contentsTimerInfo(kind.advertTimer, 0, 0, 0),
+                                    proto::proto_contentsTimerInfo(kind.advertTimer, 1, 0, 0));
+        server.route("POST", kind.summonPath, support::ScriptedReply{200, kindReply(kind.type, 1)});
+        popup = open(kind.type);
+        ASSERT_TRUE(popup->getBar().ads->isEnabled());
+        const std::size_t reads = requestsTo(support::kAdsTimePath);
+        const std::size_t summons = requestsTo(kind.summonPath);
+        tapNode(popup->getBar().ads);
+        awaitRequests(support::kAdsTimePath, reads + 1);
+        step(0.1f);
+        awaitRequests(kind.summonPath, summons + 1);
+        awaitReply();
+        const auto timerReads = server.requestsTo(support::kAdsTimePath);
+        EXPECT_EQ(flatbuffers::GetRoot<proto::proto_beforeAds>(timerReads.back().body.data())->resource_time_type(),
+                  kind.advertTimer);
+        EXPECT_TRUE(logged(kind.advertEvent));
+        EXPECT_EQ(sentSummon(server, kind), std::make_pair(0, 1));
+        EXPECT_TRUE(logged(kind.singleEvent));
+        GameSceneUI::getInstance()->allPopupClose(false);
+        BoxOpenPopup::shared()->rewardList.clear();
+        settle();
+    }
     pass->setDay(0);
 }
 
