@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/e_setting.h"
+#include "data/game_manager.h"
 #include "data/shop/info_new_timing_package.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/info_week_package.h"
@@ -16,6 +17,7 @@
 #include "features/shop/shop_fixture.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/io/user_default.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/zub_sprite_button.h"
@@ -177,6 +179,29 @@ TEST_F(PackageListTest, TheMonthlyTabsMarkShowsWhileABoughtMonthlyCardHasTodaysP
         shop->drawInfo();
         EXPECT_EQ(shop->getTabAlarms()[PackagePopup::TAP_SUBSCRIPTION]->isVisible(), c.mark);
     }
+}
+
+TEST_F(PackageListTest, OpeningOnATabClearsTheChangeMarkAndTheShowKeysWhileATimingOfferLeavesThem) {
+    GameManager& manager = GameManager::getInstance();
+    platform::UserDefault& store = platform::UserDefault::getInstance();
+    manager.SetChangeData("shop_package", true);
+    store.setBoolForKey("is_package_show", true);
+    auto* offer = new InfoNewTimingPackage();
+    offer->setType(3);
+    offer->setPackageID(900);
+    packages().newTimingPackageList.adopt(offer);
+
+    PackagePopup* limited = PackagePopup::create(PackagePopup::TAP_SPECIAL_LIMIT, true);
+    GameSceneUI::getInstance()->addPopup(limited, false);
+    limited->showPopup(offer);
+    EXPECT_EQ(limited->getTab(), PackagePopup::TAP_SPECIAL_LIMIT);
+    EXPECT_TRUE(manager.GetChangeData("shop_package"));
+    EXPECT_TRUE(store.getBoolForKey("is_package_show", false));
+    limited->hidePopup();
+
+    open(PackagePopup::TAP_DAILY);
+    EXPECT_FALSE(manager.GetChangeData("shop_package"));
+    EXPECT_FALSE(store.getBoolForKey("is_package_show", true));
 }
 
 TEST_F(PackageListTest, AOneTimeOfferClosesItsListWithABannerThatOpensTheLevelPackages) {
