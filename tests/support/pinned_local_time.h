@@ -14,14 +14,21 @@ namespace support {
 
 class PinnedLocalTime {
 public:
+    // The test runs start every program in UTC already: the environment is then left alone, as
+    // writing it races with reads on the transfer threads.
     explicit PinnedLocalTime(std::int64_t seconds) {
-        if (const char* zone = std::getenv("TZ")) savedZone = zone;
-        setenv("TZ", "UTC", 1);
-        tzset();
+        const char* zone = std::getenv("TZ");
+        zoneChanged = zone == nullptr || std::string(zone) != "UTC";
+        if (zoneChanged) {
+            if (zone) savedZone = zone;
+            setenv("TZ", "UTC", 1);
+            tzset();
+        }
         set(seconds);
     }
     ~PinnedLocalTime() {
         platform::WallClock::setTimeSource({});
+        if (!zoneChanged) return;
         if (savedZone) {
             setenv("TZ", savedZone->c_str(), 1);
         } else {
@@ -40,6 +47,7 @@ public:
 
 private:
     std::optional<std::string> savedZone;
+    bool zoneChanged = false;
 };
 
 }  // namespace support
