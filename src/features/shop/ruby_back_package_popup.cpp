@@ -344,10 +344,17 @@ void RubyBackPackagePopup::onClick_Get(ZubNode::ZubButtonItem*) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const std::weak_ptr<int> handle = claims;
     platform::RefPtr<RubyBackPackagePopup> self(this);
-    PacketManager::Offer::rewardLimitPackagePayBack(record->getIdx(), claimDay, [handle, self](const char* reply) {
-        // A claim whose popup is gone still reaches the record and the HUD, never a redraw.
-        self->finishClaim(reply, !handle.expired());
-    });
+    PacketManager::Offer::rewardLimitPackagePayBack(
+        record->getIdx(), claimDay,
+        [handle, self](const char* reply) {
+            // A claim whose popup is gone still reaches the record and the HUD, never a redraw.
+            self->finishClaim(reply, !handle.expired());
+        },
+        [] {
+            // The cover is the popup's own, so no answer must still take it down.
+            platform::Log::warning("RubyBackPackagePopup: no answer to the claim; nothing was received");
+            PopupManager::getInstance()->hideLoadingPopup(false);
+        });
 }
 
 void RubyBackPackagePopup::getReward(const char* reply) { finishClaim(reply, claims != nullptr); }

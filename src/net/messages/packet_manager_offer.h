@@ -24,4 +24,7 @@ public:
     static void readRubyPayBack(ReplyCallback callback, const std::function<void()>& failed);
     // The pay-back popup reads the reply.
     static void rewardLimitPackagePayBack(int payBackIdx, int day, ReplyCallback callback);
+    // The same, with `failed` run instead when the request was given up or its reply refused.
+    static void rewardLimitPackagePayBack(int payBackIdx, int day, ReplyCallback callback,
+                                          const std::function<void()>& failed);
 };

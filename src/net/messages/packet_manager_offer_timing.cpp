@@ -146,11 +146,16 @@ void PacketManager::Offer::readRubyPayBack(ReplyCallback callback, const std::fu
 }
 
 void PacketManager::Offer::rewardLimitPackagePayBack(int payBackIdx, int day, ReplyCallback callback) {
+    rewardLimitPackagePayBack(payBackIdx, day, std::move(callback), {});
+}
+
+void PacketManager::Offer::rewardLimitPackagePayBack(int payBackIdx, int day, ReplyCallback callback,
+                                                     const std::function<void()>& failed) {
     send(
         kRewardPayBack,
         [payBackIdx, day](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_rewardLimitPackagePayBack(fbb, header, static_cast<std::uint32_t>(payBackIdx),
                                                                 static_cast<std::uint32_t>(day));
         },
-        passThrough<proto::proto_rewardLimitPackagePayBackReply>(std::move(callback)));
+        passThrough<proto::proto_rewardLimitPackagePayBackReply>(std::move(callback)), failed);
 }
