@@ -18,6 +18,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -296,6 +297,8 @@ void RubyBackPackagePopup::drawUI() {
         return;
     }
     const int received = record->getReceivedDay();
+    // The day number comes from the server as an unsigned count.
+    const int today = clampedNumber<int>(record->getDays(), {kName, "days"});
     const auto listed = static_cast<int>(reward->getItemType().size());
     for (int d = 1; d <= kDays; ++d) {
         const auto at = static_cast<std::size_t>(d - 1);
@@ -316,7 +319,7 @@ void RubyBackPackagePopup::drawUI() {
     }
     if (getButton->label) getButton->label->setString(Language::Lang("common_699"));
     if (record->isGetable()) {
-        claimDay = std::min(static_cast<int>(record->getDays()), received + 1);
+        claimDay = std::min(today, received + 1);
         nextMark->setVisible(false);
         todayMark->setVisible(true);
         placeMark(todayMark, claimDay);
@@ -324,7 +327,7 @@ void RubyBackPackagePopup::drawUI() {
     }
     getButton->setEnabled(false);
     todayMark->setVisible(false);
-    if (static_cast<int>(record->getDays()) == listed) {
+    if (today == listed) {
         nextMark->setVisible(false);
         return;
     }
