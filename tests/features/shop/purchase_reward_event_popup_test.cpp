@@ -20,7 +20,9 @@
 #include "toolkit/zub_label.h"
 #include "scene/game_scene.h"
 #include "support/main_thread_pump.h"
+#include "ui/cell_item.h"
 #include "ui/popup_manager.h"
+#include "ui/popups/resource_popup.h"
 
 namespace {
 
@@ -169,6 +171,38 @@ TEST_F(PurchaseRewardEventPopupTest, RowRewardsOfTheIconKindShowTheirDaysAndTheD
     ASSERT_NE(dayItem, nullptr);
     popup->onClick_Items(dayItem);
     EXPECT_EQ(toastText(), "30 days of common_2716");
+}
+
+TEST_F(PurchaseRewardEventPopupTest, ARewardPressActsOnTheFirstRewardOfItsIndexAndShowsOtherKindsInTheInfoPopup) {
+    // Rewards 2 and 3 share an index: a press on the type-4 box of reward 3 acts on reward 2.
+    addTier(300, {{1, 500, 7}, {4, 500, 2 * 86400}, {4, 1200, 3 * 86400}});
+    PurchaseRewardEventPopup* popup = openDirect(PurchaseRewardEventPopup::SHOW_NORMAL);
+    const std::vector<platform::Sprite*>& slots = popup->getRowSlots();
+    ASSERT_EQ(slots.size(), 4u);
+    auto* shared = dynamic_cast<ZubNode::ZubButtonItem*>(slots[1]->getChildByTag(500));
+    ASSERT_NE(shared, nullptr);
+    ResourcePopup* info = ResourcePopup::shared();
+    ASSERT_NE(info, nullptr);
+    // A tag no reward of the tier carries does nothing.
+    shared->setTag(999);
+    popup->onClick_Items(shared);
+    EXPECT_EQ(toastText(), "");
+    EXPECT_EQ(info->getLocalZOrder(), PopupBase::kHiddenZOrder);
+    shared->setTag(500);
+    popup->onClick_Items(shared);
+    EXPECT_NE(info->getLocalZOrder(), PopupBase::kHiddenZOrder);
+    EXPECT_EQ(info->getReward().type, 1);
+    EXPECT_EQ(info->getReward().index, 500);
+    EXPECT_EQ(info->getReward().count, 7);
+    EXPECT_EQ(info->getKind(), CellItem::CELLITEM_REWARD);
+    EXPECT_FALSE(info->getPassNote());
+    EXPECT_EQ(toastText(), "");
+    info->hidePopup();
+    // A type-4 reward of another item toasts its days counted in seconds.
+    auto* timed = dynamic_cast<ZubNode::ZubButtonItem*>(slots[2]->getChildByTag(1200));
+    ASSERT_NE(timed, nullptr);
+    popup->onClick_Items(timed);
+    EXPECT_EQ(toastText().rfind("3 days of ", 0), 0u) << toastText();
 }
 
 TEST_F(PurchaseRewardEventPopupTest, TheFeaturedCountStandsRightAlignedInTheBitmapFontAtItsSize) {
