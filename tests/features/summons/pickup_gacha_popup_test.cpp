@@ -203,6 +203,14 @@ TEST_F(PickupGachaPopupTest, ASummonOfTenOpensTheBoxThenReReadsAndOpensTheOffer)
     // Skipped and closed by a tap, the opening leaves nothing behind it.
     tapNode(box->getSkipButton());
     closeTheSkippedOpening(box);
+    // What the opening holds as its event lists all ten on the reward popup, on paper.
+    const PopupBase::Callback listing = box->getEventCallback();
+    ASSERT_TRUE(listing);
+    listing();
+    EXPECT_EQ(listedRewards().size(), 10u);
+    EXPECT_EQ(rewards->getTitle(), "common_357");
+    EXPECT_EQ(rewards->getPopupType(), RewardPopup::TYPE_COLLECT);
+    EXPECT_EQ(rewards->getTextColor(), platform::Color3B(94, 72, 50));
 }
 
 TEST_F(PickupGachaPopupTest, RepeatedOrUnknownHeroesAreRefusedBeforeAnythingIsSent) {
@@ -256,6 +264,50 @@ TEST_F(PickupGachaPopupTest, AReplyOfTwoLeavesThePopupAsItWas) {
     EXPECT_EQ(requestsTo(kOfferCheckPath), offerChecks);
     EXPECT_EQ(requestsTo(kTimingPath), reports);
     EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(PickupGachaPopupTest, AutoPicksTheFifteenHighestChancesAndLeavesThePlayersOrder) {
+    const std::vector<int> all = heroIds();
+    // Chances rise along the player's list, so its first hero is the one left out.
+    std::vector<std::pair<unsigned, unsigned>> weights;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        weights.emplace_back(static_cast<unsigned>(all[i]), static_cast<unsigned>(100 * (i + 1)));
+    answerPickupRead(0, 0, weights);
+    storePicks({all[0]});
+    PickupGachaPopup* popup = open();
+    ASSERT_EQ(pickIds(popup), std::vector<int>{all[0]});
+    tapNamed(popup, "AUTO");
+    EXPECT_EQ(pickIds(popup), std::vector<int>(all.rbegin(), all.rend() - 1));
+    EXPECT_EQ(heroIds(), all);
+    EXPECT_EQ(unitAt(popup->getPickGrid(), 0)->getInfo()->getIdx(), all.back());
+    EXPECT_FALSE(checkedAt(popup->getHeroGrid(), 0));
+    EXPECT_TRUE(checkedAt(popup->getHeroGrid(), 1));
+}
+
+TEST_F(PickupGachaPopupTest, ReadyAndBackSwitchTheStagesAndTheConditionsNameTheRecord) {
+    PickupGachaPopup* popup = open();
+    const SummonBar& bar = popup->getBar();
+    // RANK, AUTO, READY, START1, START10, ADS, the hero grid, the conditions panel.
+    const auto shown = [&bar, popup] {
+        return std::vector<bool>{bar.rank->isVisible(),     bar.autoPick->isVisible(), bar.ready->isVisible(),
+                                 bar.startOne->isVisible(), bar.startTen->isVisible(), bar.ads->isVisible(),
+                                 popup->getHeroGrid()->isVisible(), popup->getSummonPanel()->isVisible()};
+    };
+    const std::vector<bool> choosing{true, true, true, false, false, false, true, false};
+    const std::vector<bool> summoning{false, false, false, true, true, true, false, true};
+    EXPECT_EQ(shown(), choosing);
+    tapNamed(popup, "AUTO");
+    tapNamed(popup, "READY");
+    ASSERT_TRUE(popup->isSummoning());
+    EXPECT_EQ(shown(), summoning);
+    EXPECT_EQ(popup->getDescriptionLabel()->getString(),
+              "common_8 300\n\ncommon_6\ncommon_806 1 common_444\ncommon_9\n\ncommon_442 5 1.0\ncommon_802 2 10.0");
+    const platform::Node* back = popup->getSummonPanel()->getChildByName("BACK");
+    ASSERT_NE(back, nullptr);
+    tapNode(back);
+    EXPECT_FALSE(popup->isSummoning());
+    EXPECT_EQ(shown(), choosing);
+    EXPECT_EQ(popup->getPicks().size(), 15u);
 }
 
 TEST_F(PickupGachaPopupTest, PricesFollowTheDiscountsLeftAndTheDescriptionNamesTheSinglePrice) {
