@@ -18,11 +18,14 @@
 #include "package_generated.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
 #include "shop_generated.h"
 #include "state/user_info.h"
 #include "support/language_texts.h"
@@ -442,6 +445,25 @@ TEST_F(PayBackPopupTest, AClaimWithoutAnAnswerTakesItsLoadingCoverDownAndChanges
         EXPECT_TRUE(popup->getGetButton()->isEnabled());
         EXPECT_EQ(popup->getClaimDay(), 3);
         popup->hidePopup();
+        stepSeconds(3.0f);
+    }
+}
+
+TEST_F(PayBackPopupTest, AMissingPackageOrDayRecordToastsAndClosesThePopup) {
+    const struct {
+        const char* what;
+        int packageId;
+        int payIdx;
+    } cases[] = {{"no package", kPackage + 1, 3}, {"no day rewards", kPackage, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        record->setPackageId(c.packageId);
+        record->setPayIdx(c.payIdx);
+        platform::RefPtr<RubyBackPackagePopup> popup(RubyBackPackagePopup::create(record));
+        GameSceneUI::getInstance()->addPopup(popup.get(), true);
+        EXPECT_EQ(toastText(), "COMMON_2028");
+        const PopupBase* listed = GameSceneUI::getInstance()->getPopup(RubyBackPackagePopup::kName);
+        EXPECT_TRUE(listed == nullptr || listed->getLocalZOrder() == PopupBase::kHiddenZOrder);
         stepSeconds(3.0f);
     }
 }
