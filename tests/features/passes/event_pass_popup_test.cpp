@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/game_manager.h"
@@ -19,6 +20,7 @@
 #include "support/unanswered_replies.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
+#include "ui/popup_manager.h"
 #include "ui/text_button.h"
 #include "support/ui_effect_skeleton.h"
 
@@ -282,6 +284,90 @@ TEST_F(EventPassTest, ReceiveAllClaimsThePremiumLevelsInTurnAndOffersThePassOnce
     EXPECT_FALSE(popup->getReceiveAllButton()->isEnabled());
     EXPECT_FALSE(popup->getReceiveAllButton()->isAlarm());
     EXPECT_EQ(listed<PremiumPassBuyPopup>(), 1);
+}
+
+// The chain with the pass held: a level with both rewards open costs two claims, free first,
+// and the order-0 level's pass reward lights the button yet is never claimed.
+TEST_F(EventPassTest, ReceiveAllWithThePassClaimsFreeThenPassAndPassesOverLevelZero) {
+    struct Case {
+        int complete;
+        std::vector<std::pair<unsigned, bool>> claims;
+    };
+    const std::vector<Case> cases = {{1, {}}, {2, {{1, false}, {1, true}}}};
+    UserInfo::getInstance().addEvent(1, kPremiumIdx, false, 3600);
+    platform::UserDefault::getInstance().setStringForKey("56_premium_pass_event_no_show", "2024_3_5_premium_pass_event_no_show");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.complete);
+        GameManager::getInstance().passes().passList.clear();
+        addLevels(kPremiumIdx, 3);
+        answerRead({{.kind = kPremiumIdx, .bought = true, .levels = levelsUpTo(3, c.complete)}});
+        PremiumPassPopup* popup = openPass<PremiumPassPopup>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->getReceiveAllButton()->isEnabled());
+        ASSERT_TRUE(popup->getReceiveAllButton()->isAlarm());
+        transport->forgetTransfers();
+        const std::string claimed =
+            support::finishedBuffer([](auto& fbb) { return proto::Createproto_rewardSeasonPassReply(fbb, 127); });
+        transport->script(kReward, std::vector<support::ScriptedTransport::Reply>(c.claims.size(), {200, claimed, ""}));
+        popup->onClick_ReceiveAll(nullptr);
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
+        std::vector<std::pair<unsigned, bool>> sentClaims;
+        for (const platform::HttpTransfer& claim : sentTo(kReward)) {
+            const auto* body = flatbuffers::GetRoot<proto::proto_rewardSeasonPass_v1>(claim.body.data());
+            EXPECT_EQ(body->pass_kind(), 56u);
+            EXPECT_EQ(body->season(), 3u);
+            sentClaims.emplace_back(body->mission_order(), body->pass_reward());
+        }
+        EXPECT_EQ(sentClaims, c.claims);
+        EXPECT_EQ(PopupManager::getInstance()->getAlertTitleLable()->getString(), "common_994");
+        EXPECT_EQ(PopupManager::getInstance()->getAlertContentLable()->getString(), "common_2033");
+        EXPECT_FALSE(popup->getReceiveAllButton()->isEnabled());
+        EXPECT_FALSE(popup->getReceiveAllButton()->isAlarm());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        // Holding the pass, the end check reads nothing again.
+        EXPECT_TRUE(sentTo(kRead).empty());
+        EXPECT_FALSE(level(kPremiumIdx, 0)->getIsPassRewarded());
+        PopupManager::getInstance()->hideAlertPopup();
+        popup->hidePopup();
+    }
+}
+
+// A row set to its own level again draws nothing; a best-reward row set past the last level keeps
+// its look; a level without a free reward hides its free cell and never marks it claimed.
+TEST_F(EventPassTest, RowsRedrawOnlyOnANewKnownLevelAndMarkOnlyShownRewards) {
+    addLevels(kEventIdx, 12);
+    UserInfo& user = UserInfo::getInstance();
+    user.setEventPassIdx(kEventIdx);
+    for (int i = 0; i < 3; ++i) level(kEventIdx, i)->setQuestCurrent(10);
+
+    EventPassItem* row = EventPassItem::create(kEventIdx);
+    row->setIdx(2);
+    EXPECT_EQ(row->getBadgeLabel()->getString(), "2");
+    level(kEventIdx, 2)->setIsRewarded(true);
+    row->setIdx(2);
+    EXPECT_FALSE(row->getParts().freeClaimed->isVisible());
+    row->drawReward();
+    EXPECT_TRUE(row->getParts().freeClaimed->isVisible());
+
+    EventPassItem* best = EventPassItem::create(kEventIdx);
+    best->setIdx(10);
+    best->setBestReward();
+    EXPECT_TRUE(best->isBestReward());
+    EXPECT_FALSE(best->getParts().freeCover->isVisible());
+    EXPECT_FALSE(best->getParts().passCover->isVisible());
+    best->setIdx(40);
+    EXPECT_EQ(best->getIdx(), 40);
+    EXPECT_EQ(best->getBadgeLabel()->getString(), "10");
+    EXPECT_FALSE(best->getParts().freeCover->isVisible());
+    EXPECT_TRUE(best->getMilestoneBackground()->isVisible());
+
+    level(kEventIdx, 1)->setRewardType(0);
+    level(kEventIdx, 1)->setIsRewarded(true);
+    EventPassItem* passOnly = EventPassItem::create(kEventIdx);
+    passOnly->setIdx(1);
+    EXPECT_FALSE(passOnly->getParts().freeCell->isVisible());
+    EXPECT_FALSE(passOnly->getParts().freeClaimed->isVisible());
+    EXPECT_TRUE(passOnly->getParts().passCell->isVisible());
 }
 
 }  // namespace
