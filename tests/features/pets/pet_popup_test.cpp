@@ -9,6 +9,7 @@
 #include "features/pets/pet_popup.h"
 #include "features/pets/pet_preview_popup.h"
 #include "features/team_editing/deck_view_fixture.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/kits/attribution_kit.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "support/language_texts.h"
@@ -59,6 +60,14 @@ protected:
         user().setPets({makePet(101, 40, 60)});
         user().getDeckInfo(0)->setPet(101);
         return user().getPet(101);
+    }
+    // The window on the field pet, once its opening report has gone; the reports so far in `reports`.
+    PetPopup* openSettledOnFieldPet(std::size_t& reports) {
+        PetPopup* window = popup();
+        window->showPopup(fieldPet(), 0);
+        settle();
+        reports = requestsTo(kPowerPath);
+        return window;
     }
     static std::vector<ZubNode::ZubLabel*> floatingLabels(const PetPopup* window) {
         std::vector<ZubNode::ZubLabel*> found;
@@ -128,11 +137,9 @@ TEST_F(PetPopupTest, AFallShowsTheLossInWarningColourWithoutEffects) {
 }
 
 TEST_F(PetPopupTest, AFullRedrawWritesTheNumberWithoutCountingFloatingOrReporting) {
-    InfoPet* pet = fieldPet();
-    PetPopup* window = popup();
-    window->showPopup(pet, 0);
-    settle();
-    const std::size_t reports = requestsTo(kPowerPath);
+    std::size_t reports = 0;
+    PetPopup* window = openSettledOnFieldPet(reports);
+    InfoPet* pet = window->getShownPet();
     pet->setPetSkillLevel(2, 72);
     window->redrawTopInfo(true);
     EXPECT_EQ(window->getPowerNumber()->getString(), "1120");
@@ -172,6 +179,68 @@ TEST_F(PetPopupTest, WithOnePetTheArrowsDoNothing) {
     tapNode(window->getArrow(-1));
     tapNode(window->getArrow(1));
     EXPECT_EQ(window->getShownPet(), pet);
+}
+
+// A change that comes while the number still counts floats its own difference, counted from the
+// target already on its way, and a redraw with nothing changed floats and reports nothing.
+TEST_F(PetPopupTest, ARedrawDuringTheCountFloatsOnlyTheNewChange) {
+    std::size_t reports = 0;
+    PetPopup* window = openSettledOnFieldPet(reports);
+    InfoPet* pet = window->getShownPet();
+    pet->setPetSkillLevel(2, 72);
+    window->redrawTopInfo(false);
+    step(0.0f);
+    step(0.25f);
+    ASSERT_EQ(window->getPowerNumber()->getString(), "1030");
+    window->redrawTopInfo(false);
+    EXPECT_EQ(floatingLabels(window).size(), 1u);
+    pet->setPetSkillLevel(2, 84);
+    window->redrawTopInfo(false);
+    std::vector<std::string> texts;
+    for (const ZubNode::ZubLabel* label : floatingLabels(window)) texts.push_back(label->getString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"+120", "+120"}));
+    step(1.0f);
+    EXPECT_EQ(window->getPowerNumber()->getString(), "1240");
+    awaitRequests(kPowerPath, reports + 2);
+    settle();
+    EXPECT_EQ(requestsTo(kPowerPath), reports + 2);
+}
+
+// The team type the window is opened for picks the deck: its pet wears the mark and leads the
+// browsing list; a deck without a pet marks none and keeps the list's order.
+TEST_F(PetPopupTest, TheDeckMarkAndTheBrowsingOrderFollowTheOpenedTeamsDeck) {
+    user().setPets({makePet(101, 1, 1), makePet(102, 1, 1), makePet(103, 1, 1)});
+    user().getDeckInfo(0)->setPet(101);
+    struct Case {
+        int teamType;
+        int teamPet;
+        int shown;
+        bool marked;
+        int first;
+        int afterUnknown;
+    };
+    const Case cases[] = {
+        {0, 102, 101, true, 101, 102},
+        {kDungeon, 102, 101, false, 102, 101},
+        {kDungeon, 102, 102, true, 102, 101},
+        {kDungeon, 0, 101, false, 101, 102},
+        {kDungeon, 0, 103, false, 101, 102},
+    };
+    InfoPet* unknown = makePet(999, 1, 1);
+    const platform::RefPtr<platform::Ref> unknownHold(unknown);
+    static_cast<platform::Ref*>(unknown)->release();
+    PetPopup* window = popup();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "team " << c.teamType << " pet " << c.teamPet << " shown " << c.shown);
+        user().getDeckInfo(kDungeon)->setPet(c.teamPet);
+        window->showPopup(user().getPet(c.shown), c.teamType);
+        EXPECT_EQ(window->getDeckMark()->isVisible(), c.marked);
+        // The entry after the last one is the list's first.
+        EXPECT_EQ(window->findNextInfo(user().getPet(103), 1)->getIdx(), c.first);
+        // A pet not in the list counts as the first position.
+        EXPECT_EQ(window->findNextInfo(unknown, 1)->getIdx(), c.afterUnknown);
+        window->hidePopup();
+    }
 }
 
 TEST_F(PetPopupTest, OpeningWhileHiddenLandsOnTheEvolutionTabAndAReShowKeepsTheTab) {
