@@ -11,6 +11,7 @@
 #include "support/language_texts.h"
 #include "ui/hud_shared_popup.h"
 #include "support/unanswered_replies.h"
+#include "ui/cells/grade_star.h"
 #include "ui/price_button.h"
 
 namespace pet_test {
@@ -35,7 +36,7 @@ protected:
         table["common_117"] = "common_117 %d";
         table["common_223"] = "common_223 %s";
         table["common_1004"] = "common_1004 %d";
-        for (const char* key : {"common_495", "common_1848", "common_1430", "common_1938", "common_1240", "common_243"})
+        for (const char* key : {"common_495", "common_1848", "common_1430", "common_1938", "common_1240", "common_243", "common_1850", "common_1485"})
             table[key] = key;
         Language::SetTextTable(0, table);
         givePet(101, 5);
@@ -76,6 +77,13 @@ protected:
                                                 }
                                                 return reply.Finish();
                                             })});
+    }
+    // The star row among a node's own children: the requirement stars sit on the button, the
+    // condition stars on the tab's page.
+    static GradeStar* starsIn(const platform::Node* parent) {
+        for (platform::Node* child : parent->getChildren())
+            if (auto* stars = dynamic_cast<GradeStar*>(child)) return stars;
+        return nullptr;
     }
     static std::string price(const PetPopup* window) { return window->getLevelButton()->label2->getString(); }
     void levelUp(PetPopup* window) {
@@ -193,6 +201,8 @@ TEST_F(PetSkillTest, TheActiveSkillShowsItsNextStepOnlyBetweenOwningAndTheLastEv
         window->showPopup(pet(), 0);
         tapNode(window->getTabButton(1));
         ASSERT_EQ(window->getSelectSkill(), 1);
+        // Only evolution raises the active skill.
+        EXPECT_FALSE(window->getLevelButton()->getParent()->isVisible());
         EXPECT_EQ(window->getValueArrow(0)->isVisible(), c.nextShown);
         EXPECT_EQ(window->getValueNext(0)->isVisible(), c.nextShown);
         if (!c.nextShown) {
@@ -238,5 +248,58 @@ TEST_F(PetSkillTest, AnOverflowingThirdSkillTellsItsOwnTextWithTheCappedAndTheOv
     }
 }
 
+// Where no level can be bought the condition line and the button say why: a slot not unlocked yet
+// names its unlock evolution, the cap of the current evolution names the next one, and the last
+// level of all shows MAX and no stars.
+TEST_F(PetSkillTest, ASkillThatCannotBeRaisedSaysWhyOnTheConditionLineAndTheButton) {
+    struct Case {
+        const char* name;
+        int evolution;
+        int level;
+        const char* condition;
+        int conditionStars;  // -1: hidden
+        const char* title;
+        int buttonStars;  // -1: hidden
+        bool priceShown;
+    };
+    loadRow("pet_data_maxlevel", R"({"level": 0, "max_level": 0})");
+    const Case cases[] = {
+        {"not owned, so locked", 0, 0, "common_1240", 1, "common_1430", 1, false},
+        {"at the cap of its evolution", 5, 10, "common_1848", 6, "common_1430", 6, false},
+        {"at the last level of all", 6, 30, "common_1850", -1, "common_1485", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        givePet(101, c.evolution);
+        pet()->setPetSkillLevel(2, c.level);
+        PetPopup* window = openOnSkillTwo();
+        EXPECT_EQ(window->getConditionLabel()->getString(), c.condition);
+        GradeStar* conditionStars = starsIn(window->getConditionLabel()->getParent());
+        GradeStar* buttonStars = starsIn(window->getLevelButton());
+        ASSERT_NE(conditionStars, nullptr);
+        ASSERT_NE(buttonStars, nullptr);
+        EXPECT_EQ(conditionStars->isVisible(), c.conditionStars >= 0);
+        if (c.conditionStars >= 0) EXPECT_EQ(conditionStars->getGrade(), c.conditionStars);
+        PriceButton* button = window->getLevelButton();
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_FALSE(window->getLevelAlarm()->isVisible());
+        EXPECT_EQ(button->label->getString(), c.title);
+        EXPECT_EQ(buttonStars->isVisible(), c.buttonStars >= 0);
+        if (c.buttonStars >= 0) EXPECT_EQ(buttonStars->getGrade(), c.buttonStars);
+        EXPECT_EQ(button->getPriceLabel()->isVisible(), c.priceShown);
+        EXPECT_FALSE(button->getPriceIcon()->isVisible());
+        if (c.priceShown) {
+            EXPECT_EQ(price(window), "MAX");
+            EXPECT_EQ(window->getSkillGaugeCount()->getString(), "MAX");
+        }
+        if (c.evolution == 0) {
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(window->getSkillIcon(i)->sprite->getColor(), platform::Color3B(72, 72, 72)) << "icon " << i;
+        }
+        // The toggle offers ten levels again once the cap is reached.
+        if (c.evolution == 5) EXPECT_EQ(window->getLevelToggleLabel()->getString(), "x10");
+        window->hidePopup();
+    }
+}
 }  // namespace
 }  // namespace pet_test
