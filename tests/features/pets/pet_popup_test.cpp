@@ -253,12 +253,18 @@ TEST_F(PetPopupTest, OpeningWhileHiddenLandsOnTheEvolutionTabAndAReShowKeepsTheT
     tapNode(window->getTabButton(1));
     ASSERT_EQ(window->getCurrentTab(), 1);
     EXPECT_FALSE(window->getTabButton(1)->isEnabled());
-    window->showPopup(pet, 0);
+    ASSERT_EQ(window->getSelectSkill(), 1);
+    tapNode(window->getSkillIcon(2));
+    ASSERT_EQ(window->getSelectSkill(), 3);
+    // Only an opening selects its tab and first skill as a tap does, with the button's sound.
+    EXPECT_FALSE(tapSounds([&] { window->showPopup(pet, 0); }));
     EXPECT_EQ(window->getCurrentTab(), 1);
     EXPECT_TRUE(window->getPage(1)->isVisible());
+    EXPECT_EQ(window->getSelectSkill(), 3);
     window->hidePopup();
-    window->showPopup(pet, 0);
+    EXPECT_TRUE(tapSounds([&] { window->showPopup(pet, 0); }));
     EXPECT_EQ(window->getCurrentTab(), 0);
+    EXPECT_EQ(window->getSelectSkill(), 1);
 }
 
 // A tap on the power plate tells what the pet's power is in a one-button alert and logs the look.
