@@ -35,6 +35,7 @@ namespace {
 constexpr const char* kCustomCellScreen = "custom package cell";
 constexpr int kCustomCellAdvertChoice = 2;
 constexpr int kCustomCellAdvertQuest = 1036;
+constexpr int kCustomCellAdvertCounted = 127;
 constexpr int kCustomCellEquipment = 5;
 constexpr int kCustomCellBagSlots = 5;
 constexpr float kCustomCellVideoTimeout = 10.0f;
@@ -304,7 +305,10 @@ void CustomPackagePopupCell::sendAdsTimeCheck() {
     if (!UserInfo::getInstance().isAvailableCoolTime(kAdvertTimer, customAdvertLimit())) return;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     platform::RefPtr<CustomPackagePopupCell> self(this);
-    PacketManager::Timers::readAdsTime(kAdvertTimer, [self](const char*) { self->recvAdsTimeCheck(); });
+    // A read given up or refused answers nothing; the cover must not outlive it.
+    PacketManager::Timers::readAdsTime(
+        kAdvertTimer, [self](const char*) { self->recvAdsTimeCheck(); },
+        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
 void CustomPackagePopupCell::recvAdsTimeCheck() {
@@ -350,7 +354,9 @@ void CustomPackagePopupCell::reportAdvert(bool reread) {
                 }
             }
         }
-        if (result == 127) PopupManager::getInstance()->showToastPopup(Language::Lang("common_2033"));
+        // Only an advert the server counted is a claim, for the toast and for the daily quest alike.
+        if (result != kCustomCellAdvertCounted) return;
+        PopupManager::getInstance()->showToastPopup(Language::Lang("common_2033"));
         if (GameScene* now = GameScene::getInstance()) now->addUserDailyQuestCount(kCustomCellAdvertQuest, 1, {});
     }));
 }

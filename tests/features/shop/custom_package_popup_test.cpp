@@ -26,10 +26,12 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "state/contents_timer.h"
 #include "state/user_info.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 
 namespace {
@@ -243,6 +245,16 @@ TEST_F(CustomPackagePopupTest, ACellShowsFixedSlotsFramedAndOpenChoicesAsPlaceho
     EXPECT_TRUE(cell->getBuyButton()->isEnabled());
     EXPECT_FALSE(cell->getSlotMarks()[0].claimed->isVisible());
 
+    // With the bought flag as well it is sold out: every slot checked and closed to presses.
+    UserInfo::getInstance().buyCustomPackage(801, true);
+    cell->drawInfo();
+    EXPECT_FALSE(cell->getBuyButton()->isEnabled());
+    EXPECT_EQ(cell->getBuyButton()->label->getString(), "COMMON_410");
+    EXPECT_EQ(cell->getBuyButton()->label->getColor(), platform::Color3B(255, 106, 73));
+    EXPECT_TRUE(cell->getSlotMarks()[0].claimed->isVisible());
+    EXPECT_FALSE(cell->isSlotPressable(5));
+    UserInfo::getInstance().buyCustomPackage(801, false);
+
     // A pick shows itself with the pick mark.
     StructReward pick;
     pick.type = 1;
@@ -302,6 +314,35 @@ TEST_F(CustomPackagePopupTest, ASlotPressOpensTheSelectionOnlyForChoiceSlots) {
     select = dynamic_cast<CustomPackageSelectPopup*>(hud->getPopup(CustomPackageSelectPopup::kName));
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->getSelected(), 4);
+}
+
+// Only equipment in the first five slots asks for bag room before the selection opens.
+TEST_F(CustomPackagePopupTest, OnlyEquipmentInTheFirstFiveSlotsNeedsBagRoom) {
+    addOptions(707);
+    const struct {
+        int equipmentSlot;
+        bool alerts;
+    } cases[] = {{5, true}, {6, false}};
+    UserInfo::getInstance().inventoryBase = 0;
+    UserInfo::getInstance().inventoryExtra = 0;
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    int idx = 810;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.equipmentSlot);
+        InfoWeekPackage* package = addCustom(++idx, 6, 1, 1);
+        package->setItemType(c.equipmentSlot, 5);
+        platform::RefPtr<CustomPackagePopupCell> cell(CustomPackagePopupCell::create(platform::Size(680.0f, 266.0f)));
+        cell->setInfo(package);
+        cell->onClick_Buy(cell->getBuyButton());
+        auto* select = dynamic_cast<CustomPackageSelectPopup*>(hud->getPopup(CustomPackageSelectPopup::kName));
+        EXPECT_EQ(select == nullptr, c.alerts);
+        EXPECT_EQ(alertText() == "COMMON_1017/" + Language::Lang("common_299"), c.alerts);
+        if (select != nullptr) {
+            EXPECT_EQ(select->getSelected(), 6);
+            select->hidePopup();
+        }
+        PopupManager::getInstance()->hideAlertPopup();
+    }
 }
 
 TEST_F(CustomPackagePopupTest, PicksAreStoredAsMadeAndTheFixSendsThemInPositionOrder) {
@@ -484,6 +525,35 @@ protected:
         return GameManager::getInstance().quests().GetQuestDaily(1036, TODO_QUEST_DAILY_TYPE::DAILY)->getCount();
     }
 
+    struct PassClaim {
+        bool toasted = false;
+        std::int64_t questMoved = 0;
+    };
+    // A claim while the advert pass runs: reported without a video and the list drawn again, not
+    // read again. Gives whether it toasted and how far the daily quest moved.
+    PassClaim claimWithPass(int finishResult) {
+        addProduct(4003, 0, 0.0f)->setDay(1);
+        CustomPackagePopup* list = showList();
+        CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);
+        EXPECT_NE(advert, nullptr);
+        if (advert == nullptr) return {};
+        scriptTimer(48, 0, 0);
+        scriptFinish(finishResult, 48, 1);
+        const std::size_t reads = sentTo(sent(), "/v0/npc/packageShop/customPackage/").size();
+        const std::int64_t quest = advertQuestCount();
+        advert->onClick_Ads(advert->getAdsButton());
+        support::settleMainThread();
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << "the cover stays up until the report answers";
+        stepSeconds(0.1f);
+        EXPECT_TRUE(support::pumpMainThreadUntil([&] {
+            return !sentTo(sent(), "/v3/user/resource/finishAds").empty() && !PopupManager::getInstance()->isLoadingPopup();
+        }));
+        support::settleMainThread();
+        EXPECT_EQ(videosAsked, 0);
+        EXPECT_EQ(sentTo(sent(), "/v0/npc/packageShop/customPackage/").size(), reads);
+        return {toastText() == Language::Lang("common_2033"), advertQuestCount() - quest};
+    }
+
     rewarded_video::Player previousPlayer = nullptr;
     static inline int videosAsked = 0;
     static inline rewarded_video::ResultCallback pendingVideo;
@@ -536,6 +606,77 @@ TEST_F(CustomPackageAdvertTest, TheAdvertButtonTakesTheAdFreeStyleOnlyWhileThePa
         EXPECT_EQ(advert->getAdsButton()->getButtonType() == GameButton::TYPE_ADS_FREE, c.adFree) << c.passDays;
         list->hidePopup();
     }
+}
+
+TEST_F(CustomPackageAdvertTest, ACountedReportUnderThePassToastsAndAdvancesTheQuest) {
+    const PassClaim claim = claimWithPass(127);
+    EXPECT_TRUE(claim.toasted);
+    EXPECT_EQ(claim.questMoved, 1);
+}
+
+TEST_F(CustomPackageAdvertTest, ARefusedReportNeitherToastsNorAdvancesTheQuest) {
+    const PassClaim claim = claimWithPass(300);
+    EXPECT_FALSE(claim.toasted);
+    EXPECT_EQ(claim.questMoved, 0);
+}
+
+// A timer read that is refused leaves no cover behind and plays nothing.
+TEST_F(CustomPackageAdvertTest, ARefusedTimerReadLiftsTheCoverAndPlaysNoVideo) {
+    CustomPackagePopup* list = showList();
+    CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);
+    ASSERT_NE(advert, nullptr);
+    transport->script("http://game.test/v1/user/resource/beforeAds", {200, "not a table at all", ""});
+    advert->onClick_Ads(advert->getAdsButton());
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    support::settleMainThread();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(videosAsked, 0);
+    EXPECT_TRUE(sentTo(sent(), "/v3/user/resource/finishAds").empty());
+}
+
+// A video not watched through toasts why, lifts the cover and reports nothing.
+TEST_F(CustomPackageAdvertTest, AnUnwatchedVideoToastsWhyAndReportsNothing) {
+    CustomPackagePopup* list = showList();
+    const struct {
+        int result;
+        const char* toast;
+    } cases[] = {{2, "common_393"}, {1, "common_942"}, {3, "common_942"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);
+        ASSERT_NE(advert, nullptr);
+        scriptTimer(48, 0, 0);
+        const int asked = videosAsked;
+        advert->onClick_Ads(advert->getAdsButton());
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return videosAsked == asked + 1; }));
+        pendingVideo(c.result);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(toastText(), Language::Lang(c.toast));
+        stepSeconds(2.5f);
+        support::settleMainThread();
+        EXPECT_TRUE(sentTo(sent(), "/v3/user/resource/finishAds").empty());
+    }
+}
+
+// The day's claims used up: the slots show checks and the button the waiting time, refreshed
+// once a second from the timer the player state holds.
+TEST_F(CustomPackageAdvertTest, AUsedUpAdvertShowsItsWaitingTimeEverySecond) {
+    UserInfo::getInstance().setTimer(CustomPackagePopup::kAdvertTimer, 0, 3661, 2);
+    CustomPackagePopup* list = showList();
+    CustomPackagePopupCell* advert = cellOf(list, CustomPackagePopup::kAdvertPackage);
+    ASSERT_NE(advert, nullptr);
+    GameButton* button = advert->getAdsButton();
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(advert->getSlotMarks()[1].claimed->isVisible());
+    EXPECT_FALSE(advert->isSlotPressable(1));
+    EXPECT_EQ(button->label->getString(), ZubUtils::convertNumberToTime(3661, ZubUtils::FORM_HH_MM_SS));
+    UserInfo::getInstance().setTimer(CustomPackagePopup::kAdvertTimer, 0, 3000, 2);
+    stepSeconds(0.5f);
+    EXPECT_EQ(button->label->getString(), ZubUtils::convertNumberToTime(3661, ZubUtils::FORM_HH_MM_SS));
+    stepSeconds(0.6f);
+    const int left = UserInfo::getInstance().getTimer(CustomPackagePopup::kAdvertTimer)->getTotalTime();
+    EXPECT_LE(left, 3000);
+    EXPECT_EQ(button->label->getString(), ZubUtils::convertNumberToTime(left, ZubUtils::FORM_HH_MM_SS));
 }
 
 TEST_F(CustomPackageAdvertTest, ARunningCoolTimeAlertsAndPlaysNoVideo) {
