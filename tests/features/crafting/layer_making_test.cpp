@@ -23,6 +23,7 @@
 #include "scene/menu/menu_layer.h"
 #include "state/user_info.h"
 #include "toolkit/zub_button_item.h"
+#include "toolkit/zub_sprite_button.h"
 
 namespace {
 
