@@ -54,7 +54,7 @@ public:
     // Sends the evolution; a second press before the reply sends nothing.
     void onClick_Evolution(ZubNode::ZubButtonItem* sender);
     // Applies a verified reply: only 127 evolves, every other code toasts and changes nothing.
-    void recvEvolution(const char* reply);
+    void recvEvolution(int petIdx, const char* reply);
     // Keeps the battle power row centred while its number counts.
     void setBattleScorePosition();
     // The pet the previous (-1) or next (any other direction) arrow shows.
@@ -84,6 +84,7 @@ public:
     ZubNode::ZubLabel* getLevelCapLabel() const { return levelCapLabel; }
     bool isEvolutionSent() const { return evolutionSent; }
     platform::Sprite* getEvolutionAlarm() const { return evolutionAlarm; }
+    platform::Sprite* getEvolutionCard(int i) const { return evolutionCards.at(static_cast<std::size_t>(i)); }
     unsigned getLevelUpCount() const { return levelUpCount; }
     PriceButton* getLevelButton() const { return levelButton; }
     platform::Sprite* getLevelAlarm() const { return levelAlarm; }

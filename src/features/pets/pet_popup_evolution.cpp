@@ -73,6 +73,12 @@ ZubNode::ZubLabel* label(platform::Node* parent, const std::string& text, float 
     return addPopupLabel(parent, text, kEvolutionFont, size, color, at, anchor);
 }
 
+// Pet cards are frames of the pet sheets; each new frame keeps the sharp doubled look.
+void showCard(platform::Sprite* card, int petIdx, int grade) {
+    card->setSpriteFrame(GameManager::GetPetIconPath(petIdx, grade));
+    GameManager::SetScaleAndTexParams(card, 2.0f);
+}
+
 // "%d (+%d)" with the gain in green.
 void drawGain(ZubNode::ZubLabel* target, int value, int gain) {
     if (target == nullptr) return;
@@ -103,7 +109,7 @@ void PetPopup::initEvolutionTab() {
         }
         evolutionCards[i] = platform::Sprite::create();
         evolutionCards[i]->setPosition(cardX[i], 460.0f);
-        evolutionCards[i]->setScale(2.0f);
+        GameManager::SetScaleAndTexParams(evolutionCards[i], 2.0f);
         page->addChild(evolutionCards[i]);
         evolutionStars[i] = GradeStar::create();
         if (evolutionStars[i] != nullptr) {
@@ -191,7 +197,7 @@ void PetPopup::redrawEvolutionTab() {
         if (pieceCell->getCountLabel() != nullptr) pieceCell->getCountLabel()->setVisible(false);
     }
     if (evolution >= maxEvolution()) {
-        evolutionCards[0]->setTexture(GameManager::GetPetIconPath(shownPet->getIdx(), shownPet->getPetEvolutionGrade()));
+        showCard(evolutionCards[0], shownPet->getIdx(), shownPet->getPetEvolutionGrade());
         evolutionCards[0]->setPositionX(width * 0.5f);
         evolutionCards[1]->setVisible(false);
         for (GradeStar* stars : evolutionStars)
@@ -222,8 +228,8 @@ void PetPopup::redrawEvolutionTab() {
         if (evolutionStars[i] != nullptr) evolutionStars[i]->setVisible(true);
     }
     evolutionCards[0]->setPositionX(width * 0.5f - 160.0f);
-    evolutionCards[0]->setTexture(GameManager::GetPetIconPath(shownPet->getIdx(), evolution / 5 + 1));
-    evolutionCards[1]->setTexture(GameManager::GetPetIconPath(shownPet->getIdx(), (evolution + 1) / 5 + 1));
+    showCard(evolutionCards[0], shownPet->getIdx(), evolution / 5 + 1);
+    showCard(evolutionCards[1], shownPet->getIdx(), (evolution + 1) / 5 + 1);
     if (evolutionStars[0] != nullptr) evolutionStars[0]->setGrade(evolution, EQUIP_CORE::NONE);
     if (evolutionStars[1] != nullptr) evolutionStars[1]->setGrade(evolution + 1, EQUIP_CORE::NONE);
     if (evolutionGauge != nullptr) evolutionGauge->setPercentage(shownPet->getUpgradeEvolutionNeedPiecePercent());
@@ -256,11 +262,13 @@ void PetPopup::onClick_Evolution(ZubNode::ZubButtonItem* /*sender*/) {
     evolutionSent = true;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<PetPopup> self(this);
-    PacketManager::Pet::updatePetGrade(shownPet->getIdx(), [self](const char* reply) { self->recvEvolution(reply); },
-                                       [self] { self->recvEvolution(nullptr); });
+    const int petIdx = shownPet->getIdx();
+    PacketManager::Pet::updatePetGrade(
+        petIdx, [self, petIdx](const char* reply) { self->recvEvolution(petIdx, reply); },
+        [self, petIdx] { self->recvEvolution(petIdx, nullptr); });
 }
 
-void PetPopup::recvEvolution(const char* reply) {
+void PetPopup::recvEvolution(int petIdx, const char* reply) {
     evolutionSent = false;
     PopupManager* popups = PopupManager::getInstance();
     popups->hideLoadingPopup(false);
@@ -272,8 +280,8 @@ void PetPopup::recvEvolution(const char* reply) {
         return;
     }
     UserInfo& user = UserInfo::getInstance();
-    InfoPet* pet = user.getPet(static_cast<int>(result->pet_index()));
-    if (pet == nullptr) pet = shownPet;
+    // The reply names no pet of its own: the one sent evolved.
+    InfoPet* pet = user.getPet(petIdx);
     if (pet == nullptr) {
         platform::Log::warning("pet evolution: the reply's pet is not the player's");
         return;

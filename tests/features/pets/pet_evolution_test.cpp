@@ -2,11 +2,21 @@
 // reply that alone evolves the pet, and the result popup after the upgrade effect.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/characters/character_rows.h"
+#include "data/characters/info_pet.h"
 #include "data/skills/info_skill.h"
 #include "features/pets/pet_evolution_popup.h"
 #include "features/pets/pet_popup.h"
 #include "features/team_editing/deck_view_fixture.h"
 #include "pet_generated.h"
+#include "platform/render/sprite_frame.h"
+#include "platform/render/sprite_frame_cache.h"
+#include "platform/render/texture2d.h"
+#include "platform/scene/sprite.h"
 #include "scene/hero_effects/upgrade_effect.h"
 #include "support/language_texts.h"
 #include "ui/hud_shared_popup.h"
@@ -41,6 +51,7 @@ protected:
     void TearDown() override {
         if (PetPopup* window = popup(); window != nullptr && window->isVisible()) window->hidePopup();
         PopupManager::getInstance()->hideLoadingPopup(true);
+        for (const std::string& name : frames) platform::SpriteFrameCache::getInstance().removeSpriteFrameByName(name);
         DeckViewTest::TearDown();
     }
     static PetPopup* popup() { return hudSharedPopup<PetPopup>(); }
@@ -50,13 +61,20 @@ protected:
         window->showPopup(pet(), 0);
         return window;
     }
-    void answerGrade(int result, int gold, unsigned pieces, int evolution, bool withFields = true) {
+    void addFrame(const std::string& name) {
+        const std::string file = resources.writePng("sheet/" + name, 40, 40);
+        platform::SpriteFrameCache::getInstance().addSpriteFrame(
+            platform::SpriteFrame::create(file, platform::Rect(0, 0, 40, 40)), name);
+        frames.push_back(name);
+    }
+    std::vector<std::string> frames;
+    void answerGrade(int result, int gold, unsigned pieces, int evolution, bool withFields = true, unsigned replyPet = 101) {
         server.route("POST", kGradePath,
                      support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                                                 proto::proto_updateUserPetGradeResultBuilder reply(fbb);
                                                 if (withFields) {
                                                     reply.add_result(result);
-                                                    reply.add_pet_index(101);
+                                                    reply.add_pet_index(replyPet);
                                                     reply.add_gold(gold);
                                                     reply.add_pieces(pieces);
                                                     reply.add_evolution(evolution);
@@ -76,6 +94,57 @@ TEST_F(PetEvolutionTest, TheTabShowsThePiecesThePriceAndWhatTheNextLevelBrings) 
     EXPECT_TRUE(window->getEvolutionButton()->isEnabled());
     EXPECT_EQ(window->getEvolutionLevelLabel()->getString(), "4 (+1)");
     EXPECT_EQ(window->getLevelCapLabel()->getString(), "25 (+5)");
+}
+
+TEST_F(PetEvolutionTest, TheCardsShowThePetSheetFramesOfBothGradesKeptSharp) {
+    for (const char* name : {"p101_1.png", "p101_2.png"}) addFrame(name);
+    struct Case {
+        int evolution;
+        const char* current;
+        const char* next;  // null: only the current card shows
+    };
+    const Case cases[] = {{3, "p101_1.png", "p101_1.png"}, {4, "p101_1.png", "p101_2.png"}, {6, "p101_2.png", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.evolution);
+        pet()->setEvolution(c.evolution);
+        PetPopup* window = open();
+        platform::Sprite* current = window->getEvolutionCard(0);
+        platform::Sprite* next = window->getEvolutionCard(1);
+        EXPECT_EQ(current->getSpriteFrameName(), c.current);
+        ASSERT_NE(current->getTexture(), nullptr);
+        EXPECT_EQ(current->getTexture()->getTexParameters().magFilter, platform::Texture2D::Filter::NEAREST);
+        EXPECT_FLOAT_EQ(current->getScale(), 2.0f);
+        EXPECT_EQ(next->isVisible(), c.next != nullptr);
+        if (c.next != nullptr) {
+            EXPECT_EQ(next->getSpriteFrameName(), c.next);
+            ASSERT_NE(next->getTexture(), nullptr);
+            EXPECT_EQ(next->getTexture()->getTexParameters().magFilter, platform::Texture2D::Filter::NEAREST);
+        }
+        window->hidePopup();
+    }
+}
+
+TEST_F(PetEvolutionTest, TheReplyEvolvesThePetThatWasSentWhateverItsSecondFieldHolds) {
+    std::vector<InfoPet*> both;
+    for (int id : {101, 102}) {
+        auto* held = new InfoPet();
+        CharacterTableValues values;
+        values.type = E_CHARACTER_TYPE::PET;
+        values.idx = id;
+        held->setTableData(values);
+        held->setEvolution(3);
+        held->setPiece(45, false);
+        both.push_back(held);
+    }
+    user().setPets(std::move(both));
+    answerGrade(127, 1000, 15, 4, true, 102);
+    PetPopup* window = open();
+    tapNode(window->getEvolutionButton());
+    awaitRequests(kGradePath, 1);
+    awaitReply();
+    EXPECT_EQ(pet()->getEvolution(), 4);
+    EXPECT_EQ(pet()->getPiece(), 15);
+    EXPECT_EQ(user().getPet(102)->getEvolution(), 3);
 }
 
 TEST_F(PetEvolutionTest, ShortGoldTurnsThePriceRedAndShortPiecesOnlyDisable) {
