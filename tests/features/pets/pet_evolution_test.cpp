@@ -147,6 +147,35 @@ TEST_F(PetEvolutionTest, TheReplyEvolvesThePetThatWasSentWhateverItsSecondFieldH
     EXPECT_EQ(user().getPet(102)->getEvolution(), 3);
 }
 
+TEST_F(PetEvolutionTest, ReachingEvolutionFourOrSevenOpensItsSkillAtLevelOneAndNoOther) {
+    GameManager::SetSettingValue(E_SETTING::PET_MAX_GRADE, 8.0f);
+    loadRow("pet_data_evolution", R"({"level": 6, "piece": 30, "gold": 5000})");
+    struct Case {
+        int from;
+        int opened;  // the skill that turns 1
+        int closed;  // a later skill that stays 0
+    };
+    const Case cases[] = {{3, 3, 4}, {6, 4, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        givePet(101, c.from);
+        pet()->setPiece(45, false);
+        user().setGoods(1, 6000);
+        answerGrade(127, 1000, 15, c.from + 1);
+        PetPopup* window = open();
+        const std::size_t before = requestsTo(kGradePath);
+        tapNode(window->getEvolutionButton());
+        awaitRequests(kGradePath, before + 1);
+        awaitReply();
+        EXPECT_EQ(pet()->getEvolution(), c.from + 1);
+        EXPECT_EQ(pet()->getPetSkillLevel(c.opened), 1);
+        if (c.closed != 0) EXPECT_EQ(pet()->getPetSkillLevel(c.closed), 0);
+        if (UpgradeEffect* effect = GameSceneUI::getInstance()->getUpgradeEffect()) effect->hidePopup();
+        if (PetEvolutionPopup* result = hudSharedPopup<PetEvolutionPopup>()) result->hidePopup();
+        window->hidePopup();
+    }
+}
+
 TEST_F(PetEvolutionTest, ShortGoldTurnsThePriceRedAndShortPiecesOnlyDisable) {
     user().setGoods(1, 4999);
     PetPopup* window = open();
