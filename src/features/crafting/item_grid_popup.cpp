@@ -77,10 +77,7 @@ ItemGridPopup::~ItemGridPopup() {
     itemList.clear();
 }
 
-ItemGridPopup* ItemGridPopup::findOpen() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<ItemGridPopup*>(hud->getPopup(kName)) : nullptr;
-}
+platform::RefPtr<ItemGridPopup> ItemGridPopup::held() { return platform::RefPtr<ItemGridPopup>(this); }
 
 void ItemGridPopup::showPopup() { PopupBase::showPopup(); }
 void ItemGridPopup::hidePopup() { PopupBase::hidePopup(); }
@@ -304,8 +301,8 @@ void ItemGridPopup::onClick_Make() {
     SoundManager::SoundEffectStart(making_nodes::kButtonSound);
     PopupManager::getInstance()->showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"), Language::Lang("common_1266"),
-        [] {
-            if (ItemGridPopup* opened = findOpen()) opened->startMaking();
+        [self = held()] {
+            if (ItemGridPopup* opened = stillShown(self)) opened->startMaking();
         },
         {});
 }
@@ -335,7 +332,7 @@ void ItemGridPopup::startMaking() {
 }
 
 void ItemGridPopup::sendMake() {
-    auto pieces = std::make_shared<const RunPieces>(RunPieces{equipList, injectCandidates});
+    auto pieces = std::make_shared<const RunPieces>(RunPieces{held(), equipList, injectCandidates});
     const bool transfers = std::any_of(makeQueue.begin(), makeQueue.end(),
                                        [](const InfoMaking* recipe) { return recipe != nullptr && isTransMaterial(*recipe); });
     auto run = making_run::Run::create(
@@ -344,13 +341,13 @@ void ItemGridPopup::sendMake() {
             PopupManager::getInstance()->showLoadingPopup(false, 0);
             sendRecipe(*pieces, recipe, std::move(answer));
         },
-        [](InfoMaking& recipe, std::int32_t uniqueId) {
-            ItemGridPopup* opened = findOpen();
+        [pieces](InfoMaking& recipe, std::int32_t uniqueId) {
+            ItemGridPopup* opened = stillShown(pieces->owner);
             if (opened != nullptr && !isTransMaterial(recipe)) opened->recvCreateEquipment(uniqueId, 0, 0);
             return true;
         },
-        [transfers] {
-            if (ItemGridPopup* opened = findOpen()) {
+        [pieces, transfers] {
+            if (ItemGridPopup* opened = stillShown(pieces->owner)) {
                 opened->sendMakeEnd();
                 return;
             }
@@ -364,14 +361,14 @@ void ItemGridPopup::sendMake() {
 
 void ItemGridPopup::sendMakeToServer(InfoMaking* recipe) {
     if (recipe == nullptr) return;
-    sendRecipe(RunPieces{equipList, injectCandidates}, *recipe, [recipe](std::int32_t uniqueId) {
-        ItemGridPopup* opened = findOpen();
+    sendRecipe(RunPieces{held(), equipList, injectCandidates}, *recipe, [self = held(), recipe](std::int32_t uniqueId) {
+        ItemGridPopup* opened = stillShown(self);
         if (opened != nullptr && !isTransMaterial(*recipe)) opened->recvCreateEquipment(uniqueId, 0, 0);
     });
 }
 
 void ItemGridPopup::sendRecipe(const RunPieces& pieces, InfoMaking& recipe, making_run::Run::Answer answer) {
-    ItemGridPopup* opened = findOpen();
+    ItemGridPopup* opened = stillShown(pieces.owner);
     if (isTransMaterial(recipe)) {
         std::vector<std::uint32_t> ids;
         for (const InfoEquip* piece : pieces.listed) {
@@ -415,8 +412,8 @@ void ItemGridPopup::sendRecipe(const RunPieces& pieces, InfoMaking& recipe, maki
 void ItemGridPopup::recvUpdateUserEquipmentCore(const char*, InfoMaking* recipe) {
     // Whatever the injection's result, the make is tried; never a second injection.
     if (recipe == nullptr) return;
-    making_run::Run::makeOnce(*recipe, [](std::int32_t uniqueId) {
-        if (ItemGridPopup* opened = findOpen()) opened->recvCreateEquipment(uniqueId, 0, 0);
+    making_run::Run::makeOnce(*recipe, [self = held()](std::int32_t uniqueId) {
+        if (ItemGridPopup* opened = stillShown(self)) opened->recvCreateEquipment(uniqueId, 0, 0);
     });
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/rewards/struct_reward.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
@@ -89,11 +90,12 @@ protected:
     ItemGridPopup() = default;
 
 private:
-    // The popup again after a round trip; null once it has left the HUD list.
-    static ItemGridPopup* findOpen();
-    // What a run's requests name, taken as it starts: the pieces listed and, per equipment recipe,
-    // the pieces its injections take.
+    // This very popup, held for an answer that asks whether the HUD still lists it (`stillShown`).
+    platform::RefPtr<ItemGridPopup> held();
+    // What a run's requests name, taken as it starts: the popup that started it, the pieces listed
+    // and, per equipment recipe, the pieces its injections take.
     struct RunPieces {
+        platform::RefPtr<ItemGridPopup> owner;
         platform::RefVector<InfoEquip> listed;
         std::unordered_map<InfoMaking*, std::vector<std::uint32_t>> inject;
     };

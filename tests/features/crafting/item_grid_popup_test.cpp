@@ -416,6 +416,30 @@ TEST_F(ItemGridPopupTest, HidingThePopupMidRunStillSendsEveryRequestAndKeepsTheR
     EXPECT_FALSE(RewardPopup::shared()->isVisible());
 }
 
+// A run's answers go to the popup that started it: a grid opened afresh meanwhile is left alone.
+TEST_F(ItemGridPopupTest, ARunsAnswersLeaveAGridOpenedAfterItsOwnClosedAlone) {
+    InfoMaking* equipment = addEquipmentRecipe();
+    equipment->setDeliveredCoreCount(1);
+    ownFourCores();
+    setGold(5000);
+    UserInfo::getInstance().makingCheckMap = {{equipment, 2}};
+    transport->script(kGridInjectUrl, {injectReply(2), injectReply(2)});
+    transport->script(kGridMakeUrl, {makeReply(900, 0), makeReply(901, 0)});
+    ItemGridPopup* popup = openGrid();
+    ASSERT_NE(popup, nullptr);
+    const std::size_t before = transport->transferCount();
+    confirmMake(popup);
+    popup->hidePopup();
+    ItemGridPopup* newer = openGrid();
+    ASSERT_NE(newer, nullptr);
+    ASSERT_NE(newer, popup);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return craftRequestsFrom(before).size() == 4u; }));
+    support::settleMainThread();
+    EXPECT_TRUE(newer->isVisible());
+    ASSERT_NE(RewardPopup::shared(), nullptr);
+    EXPECT_FALSE(RewardPopup::shared()->isVisible()) << "the newer grid shows no result of a run it never made";
+}
+
 TEST_F(ItemGridPopupTest, TheShopBasketShowsItsGoodsAndConfirmsThroughTheShop) {
     StructReward gold;
     gold.type = 3;
