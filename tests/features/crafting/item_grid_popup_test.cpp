@@ -151,6 +151,21 @@ protected:
         for (const CellRewardList* row : rewards->getRows()) shown += row->isVisible() ? 1 : 0;
         return shown;
     }
+    // Two makes of one recipe, each an injection and a make, confirmed; the grid is hidden at once.
+    ItemGridPopup* startTwoMakesAndHide() {
+        InfoMaking* equipment = addEquipmentRecipe();
+        equipment->setDeliveredCoreCount(1);
+        ownFourCores();
+        setGold(5000);
+        UserInfo::getInstance().makingCheckMap = {{equipment, 2}};
+        transport->script(kGridInjectUrl, {injectReply(2), injectReply(2)});
+        transport->script(kGridMakeUrl, {makeReply(900, 0), makeReply(901, 0)});
+        ItemGridPopup* popup = openGrid();
+        if (popup == nullptr) return nullptr;
+        confirmMake(popup);
+        popup->hidePopup();
+        return popup;
+    }
     static void confirmMake(ItemGridPopup* popup) {
         popup->onClick_Make();
         ASSERT_EQ(alertText(), "common_994/common_1266");
@@ -393,18 +408,9 @@ TEST_F(ItemGridPopupTest, AnInjectionsAnswerLeadsStraightToTheMake) {
 }
 
 TEST_F(ItemGridPopupTest, HidingThePopupMidRunStillSendsEveryRequestAndKeepsTheReservations) {
-    InfoMaking* equipment = addEquipmentRecipe();
-    equipment->setDeliveredCoreCount(1);
-    ownFourCores();
-    setGold(5000);
-    UserInfo::getInstance().makingCheckMap = {{equipment, 2}};
-    transport->script(kGridInjectUrl, {injectReply(2), injectReply(2)});
-    transport->script(kGridMakeUrl, {makeReply(900, 0), makeReply(901, 0)});
-    ItemGridPopup* popup = openGrid();
-    ASSERT_NE(popup, nullptr);
     const std::size_t before = transport->transferCount();
-    confirmMake(popup);
-    popup->hidePopup();
+    ItemGridPopup* popup = startTwoMakesAndHide();
+    ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return craftRequestsFrom(before).size() == 4u; }));
     support::settleMainThread();
     // The pieces the grid listed are the ones injected, popup or not.
@@ -418,18 +424,9 @@ TEST_F(ItemGridPopupTest, HidingThePopupMidRunStillSendsEveryRequestAndKeepsTheR
 
 // A run's answers go to the popup that started it: a grid opened afresh meanwhile is left alone.
 TEST_F(ItemGridPopupTest, ARunsAnswersLeaveAGridOpenedAfterItsOwnClosedAlone) {
-    InfoMaking* equipment = addEquipmentRecipe();
-    equipment->setDeliveredCoreCount(1);
-    ownFourCores();
-    setGold(5000);
-    UserInfo::getInstance().makingCheckMap = {{equipment, 2}};
-    transport->script(kGridInjectUrl, {injectReply(2), injectReply(2)});
-    transport->script(kGridMakeUrl, {makeReply(900, 0), makeReply(901, 0)});
-    ItemGridPopup* popup = openGrid();
-    ASSERT_NE(popup, nullptr);
     const std::size_t before = transport->transferCount();
-    confirmMake(popup);
-    popup->hidePopup();
+    ItemGridPopup* popup = startTwoMakesAndHide();
+    ASSERT_NE(popup, nullptr);
     ItemGridPopup* newer = openGrid();
     ASSERT_NE(newer, nullptr);
     ASSERT_NE(newer, popup);
