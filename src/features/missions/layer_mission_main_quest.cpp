@@ -24,6 +24,7 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
+#include "toolkit/zub_hold_button.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
@@ -187,9 +188,13 @@ void LayerMission::createMainQuestUI() {
     tab->addChild(mainQuest.testPanel, 998);
     mainQuest.testNumber = questLabel(mainQuest.testPanel, "1", 24.0f, 20.0f, 0.0f);
     const char* testLabels[] = {"-1", "+1", "-10", "+10", "OK", "Cnt", "Test OFF"};
+    constexpr int kPlusOne = 1;
     for (int i = 0; i < 7; ++i) {
-        ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::create(
-            "res/ui/common/common_btn_1.png", [this](ZubNode::ZubButtonItem* sender) { onClick_Test(sender); });
+        const auto click = [this](ZubNode::ZubButtonItem* sender) { onClick_Test(sender); };
+        // "+1" also steps on while it is held.
+        ZubNode::ZubSpriteButton* button =
+            i == kPlusOne ? ZubNode::ZubHoldButton::create("res/ui/common/common_btn_1.png", click)
+                          : ZubNode::ZubSpriteButton::create("res/ui/common/common_btn_1.png", click);
         if (button == nullptr) continue;
         button->setTextureSize(platform::Size(80.0f, 50.0f));
         button->setContentSize(platform::Size(80.0f, 50.0f));

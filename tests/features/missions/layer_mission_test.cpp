@@ -19,6 +19,7 @@
 #include "features/missions/mission_fixture.h"
 #include "features/world_map/world_map_popup.h"
 #include "net/messages/packet_manager.h"
+#include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -406,6 +407,15 @@ TEST_F(LayerMissionTest, TheDeveloperPanelJumpsToAQuestOrFillsItsCountAndRedraws
     const auto press = [&](int tag) { tab->onClick_Test(nodes.testButtons[static_cast<std::size_t>(tag - 1)]); };
     EXPECT_TRUE(nodes.testPanel->isVisible());
     press(7);
+    // "+1" held: one step on the press and one more 0.6 s on.
+    ZubNode::ZubSpriteButton* plusOne = nodes.testButtons[1];
+    const platform::Size size = plusOne->getContentSize();
+    const platform::Vec2 centre = plusOne->convertToWorldSpace(platform::Vec2(size.width / 2.0f, size.height / 2.0f));
+    platform::EventDispatcher* touches = platform::Director::getInstance()->getEventDispatcher();
+    touches->injectTouchBegan(0, centre);
+    for (int frame = 0; frame < 42; ++frame) platform::Director::getInstance()->step(1.0f / 60.0f);
+    touches->injectTouchEnded(0, centre);
+    EXPECT_EQ(tab->getTestQuestNumber(), 3);
     press(2);
     press(4);
     // +10 stops at the last main quest.
