@@ -38,6 +38,7 @@ namespace {
 
 constexpr const char* kShopScreen = "LayerShop";
 constexpr const char* kShopFont = "fonts/NotoSansCJKkr-Medium.otf";
+constexpr float kBarNoteLineHeight = 28.0f;
 constexpr const char* kShopTabOff = "res/ui/common/common_tap_off.png";
 constexpr const char* kShopTabOn = "res/ui/common/common_tap_on.png";
 constexpr const char* kShopSound = "sound/ui/ui_button.mp3";
@@ -120,6 +121,7 @@ void LayerShop::initUI() {
     barText->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
     barText->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     barText->setAlignment(platform::TextHAlignment::CENTER);
+    barText->setLineSpacing(kBarNoteLineHeight - barText->getLineHeight());
     barText->setMaxScaleWidth(width - 30.0f);
     barText->setPosition(width / 2.0f, barHeight / 2.0f);
     bottomBar->addChild(barText);

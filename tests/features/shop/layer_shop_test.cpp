@@ -394,6 +394,7 @@ TEST_F(LayerShopTest, TheBottomBarAndItsCentredNoteShowOnTheFirstSubTabOnly) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->getString(), Language::Lang("common_1095"));
     EXPECT_EQ(note->getHorizontalAlignment(), platform::TextHAlignment::CENTER);
+    EXPECT_FLOAT_EQ(note->getLineHeight() + note->getLineSpacing(), 28.0f) << "its lines stand 28 apart";
     for (int tab : {0, 2}) {
         shop->selectTab(tab);
         EXPECT_EQ(bar->isVisible(), tab == 0) << tab;
