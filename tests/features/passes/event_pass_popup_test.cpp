@@ -174,6 +174,40 @@ TEST_F(EventPassTest, TheListStartsAtTheTopForLowLevelsAndAtTheBottomForTheLast)
     EXPECT_FALSE(last->getLevelBuyButton()->isEnabled());
 }
 
+// Row c stands just above the row on the list's bottom edge while c is from 3 to L - 2; the
+// pinned row then shows the first milestone below the view, even one past the last level.
+TEST_F(EventPassTest, AMiddleCurrentLevelStandsJustAboveTheListsBottomRow) {
+    addLevels(kEventIdx, 26);
+    UserInfo::getInstance().addEvent(1, kEventIdx, false, 3600);
+    struct Case {
+        int current;
+        bool atBottom;
+        float offset;  // when not at the bottom
+        int best;      // the pinned row's level; 0 when it is hidden
+    };
+    for (const Case& c : {Case{5, false, 130.0f * (5 - 24), 10}, Case{12, false, 130.0f * (12 - 24), 20},
+                          Case{23, false, -130.0f, 30}, Case{24, true, 0.0f, 0}}) {
+        answerRead({{.kind = kEventIdx, .levels = levelsUpTo(26, c.current)}});
+        EventPassPopup* popup = openPass<EventPassPopup>();
+        ASSERT_NE(popup, nullptr) << c.current;
+        ASSERT_EQ(popup->getLevelLabel()->getString(), std::to_string(c.current));
+        platform::ScrollView* list = popup->getList();
+        if (c.atBottom) {
+            EXPECT_EQ(list->getContentOffset(), list->getMaxContainerOffset()) << c.current;
+            EXPECT_FALSE(popup->getBestRow()->isVisible()) << c.current;
+        } else {
+            EXPECT_FLOAT_EQ(list->getContentOffset().y, c.offset) << c.current;
+            const std::vector<EventPassItem*>& rows = popup->getRows();
+            EXPECT_TRUE(rows[static_cast<std::size_t>(c.current)]->isVisible()) << c.current;
+            EXPECT_TRUE(rows[static_cast<std::size_t>(c.current + 1)]->isVisible()) << c.current;
+            EXPECT_FALSE(rows[static_cast<std::size_t>(c.current + 2)]->isVisible()) << c.current;
+            EXPECT_TRUE(popup->getBestRow()->isVisible()) << c.current;
+            EXPECT_EQ(popup->getBestRow()->getIdx(), c.best) << c.current;
+        }
+        popup->hidePopup();
+    }
+}
+
 TEST_F(EventPassTest, RowsShowMilestonesOnceTheCurrentFrameCoversAndLocks) {
     resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
     resources.write("res/ui/effect/ui_effect.atlas", "");
