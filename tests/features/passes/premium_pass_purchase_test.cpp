@@ -127,7 +127,8 @@ TEST_F(PremiumPurchaseTest, ARefusalKeepsThePopupAndItsCount) {
     ASSERT_NE(popup, nullptr);
     for (int press = 0; press < 2; ++press) tapNode(popup->getPlusButton());
     UserInfo::getInstance().setGoods(2, 1000);
-    for (const auto& [result, toast] : {std::pair{10, "common_3126"}, std::pair{2, "common_611"}, std::pair{5, "error 5"}}) {
+    for (const auto& [result, toast] : {std::pair{10, "common_3126"}, std::pair{2, "common_611"}, std::pair{5, "error 5"},
+                                             std::pair{0, "error 0"}}) {
         transport->script(kBuy, {200, buyReply(result, 1000, {}), ""});
         const std::size_t before = sentTo(kBuy).size();
         popup->sendBuy();
@@ -168,6 +169,12 @@ TEST_F(PremiumPurchaseTest, WithThePassEachLevelShowsItsFreeThenItsPassReward) {
     // Two rows of the five-column grid.
     EXPECT_GT(shown[0]->getPositionY(), shown[5]->getPositionY());
     EXPECT_EQ(shown[0]->getPositionY(), shown[4]->getPositionY());
+    // Five columns of whole-point width over the 512-point view, the sixth cell opening row two.
+    EXPECT_FLOAT_EQ(shown[0]->getPositionX(), 51.0f);
+    EXPECT_FLOAT_EQ(shown[4]->getPositionX(), 459.0f);
+    EXPECT_FLOAT_EQ(shown[5]->getPositionX(), 51.0f);
+    const float cellHeight = shown[0]->getContentSize().height;
+    EXPECT_FLOAT_EQ(popup->getRewardView()->getContainer()->getContentSize().height, 2.0f * (cellHeight * 0.5f + 10.0f));
 }
 
 TEST_F(PremiumPurchaseTest, AtTheLastLevelNothingIsLeftToBuy) {
