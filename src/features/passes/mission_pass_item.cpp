@@ -228,8 +228,9 @@ std::string MissionPassItem::missionText(const InfoPass& mission) {
 
 void MissionPassItem::buildMissionBox() {
     if (missionBox.box != nullptr) return;
-    missionBox = PassMissionBox::make(freePanel, {kMissionRowScreen, platform::Color3B(94, 72, 50), kBadgeOtherColour, 254},
-                                      [this] { goLocation(); });
+    missionBox = PassMissionBox::make(
+        freePanel, {kMissionRowScreen, platform::Color3B(94, 72, 50), kBadgeOtherColour, 254, kBadgeOtherColour},
+        [this] { goLocation(); });
 }
 
 void MissionPassItem::drawInfo() {

@@ -174,6 +174,7 @@ PassMissionBox PassMissionBox::make(platform::Node* parent, const Look& look, st
     made.gaugeFull = parts.full;
     made.shine = parts.shine;
     made.count = parts.count;
+    if (made.count != nullptr) made.count->setColor(look.countColour);
     const platform::Size gaugeSize = made.gaugeBack->getContentSize() * 0.85f;
     made.title = ui_nodes::label("", kPassRowFont, 22.0f, look.titleColour);
     made.title->setAnchorPoint(platform::Vec2(0.0f, 0.0f));

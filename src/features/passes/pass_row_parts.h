@@ -71,6 +71,7 @@ struct PassMissionBox {
         platform::Color3B titleColour;
         platform::Color3B goColour;
         int goZ = 2;
+        platform::Color3B countColour = platform::Color3B::WHITE;
     };
     static PassMissionBox make(platform::Node* parent, const Look& look, std::function<void()> onGo);
     // The gauge overlay and its shine follow the mission's completion.

@@ -25,7 +25,8 @@ ProgressGauge ProgressGauge::make(const Look& look) {
     gauge.back->addChild(gauge.full, 2);
     gauge.shine = GaugeEffect::create(size);
     if (gauge.shine != nullptr) {
-        gauge.shine->setPosition(middle);
+        // The shine's origin is the gauge's left edge: it sweeps from there across the width.
+        gauge.shine->setPosition(0.0f, size.height / 2.0f);
         gauge.shine->setVisible(false);
         gauge.back->addChild(gauge.shine, 3);
     }

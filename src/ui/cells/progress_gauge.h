@@ -6,8 +6,8 @@
 class GaugeEffect;
 
 // The progress gauge of the mission rows: a back picture, a bar filling from the left, the
-// full-bar overlay (hidden), the shine (hidden until started) and a count label with a black
-// outline, all centred on the back.
+// full-bar overlay (hidden) and a count label with a black outline, centred on the back, and the
+// shine (hidden until started) at the back's left middle.
 struct ProgressGauge {
     platform::Sprite* back = nullptr;
     ZubNode::ZubSprite* bar = nullptr;

@@ -58,6 +58,7 @@
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
 #include "ui/cell_item.h"
+#include "ui/cells/gauge_effect.h"
 #include "ui/popups/resource_popup.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
@@ -306,6 +307,32 @@ TEST_F(PassPopupTest, MissionRowsShowTheirTextProgressAndPlaceAgainstTheCurrentM
     // Kind 2 skips; the last mission is open, so the bar holds three buttons.
     ASSERT_NE(popup->getSkipButton(), nullptr);
     EXPECT_TRUE(popup->getSkipButton()->isVisible());
+}
+
+// A complete row's gauge shines from its left edge across its width; the count reads light on
+// the dark gauge.
+TEST_F(PassPopupTest, ACompleteRowsGaugeShinesFromItsLeftEdge) {
+    resources.writePng("res/ui/common/common_gauge_bg_1.png", 300, 30);
+    setPass(2, false, {{1, 10, 10, true, false}, {1, 10, 3, false, false}});
+    platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+    PassPopup* popup = openPass(2);
+    ASSERT_EQ(popup->getRows().size(), 2u);
+    const auto shineOf = [](const MissionPassItem* row) -> const GaugeEffect* {
+        for (const platform::Node* child : row->getGauge()->getParent()->getChildren())
+            if (const auto* shine = dynamic_cast<const GaugeEffect*>(child)) return shine;
+        return nullptr;
+    };
+    for (const auto& [order, shining] : {std::pair{0, true}, std::pair{1, false}}) {
+        SCOPED_TRACE(order);
+        const MissionPassItem* row = popup->getRows()[order];
+        const GaugeEffect* shine = shineOf(row);
+        ASSERT_NE(shine, nullptr);
+        EXPECT_EQ(shine->isVisible(), shining);
+        const platform::Size back = row->getGauge()->getParent()->getContentSize();
+        EXPECT_FLOAT_EQ(shine->getPositionX(), 0.0f);
+        EXPECT_FLOAT_EQ(shine->getPositionY(), back.height / 2.0f);
+        EXPECT_EQ(row->getCountLabel()->getColor(), platform::Color3B(247, 245, 235));
+    }
 }
 
 TEST_F(PassPopupTest, TheCurrentRowOffersTheGoToWhileItsMissionIsOpen) {
