@@ -76,9 +76,10 @@ LevelPassLook levelLookOf(int kind) {
 
 PassTables& levelTables() { return GameManager::getInstance().passes(); }
 
-// Progress over target, 0 to 1; 0 for a target of 0 or below.
+// Progress over target, 0 to 1. A target of 0 or below is met by any progress that reaches it,
+// so the bar of such a complete level is full rather than divided by nothing.
 float levelShareOf(int progress, int target) {
-    if (target <= 0) return 0.0f;
+    if (target <= 0) return progress >= target ? 1.0f : 0.0f;
     return std::clamp(static_cast<float>(progress) / static_cast<float>(target), 0.0f, 1.0f);
 }
 

@@ -174,6 +174,30 @@ TEST_F(EventPassTest, TheListStartsAtTheTopForLowLevelsAndAtTheBottomForTheLast)
     EXPECT_FALSE(last->getLevelBuyButton()->isEnabled());
 }
 
+// The gauge is the current level's progress over its target, at most full; a met target of 0
+// fills it too.
+TEST_F(EventPassTest, TheGaugeFillsByTheCurrentLevelsShareAndAMetTargetOfZeroFillsIt) {
+    addLevels(kEventIdx, 3);
+    UserInfo::getInstance().addEvent(1, kEventIdx, false, 3600);
+    struct Case {
+        int target;
+        int progress;
+        float scale;
+    };
+    for (const Case& c : {Case{10, 5, 0.5f}, Case{10, 15, 1.0f}, Case{0, 0, 1.0f}, Case{0, 3, 1.0f}}) {
+        level(kEventIdx, 2)->setQuestCount(c.target);
+        std::vector<Level> levels = levelsUpTo(3, 2);
+        levels[2].progress = c.progress;
+        answerRead({{.kind = kEventIdx, .levels = levels}});
+        EventPassPopup* popup = openPass<EventPassPopup>();
+        ASSERT_NE(popup, nullptr) << c.target << "/" << c.progress;
+        EXPECT_EQ(popup->getLevelLabel()->getString(), "2");
+        EXPECT_FLOAT_EQ(popup->getGaugeBar()->getScaleX(), c.scale) << c.target << "/" << c.progress;
+        EXPECT_EQ(popup->getGaugeLabel()->getString(), std::to_string(c.progress) + "/" + std::to_string(c.target));
+        popup->hidePopup();
+    }
+}
+
 // Row c stands just above the row on the list's bottom edge while c is from 3 to L - 2; the
 // pinned row then shows the first milestone below the view, even one past the last level.
 TEST_F(EventPassTest, AMiddleCurrentLevelStandsJustAboveTheListsBottomRow) {
