@@ -175,6 +175,7 @@ bool MissionPassItem::init() {
     passPanel = ui_nodes::panel(ZubUtils::format("res/ui/common/common_text_bg_%d.png", passKind + 15), kMissionRowScreen);
     addChild(passPanel, 1);
     badge = ui_nodes::panel(ZubUtils::format("res/ui/pass/pass_icon_%d.png", passKind), kMissionRowScreen);
+    badgeImage = badge->getContentSize();
     addChild(badge, 4);
     badgeLabel = ui_nodes::label("", kMissionRowFont, 30.0f, kBadgeOtherColour);
     badgeLabel->enableOutline(platform::Color4B::BLACK, 2);
@@ -242,7 +243,6 @@ void MissionPassItem::drawInfo() {
                                      : std::to_string(order));
     badgeLabel->setColor(order == current->getOrder() ? kBadgeCurrentColour : kBadgeOtherColour);
     parts.showRewards(*mission);
-    const platform::Size badgeImage = badge->getContentSize();
     if (passKind == kSeasonPassKind) {
         for (platform::Scale9Sprite* panel : {freePanel, passPanel}) {
             panel->setContentSize(platform::Size(kWidth / 2.0f, kHeight));
@@ -250,7 +250,8 @@ void MissionPassItem::drawInfo() {
         }
         freePanel->setPosition(kWidth * 0.25f, kHeight / 2.0f);
         passPanel->setPosition(kWidth * 0.75f, kHeight / 2.0f);
-        badge->setScale(2.0f);
+        // Stretched, not scaled: the number on it keeps its own size.
+        badge->setContentSize(badgeImage * 2.0f);
         badge->setPosition(kWidth / 2.0f, kHeight / 2.0f);
         if (parts.freeCell != nullptr) parts.freeCell->setPosition(kWidth / 4.0f, kHeight / 2.0f);
     } else {
@@ -260,11 +261,12 @@ void MissionPassItem::drawInfo() {
         passPanel->setContentSize(platform::Size(kPassPanelWidth, kHeight));
         passPanel->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
         passPanel->setPosition(kFreePanelWidth + 0.75f, kHeight / 2.0f);
-        badge->setScale(1.5f);
+        badge->setContentSize(badgeImage * 1.5f);
         badge->setPosition(passPanel->getPositionX(), kHeight / 2.0f);
         if (parts.freeCell != nullptr) parts.freeCell->setPosition(444.0f, kHeight / 2.0f);
     }
-    badgeLabel->setPosition(badgeImage.width * 0.475f, badgeImage.height * 0.6f);
+    const platform::Size badgeSize = badge->getContentSize();
+    badgeLabel->setPosition(badgeSize.width * 0.475f, badgeSize.height * 0.6f);
     const platform::Size passSize = passPanel->getContentSize();
     if (parts.passCell != nullptr) parts.passCell->setPosition(passSize.width / 2.0f, passSize.height / 2.0f);
     parts.fitCovers();

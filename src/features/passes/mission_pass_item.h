@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "features/passes/pass_row_parts.h"
+#include "platform/core/geometry.h"
 #include "platform/scene/node.h"
 
 // The row parts name the pictures, labels and cells the row holds.
@@ -73,6 +75,8 @@ private:
     platform::Scale9Sprite* freePanel = nullptr;
     platform::Scale9Sprite* passPanel = nullptr;
     platform::Scale9Sprite* badge = nullptr;
+    // The badge picture's own size, which the layout stretches.
+    platform::Size badgeImage;
     ZubNode::ZubLabel* badgeLabel = nullptr;
     PassRowParts parts;
     PassMissionBox missionBox;

@@ -335,6 +335,30 @@ TEST_F(PassPopupTest, ACompleteRowsGaugeShinesFromItsLeftEdge) {
     }
 }
 
+// The level badge is stretched to its kind's size, so the number on it keeps its own size and
+// sits at the same share of the larger badge.
+TEST_F(PassPopupTest, TheLevelBadgeStretchesAndItsNumberKeepsItsSize) {
+    for (const auto& [kind, factor] : {std::pair{1, 2.0f}, std::pair{2, 1.5f}}) {
+        SCOPED_TRACE(kind);
+        resources.writePng(ZubUtils::format("res/ui/pass/pass_icon_%d.png", kind), 40, 30);
+        GameManager::getInstance().passes().passList.clear();
+        setPass(kind, false, {{1, 10, 10, true, false}, {1, 10, 3, false, false}});
+        platform::UserDefault::getInstance().setStringForKey(std::to_string(kind) + "_pass_no_show",
+                                                             "2024_3_5_pass_no_show");
+        PassPopup* popup = openPass(kind);
+        ASSERT_EQ(popup->getRows().size(), 2u);
+        const MissionPassItem* row = popup->getRows()[1];
+        const platform::Scale9Sprite* badge = row->getBadge();
+        EXPECT_FLOAT_EQ(badge->getScaleX(), 1.0f);
+        EXPECT_FLOAT_EQ(badge->getContentSize().width, 40.0f * factor);
+        EXPECT_FLOAT_EQ(badge->getContentSize().height, 30.0f * factor);
+        EXPECT_FLOAT_EQ(row->getBadgeLabel()->getPositionX(), 40.0f * factor * 0.475f);
+        EXPECT_FLOAT_EQ(row->getBadgeLabel()->getPositionY(), 30.0f * factor * 0.6f);
+        EXPECT_EQ(row->getBadgeLabel()->getString(), "1");
+        popup->hidePopup();
+    }
+}
+
 TEST_F(PassPopupTest, TheCurrentRowOffersTheGoToWhileItsMissionIsOpen) {
     setPass(2, false, {{1, 10, 10, true, false}, {1017, 10, 3, false, false}});
     platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
