@@ -85,7 +85,8 @@ void PassBuyPopup::initUI() {
         card->addChild(close, 5);
     }
     const int product = productOf(kind);
-    const std::string name = ZubUtils::format(Language::Lang("str_shopname%d").c_str(), product);
+    // The product's own name key, as every shop record is named.
+    const std::string name = Language::Lang(ZubUtils::format("str_shopname%d", product).c_str());
     nameLabel = pass_offer::cardLabel(card, name, 36.0f, kPassOfferText, height * 0.9f);
     platform::Sprite* line = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_1.png", kPassOfferScreen);
     line->setPosition(width / 2.0f, height * 0.84f);

@@ -48,7 +48,11 @@ protected:
         MissionTest::SetUp();
         Language::TextTable texts = testing_support::currentTexts();
         texts["common_458"] = "ends in %s";
-        texts["str_shopname%d"] = "Pass %d";
+        // Each pass product is named by its own key.
+        texts.erase("str_shopname%d");
+        for (const int product : {6000, 6001, 6002, 6003, 6009})
+            texts["str_shopname" + std::to_string(product)] = "Pass " + std::to_string(product);
+        texts["str_shopname6001"] = "Season Pass Plus";
         texts["str_pass_season"] = "Season\nPass";
         texts["str_pass_jumping"] = "Jumping\nPass";
         texts["common_2503"] = "%s opens";
@@ -124,10 +128,10 @@ TEST_F(PassBuyPopupTest, TheSeasonPassCardNamesItsProductAndCountsTheSeasonDown)
     PassBuyPopup* offer = open<PassBuyPopup>(1);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->getName(), "PassBuyPopup");
-    EXPECT_EQ(offer->getNameLabel()->getString(), "Pass 6001");
+    EXPECT_EQ(offer->getNameLabel()->getString(), "Season Pass Plus");
     EXPECT_EQ(offer->getUnlocksLabel()->getString(), "Season Pass opens");
     EXPECT_TRUE(offer->getHeadlineLabel()->getBBCode());
-    EXPECT_EQ(offer->getHeadlineLabel()->getString(), "Pass 6001: " + GameManager::GetRewardName(2, 1) + " x50");
+    EXPECT_EQ(offer->getHeadlineLabel()->getString(), "Season Pass Plus: " + GameManager::GetRewardName(2, 1) + " x50");
     ASSERT_NE(offer->getOfferButton(), nullptr);
     EXPECT_EQ(offer->getOfferButton()->label->getString(), "300");
     EXPECT_FLOAT_EQ(offer->getOfferButton()->getPositionY(), 780.0f * 0.145f);
