@@ -22,6 +22,7 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"
@@ -47,14 +48,14 @@ int titleEntryZuvSweep(const flatbuffers::Vector<std::int32_t>* entries, flatbuf
     return entries != nullptr && i < entries->size() ? entries->Get(i) : 0;
 }
 
-void readPassAfterSweep() {
-    PacketManager::Pass::readZuvuvorPassInfo([](const char*) {
+void readPassAfterSweep(const platform::RefPtr<DungeonZuvuvorPopup>& swept) {
+    PacketManager::Pass::readZuvuvorPassInfo([swept](const char*) {
         GameSceneUI* hud = GameSceneUI::getInstance();
         // The pass state is stored by the message and the top bar is the HUD's; only the pass
-        // popup belongs to the escape popup, and follows it only while that is still listed.
+        // popup belongs to the escape popup, and follows it only while that very popup is listed.
         if (hud == nullptr) return;
         hud->checkEventButton();
-        if (hud->getPopup(DungeonZuvuvorPopup::kName) == nullptr) return;
+        if (stillShown(swept) == nullptr) return;
         if (UserInfo::getInstance().getZuvuvorPassIdx() < 1) return;
         if (ZuvuvorPassPopup* pass = ZuvuvorPassPopup::create()) hud->addPopup(pass, true);
     });
@@ -170,5 +171,5 @@ void DungeonZuvuvorPopup::recvZuvuvorDungeonClear(const char* body) {
         rewards->showPopup(ZubUtils::format(Language::Lang("common_3269").c_str(), titleEntryZuvSweep(title, 0),
                                             titleEntryZuvSweep(title, 1)),
                            text, RewardPopup::TYPE_COLLECT, kPaperTextZuvSweep);
-    if (user.getZuvuvorPassType() == 0) readPassAfterSweep();
+    if (user.getZuvuvorPassType() == 0) readPassAfterSweep(platform::RefPtr<DungeonZuvuvorPopup>(this));
 }

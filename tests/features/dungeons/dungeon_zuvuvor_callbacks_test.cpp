@@ -41,13 +41,15 @@ protected:
         DungeonZuvuvorPopupTest::TearDown();
     }
     static std::string passPath() { return "/v0/user/zuvuvorPass/info/" + std::to_string(kUser); }
-    void answerPass(int kind, int index) {
-        server.route("GET", passPath(), support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                                                                   const std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> none;
-                                                                   return proto::Createproto_readSeasonPassReplyDirect(
-                                                                       fbb, static_cast<std::uint8_t>(kind), index, 1, false,
-                                                                       3600, &none);
-                                                               })});
+    // A held answer waits for the server's release().
+    void answerPass(int kind, int index, bool held = false) {
+        support::ScriptedReply reply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                         const std::vector<flatbuffers::Offset<proto::proto_passMissionInfo>> none;
+                                         return proto::Createproto_readSeasonPassReplyDirect(
+                                             fbb, static_cast<std::uint8_t>(kind), index, 1, false, 3600, &none);
+                                     })};
+        reply.held = held;
+        server.route("GET", passPath(), reply);
     }
     static bool lockShown(const DungeonZuvuvorPopup* entry, int chapter) {
         const platform::Node* lock = entry->getTabs().at(static_cast<std::size_t>(chapter - 1))->getChildByTag(1);
@@ -234,6 +236,27 @@ TEST_F(DungeonZuvuvorCallbacksTest, ASweepAnsweredAfterThePopupClosedKeepsItsSta
         EXPECT_TRUE(rewards == nullptr || !rewards->isVisible());
         EXPECT_EQ(GameSceneUI::getInstance()->getPopup(DungeonZuvuvorPopup::kName), nullptr);
     }
+}
+
+// The pass read a sweep sent answers for the popup that swept: once that one closed, a new entry
+// popup opened meanwhile gets no pass popup over it.
+TEST_F(DungeonZuvuvorCallbacksTest, APassAnsweredAfterTheSweepingPopupClosedOpensNoneOverTheNextOne) {
+    answerSweep(127, true, 0, 1, {3, 3});
+    answerPass(5, 1, true);
+    const platform::RefPtr<DungeonZuvuvorPopup> swept(open(23));
+    ASSERT_TRUE(swept);
+    const int checks = GameSceneUI::getInstance()->getEventButtonChecks();
+    sweep(swept.get(), 0);
+    awaitRequests(passPath(), 1);
+    DungeonZuvuvorPopup* next = open(23);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, swept.get());
+    server.release();
+    settle();
+    EXPECT_EQ(user().getZuvuvorPassType(), 5) << "the pass state is stored";
+    EXPECT_GT(GameSceneUI::getInstance()->getEventButtonChecks(), checks) << "the event buttons were rebuilt";
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup("ZuvuvorPassPopup"), nullptr);
+    EXPECT_TRUE(next->isVisible());
 }
 
 TEST_F(DungeonZuvuvorCallbacksTest, TheKeptJoinPopupStartsHiddenAndEmptyAndStaysListedWhenHidden) {
