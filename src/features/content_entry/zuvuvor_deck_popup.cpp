@@ -20,6 +20,7 @@
 #include "scene/game_scene_ui.h"
 #include "state/record_refs.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -86,7 +87,8 @@ int ZuvuvorDeckPopup::freeEntriesLeft() { return freeEntryLimit() - UserInfo::ge
 int ZuvuvorDeckPopup::paidPrice() {
     const float base = GameManager::GetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_GEM);
     const float increment = GameManager::GetSettingValue(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_INCREMENT);
-    return static_cast<int>(base + increment * static_cast<float>(UserInfo::getInstance().getZuvuvorDungeonPaidUsed()));
+    // Table values: a price past int's range stays at its end rather than overflow the cast.
+    return truncatedInt(base + increment * static_cast<float>(UserInfo::getInstance().getZuvuvorDungeonPaidUsed()));
 }
 
 void ZuvuvorDeckPopup::initUI() {

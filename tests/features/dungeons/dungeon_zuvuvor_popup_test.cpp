@@ -79,6 +79,11 @@ TEST_F(DungeonZuvuvorPopupFlowTest, OpeningSelectsTheNextFloorToPlayAndLocksTheL
     EXPECT_EQ(entry->getStageCells().at(3)->getStageSprite()->getFileName(), "res/ui/dungeon_defense/dungeon_defense_stage1.png")
         << "the selected floor's clicked look";
     EXPECT_FLOAT_EQ(entry->getProgressLine()->getContentSize().width, 4.0f * cellWidth(entry));
+    // Floor 4 sits at 60 + 6 cell widths: the strip scrolls it to the view's middle.
+    EXPECT_FLOAT_EQ(entry->getStageView()->getContentOffset().x,
+                    std::min(0.0f, (entry->getBackground()->getContentSize().width - 24.0f) / 2.0f - 60.0f -
+                                       6.0f * cellWidth(entry)));
+    ASSERT_LT(entry->getStageView()->getContentOffset().x, 0.0f) << "the fixture's floor 4 lies past the middle";
 
     // The first tab shows every floor of the earlier chapter cleared, at the same floor number.
     tapNode(entry->getTabs().at(0));
@@ -162,11 +167,23 @@ TEST_F(DungeonZuvuvorPopupFlowTest, TheAttackFloorShowsTheStatueAndOtherFloorsTh
     }
     EXPECT_EQ(shown, 6);
     EXPECT_EQ(table->getLevel(), tableLevel) << "the table record keeps its level";
+    const auto step = [](const CellUnit* cell) { return cell->getContentSize().width * cell->getScale() + 20.0f; };
+    // Five or more stand from one step in, one step apart, not centred.
+    for (std::size_t k = 0; k < 6; ++k) {
+        const CellUnit* cell = entry->getMonsterCells().at(k);
+        EXPECT_FLOAT_EQ(cell->getPositionX(), static_cast<float>(k + 1) * step(cell)) << k;
+    }
 
     tapFloor(entry, 4);
     EXPECT_TRUE(entry->getJoinButton()->isEnabled());
     EXPECT_EQ(entry->getJoinButton()->getColor(), platform::Color3B(247, 245, 235));
     EXPECT_EQ(entry->getEnemyCount(), 1);
+    // A lone monster moves right by two steps, into the middle of five places.
+    const CellUnit* lone = entry->getMonsterCells().at(0);
+    EXPECT_TRUE(lone->isVisible());
+    EXPECT_FLOAT_EQ(lone->getPositionX(), 3.0f * step(lone));
+    for (std::size_t k = 1; k < entry->getMonsterCells().size(); ++k)
+        EXPECT_FALSE(entry->getMonsterCells().at(k)->isVisible()) << k;
 }
 
 TEST_F(DungeonZuvuvorPopupFlowTest, AFloorWithoutARecordShowsAndAnswersForChapterOnesFirstOne) {
@@ -239,6 +256,7 @@ TEST_F(DungeonZuvuvorPopupFlowTest, TheFreeSweepCountsDownAndJoinOpensTheCreatur
 
 TEST_F(DungeonZuvuvorPopupFlowTest, ASweepRepeatsTheClearStageAndTheReplySetsTheCountsAndGems) {
     user().setGoods(2, 200);
+    user().setGoods(1, 1000);
     answerSweep(127, true, 69, 5, {7, 9});
     RewardPopup* rewards = RewardPopup::shared();
     ASSERT_NE(rewards, nullptr);
@@ -266,6 +284,11 @@ TEST_F(DungeonZuvuvorPopupFlowTest, ASweepRepeatsTheClearStageAndTheReplySetsThe
     EXPECT_FALSE(entry->getGemSweepButton()->isEnabled());
     EXPECT_TRUE(rewards->isVisible());
     EXPECT_EQ(rewards->getTitle(), "common_3269 7 9");
+    EXPECT_EQ(rewards->getText(), "common_2490");
+    const std::vector<StructReward> granted = shownRewards();
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted[0].count, 300);
+    EXPECT_EQ(user().getGoods(1), 1300u) << "the swept gold is the player's";
     EXPECT_EQ(GameScene::getInstance()->getPortraitProgress().count(1054), 1u);
     awaitRequests("/v0/user/zuvuvorPass/info/" + std::to_string(kUser), 1);
 }
@@ -289,7 +312,8 @@ TEST_F(DungeonZuvuvorPopupFlowTest, AShortTitleAndTheRefusalsOfASweep) {
         bool withResult;
         const char* toast;
     };
-    const Case cases[] = {{2, true, "common_611"}, {0, false, "common_1004 0"}};
+    // An unknown result first, while no toast is on screen: it shows none and changes nothing.
+    const Case cases[] = {{5, true, ""}, {2, true, "common_611"}, {0, false, "common_1004 0"}};
     std::size_t sent = 1;
     for (const Case& c : cases) {
         user().setZuvuvorDungeonFreeUsed(1);
@@ -299,10 +323,60 @@ TEST_F(DungeonZuvuvorPopupFlowTest, AShortTitleAndTheRefusalsOfASweep) {
         tapAlertYes();
         awaitRequests(kSweepPath, ++sent);
         awaitReply();
-        EXPECT_EQ(toastText(), c.toast);
-        EXPECT_EQ(user().getZuvuvorDungeonFreeUsed(), 1) << "nothing counted";
-        EXPECT_EQ(user().getGoods(2), 40u);
+        EXPECT_EQ(toastText(), c.toast) << c.result;
+        EXPECT_EQ(user().getZuvuvorDungeonFreeUsed(), 1) << c.result << ": nothing counted";
+        EXPECT_EQ(user().getGoods(2), 40u) << c.result;
+        EXPECT_FALSE(rewards->isVisible()) << c.result;
     }
+}
+
+// The sweeps done today, as the read gives them, split into free and paid ones and drawn on the
+// bottom buttons: the free button counts down, then the gem button asks the rising price.
+TEST_F(DungeonZuvuvorPopupFlowTest, TheSweepButtonsFollowTheSweepsDoneToday) {
+    struct Case {
+        int done;
+        int gems;
+        int freeUsed;
+        int paidUsed;
+        const char* freeText;  // null: the free button is hidden and the gem button shows
+        const char* price;
+        bool gemEnabled;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, "common_888", nullptr, false},        {1, 0, 1, 0, "common_892 2 3", nullptr, false},
+        {3, 50, 3, 0, nullptr, "50", true},                 {3, 49, 3, 0, nullptr, "50", false},
+        {5, 70, 3, 2, nullptr, "70", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.done);
+        user().setGoods(2, static_cast<std::uint32_t>(c.gems));
+        DungeonZuvuvorPopup* entry = open(13, c.done);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(user().getZuvuvorDungeonFreeUsed(), c.freeUsed);
+        EXPECT_EQ(user().getZuvuvorDungeonPaidUsed(), c.paidUsed);
+        EXPECT_EQ(entry->getFreeSweepButton()->isVisible(), c.freeText != nullptr);
+        EXPECT_EQ(entry->getGemSweepButton()->isVisible(), c.freeText == nullptr);
+        if (c.freeText != nullptr) {
+            EXPECT_TRUE(entry->getFreeSweepButton()->isEnabled());
+            EXPECT_EQ(freeText(entry), c.freeText);
+            EXPECT_FALSE(entry->getGemSweepButton()->isEnabled());
+            continue;
+        }
+        EXPECT_FALSE(entry->getFreeSweepButton()->isEnabled());
+        EXPECT_EQ(entry->getGemSweepButton()->label2->getString(), c.price);
+        EXPECT_EQ(entry->getGemSweepButton()->isEnabled(), c.gemEnabled);
+    }
+}
+
+// A table price past int's range gives the gem sweep int's largest price, not an overflow.
+TEST_F(DungeonZuvuvorPopupFlowTest, AGemPricePastTheRangeOfIntStaysAtItsEnd) {
+    setSetting(E_SETTING::ZUVUVOR_DUNGEON_RESPAWN_GEM, 3.0e9f);
+    user().setGoods(2, 1000);
+    DungeonZuvuvorPopup* entry = open(13, 3);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->getGemSweepButton()->isVisible());
+    EXPECT_EQ(entry->getGemSweepButton()->label2->getString(), "2147483647");
+    EXPECT_FALSE(entry->getGemSweepButton()->isEnabled());
 }
 
 }  // namespace
