@@ -337,13 +337,15 @@ void DungeonJoinPopup::recvDungeonClear(const char* body) {
     UserInfo& user = UserInfo::getInstance();
     GameScene* scene = GameScene::getInstance();
     if (user.getDungeonFreeCount() < settingOf(kFreeSweeps)) user.setDungeonFreeCount(oneMore(user.getDungeonFreeCount()));
+    // A negative gain would wrap to a full purse once it is added as an amount.
+    const int gold = std::max(0, reply->gold());
     StructReward account = rewardOf(kAccountReward, 0, 0);
     if (const proto::proto_accountResource* level = reply->account()) {
         account.newAccountLevel = level->level();
         account.newAccountExp = level->exp();
     }
     if (scene != nullptr) {
-        scene->addReward(kGoodsReward, kGold, reply->gold());
+        scene->addReward(kGoodsReward, kGold, gold);
         scene->setReward(account);
         scene->setReward(kGoodsReward, kGems, static_cast<unsigned int>(std::max(0, reply->gems())));
     }
@@ -351,7 +353,7 @@ void DungeonJoinPopup::recvDungeonClear(const char* body) {
     RewardPopup* rewards = RewardPopup::shared();
     if (rewards != nullptr) {
         rewards->addReward(rewardOf(kAccountReward, 0, reply->exp()), false);
-        rewards->addReward(rewardOf(kGoodsReward, kGold, reply->gold()), false);
+        rewards->addReward(rewardOf(kGoodsReward, kGold, gold), false);
     }
     std::vector<StructReward> equipment;
     bool undelivered = false;
@@ -359,13 +361,14 @@ void DungeonJoinPopup::recvDungeonClear(const char* body) {
     const auto* petBonus = reply->pet_bonus();
     if (const auto* list = reply->rewards()) {
         for (const proto::proto_totalResourceInfo* entry : *list) {
-            // A piece without its server id cannot be owned: it is left out and the player told.
+            // A piece without its server id cannot be owned, whichever record carried it: it is left
+            // out and the player told.
             const proto::proto_equipmentResource* piece = entry->value_as_proto_equipmentResource();
-            if (piece != nullptr && piece->unique_id() == 0) {
+            StructReward reward = GameManager::GetRewardData(entry);
+            if ((piece != nullptr && piece->unique_id() == 0) || (reward.type == kEquipReward && reward.uniqueId == 0)) {
                 undelivered = true;
                 continue;
             }
-            StructReward reward = GameManager::GetRewardData(entry);
             if (reward.type == 0) continue;
             if (reward.type == kEquipReward) {
                 if (petBonus != nullptr) {

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "data/game_manager.h"
+#include "data/guild/guild_records.h"
+#include "data/guild/info_guild.h"
 #include "data/passes/info_pass.h"
 #include "data/passes/pass_tables.h"
 #include "features/dungeons/dungeon_join_popup_fixture.h"
+#include "features/guild/town_guild_popup.h"
 #include "net/messages/frame/message_screens.h"
 #include "net/messages/packet_manager.h"
 #include "toolkit/zub_sprite_button.h"
+#include "state/user_info.h"
 #include "ui/cell_item.h"
 #include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
@@ -31,7 +35,35 @@ std::string ticketReply(int result) {
         [&](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_useTicketReply(fbb, result); });
 }
 
-class DungeonJoinSweepTest : public DungeonJoinPopupTest {};
+flatbuffers::Offset<proto::proto_totalResourceInfo> pieceReward(flatbuffers::FlatBufferBuilder& fbb, int index,
+                                                                 unsigned uniqueId, int grade) {
+    return proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_equipmentResource,
+                                                proto::Createproto_equipmentResource(fbb, index, uniqueId, grade).Union());
+}
+
+// The rewards the shown reward popup lists, in its order.
+std::vector<StructReward> listedRewards(const RewardPopup& rewards) {
+    std::vector<StructReward> listed;
+    for (const CellRewardList* row : rewards.getRows())
+        if (row->isVisible()) listed.push_back(row->getCell()->getReward());
+    return listed;
+}
+
+class DungeonJoinSweepTest : public DungeonJoinPopupTest {
+protected:
+    // A free sweep tapped on the popup and answered; the HUD's reward popup it filled.
+    RewardPopup* sweptFree() {
+        DungeonJoinPopup* entry = openOn(dungeon, 2, 0);
+        RewardPopup* rewards = RewardPopup::shared();
+        EXPECT_NE(rewards, nullptr);
+        if (rewards == nullptr) return nullptr;
+        rewards->clearList();
+        tapNode(entry->getSweepButton());
+        awaitRequests(kSweepPath, 1);
+        awaitReply();
+        return rewards;
+    }
+};
 
 TEST_F(DungeonJoinSweepTest, TheSweepButtonTakesTheFreeGemOrLockedStateAndItsLayout) {
     DungeonJoinPopup* entry = openOn(dungeon, 2, 0);
@@ -161,11 +193,7 @@ TEST_F(DungeonJoinSweepTest, ASweepReplyPaysTheGoldSetsTheAccountAndListsTheBest
     };
     user().setGoods(1, 0);
     server.route("POST", kSweepPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-        const auto piece = [&fbb](int index, unsigned uniqueId, int grade) {
-            return proto::Createproto_totalResourceInfo(
-                fbb, proto::proto_resourceValue::proto_equipmentResource,
-                proto::Createproto_equipmentResource(fbb, index, uniqueId, grade).Union());
-        };
+        const auto piece = [&fbb](int index, unsigned uniqueId, int grade) { return pieceReward(fbb, index, uniqueId, grade); };
         const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards{
             proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
                                                  proto::Createproto_goodsResource(fbb, 3, 1103, 2).Union()),
@@ -176,13 +204,9 @@ TEST_F(DungeonJoinSweepTest, ASweepReplyPaysTheGoldSetsTheAccountAndListsTheBest
         return proto::Createproto_clearAllDungeonReply(fbb, 127, 500, 900, 0, 40, list, account, bonus);
     })});
     holdTickets(0);
-    DungeonJoinPopup* entry = openOn(dungeon, 2, 0);
-    RewardPopup* rewards = RewardPopup::shared();
+    RewardPopup* rewards = sweptFree();
     ASSERT_NE(rewards, nullptr);
-    rewards->clearList();
-    tapNode(entry->getSweepButton());
-    awaitRequests(kSweepPath, 1);
-    awaitReply();
+    DungeonJoinPopup* entry = popup();
 
     EXPECT_EQ(user().getDungeonFreeCount(), 3);
     EXPECT_EQ(user().getGoods(2), 900u);
@@ -191,9 +215,7 @@ TEST_F(DungeonJoinSweepTest, ASweepReplyPaysTheGoldSetsTheAccountAndListsTheBest
     EXPECT_EQ(user().getAccountExp(), 77);
     // The shown list is handed to the popup's rows.
     EXPECT_TRUE(rewards->isVisible());
-    std::vector<StructReward> listed;
-    for (const CellRewardList* row : rewards->getRows())
-        if (row->isVisible()) listed.push_back(row->getCell()->getReward());
+    const std::vector<StructReward> listed = listedRewards(*rewards);
     ASSERT_EQ(listed.size(), 5u);
     EXPECT_EQ(listed[0].type, 10);
     EXPECT_EQ(listed[0].count, 40);
@@ -218,6 +240,67 @@ TEST_F(DungeonJoinSweepTest, ASweepReplyPaysTheGoldSetsTheAccountAndListsTheBest
     user().setPassType(0);
     GameManager::getInstance().passes().passList.clear();
     rewards->hidePopup();
+}
+
+TEST_F(DungeonJoinSweepTest, ASweepReplyMarksOnePiecePerPetBonusEntryAndLeavesOutWhatCannotBeOwned) {
+    user().setGoods(1, 0);
+    answerSweep(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const auto piece = [&fbb](int index, unsigned uniqueId, int grade) { return pieceReward(fbb, index, uniqueId, grade); };
+        // Equipment sent as a counted reward carries no server id.
+        const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards{
+            piece(7001, 91, 3), piece(7001, 93, 4),
+            proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
+                                                 proto::Createproto_goodsResource(fbb, 5, 7004, 1).Union())};
+        const auto list = fbb.CreateVector(rewards);
+        const auto bonus = fbb.CreateVector(std::vector<int>{7001});
+        return proto::Createproto_clearAllDungeonReply(fbb, 127, -5, 900, 0, 40, list, 0, bonus);
+    }));
+    RewardPopup* rewards = sweptFree();
+    ASSERT_NE(rewards, nullptr);
+
+    EXPECT_EQ(user().getGoods(1), 0u) << "a negative gold gain pays nothing";
+    std::vector<StructReward> pieces;
+    for (const StructReward& reward : listedRewards(*rewards))
+        if (reward.type == 5) pieces.push_back(reward);
+    ASSERT_EQ(pieces.size(), 2u) << "the piece without an id is not listed";
+    EXPECT_EQ(pieces[0].uniqueId, 93u);
+    EXPECT_FALSE(pieces[0].isPet) << "the one bonus entry is spent on the first piece of its index";
+    EXPECT_EQ(pieces[1].uniqueId, 91u);
+    EXPECT_TRUE(pieces[1].isPet);
+    EXPECT_EQ(toastText(), "common_300");
+    EXPECT_EQ(rewards->getText(), "common_300");
+    rewards->hidePopup();
+}
+
+TEST_F(DungeonJoinSweepTest, TheSweepTapRemindsOfTheDungeonGuildQuestFirst) {
+    answerSweep(sweepReply(127));
+    user().getGuildInfo()->setIdx(9);
+    DungeonJoinPopup* entry = openOn(dungeon, 0, 0);
+    tapNode(entry->getSweepButton());
+    EXPECT_EQ(alertText(), "common_1017|common_2685");
+    tapAlertYes();
+    auto* guild = hudPrebuiltPopup<TownGuildPopup>(TownGuildPopup::kName);
+    ASSERT_NE(guild, nullptr);
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_TRUE(guild->isVisible());
+    EXPECT_EQ(guild->getShownTab(), 3);
+    guild->hidePopup();
+    PopupManager::getInstance()->hideLoadingPopup(true);
+    EXPECT_TRUE(entry->isVisible());
+    settle();
+    EXPECT_TRUE(sweepsSent().empty());
+
+    // Holding this dungeon's guild quest, even finished, the sweep goes at once.
+    auto* quest = new InfoGuildQuest();
+    quest->setIdx(4);
+    user().guildQuestsCompleted.pushBack(quest);
+    quest->release();
+    tapNode(entry->getSweepButton());
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    awaitRequests(kSweepPath, 1);
+    EXPECT_EQ(sweepsSent().size(), 1u);
+    user().guildQuestsCompleted.clear();
+    user().getGuildInfo()->setIdx(0);
 }
 
 TEST_F(DungeonJoinSweepTest, TooFewGemsOnTheServerOrABrokenReplyChangesNoCount) {
