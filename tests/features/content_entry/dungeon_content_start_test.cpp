@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/guild/guild_records.h"
+#include "data/guild/info_guild.h"
 #include "features/content_entry/dungeon_content_popup.h"
 #include "features/dungeons/dungeon_join_popup_fixture.h"
 #include "features/team_editing/deck_view.h"
@@ -84,6 +86,39 @@ TEST_F(DungeonEntryStartTest, AStartHidesTheJoinPopupWithoutEndingAutoPlayOrRebu
         EXPECT_TRUE(user().getMainQuestAutoEnabled()) << "auto play runs on into the dungeon";
         EXPECT_DOUBLE_EQ(user().getMeterData(0).sendDamage, 5.0) << "the field team was rebuilt over the dungeon's";
     }
+}
+
+TEST_F(DungeonEntryStartTest, TheJoinTapAsksOfTheGuildQuestAndOfAFullBagBeforeTheDeck) {
+    auto* decks = GameSceneUI::getInstance()->getContentDeckManager();
+    const auto deckShown = [decks] {
+        auto* deck = dynamic_cast<DungeonContentPopup*>(decks->getDungeon());
+        return deck != nullptr && support::pumpMainThreadUntil([deck] { return deck->isVisible(); });
+    };
+    // In a guild with none of the day's quests taken, the join asks for the guild quest first.
+    user().getGuildInfo()->setIdx(9);
+    DungeonJoinPopup* join = openOn(dungeon, 0, 0);
+    tapNode(join->getJoinButton());
+    EXPECT_EQ(alertText(), "common_1017|common_2685");
+    PopupManager::getInstance()->hideAlertPopup();
+
+    // Holding guild quest 4 it does not; 15 free equipment slots warn before the deck opens.
+    auto* quest = new InfoGuildQuest();
+    quest->setIdx(4);
+    user().guildQuests.pushBack(quest);
+    quest->release();
+    user().inventoryBase = 15;
+    tapNode(join->getJoinButton());
+    EXPECT_EQ(alertText(), "common_291|common_298 0 15");
+    tapAlertYes();
+    EXPECT_TRUE(deckShown());
+    decks->getDungeon()->hidePopup();
+
+    user().inventoryBase = 16;
+    tapNode(join->getJoinButton());
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    EXPECT_TRUE(deckShown());
+    user().guildQuests.clear();
+    user().getGuildInfo()->setIdx(0);
 }
 
 }  // namespace
