@@ -16,12 +16,14 @@
 #include "data/quests/quest_tables.h"
 #include "data/skills/info_skill.h"
 #include "data/skills/skill_tables.h"
+#include "features/content_entry/counted_content_popups.h"
 #include "features/dungeons/dungeon_defense_popup_fixture.h"
 #include "features/dungeons/dungeon_defense_stage_list.h"
 #include "features/monsters/monster_popup.h"
 #include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -398,6 +400,136 @@ TEST_F(DungeonDefensePopupFlowTest, EachEntryWithoutARewardAddsItsTextBesideTheO
     ASSERT_TRUE(rewards->isVisible());
     EXPECT_EQ(rewards->getText(), "common_1691common_20common_20");
     rewards->hidePopup();
+}
+
+TEST_F(DungeonDefensePopupFlowTest, TheJoinAndSweepFollowWhatTodayHasWon) {
+    struct Case {
+        const char* name;
+        std::vector<int> week;  // Sunday first
+        int tappedFloor;        // 0: none
+        int selected;
+        const char* selectedLook;
+        bool join;
+        bool sweep;
+    };
+    const Case cases[] = {
+        {"nothing won today", {1, 1, 1, 1, 1, 1, 1}, 0, 1, "res/ui/dungeon_defense/dungeon_defense_stage1.png", true, false},
+        {"every floor won", {1, 1, 1, 1, 1, 1, 11}, 0, 10, "res/ui/dungeon_defense/dungeon_defense_stage3.png", false, true},
+        {"a won floor tapped", kWeekFloors, 3, 3, "res/ui/dungeon_defense/dungeon_defense_stage3.png", false, true},
+        {"the next floor tapped", kWeekFloors, 6, 6, "res/ui/dungeon_defense/dungeon_defense_stage1.png", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DungeonDefensePopup* entry = open(c.week);
+        if (c.tappedFloor > 0) tapNode(entry->getStageCells().at(static_cast<std::size_t>(c.tappedFloor - 1))->getTouchButton());
+        EXPECT_EQ(entry->getSelectedFloor(), c.selected);
+        EXPECT_EQ(entry->getFloorLabel()->getString(), "common_879 " + std::to_string(c.selected));
+        EXPECT_EQ(entry->getStageCells().at(static_cast<std::size_t>(c.selected - 1))->getStageSprite()->getFileName(),
+                  c.selectedLook);
+        EXPECT_EQ(entry->getJoinButton()->isEnabled(), c.join);
+        EXPECT_TRUE(entry->getFreeSweepButton()->isVisible());
+        EXPECT_EQ(entry->getFreeSweepButton()->isEnabled(), c.sweep);
+        EXPECT_FALSE(entry->getGemSweepButton()->isVisible());
+    }
+    // With every floor won the ladder stands at its far end.
+    DungeonDefensePopup* entry = open({1, 1, 1, 1, 1, 1, 11});
+    EXPECT_FLOAT_EQ(entry->getStageView()->getContentOffset().x, entry->getStageView()->getMinContainerOffset().x);
+}
+
+class DungeonDefenseJoinTest : public DungeonDefensePopupFlowTest {
+protected:
+    void SetUp() override {
+        DungeonDefensePopupFlowTest::SetUp();
+        addTexts({"common_1017", "common_2685"});
+    }
+    void TearDown() override {
+        UserInfo& info = user();
+        info.getGuildInfo()->setIdx(0);
+        info.guildQuests.clear();
+        info.guildQuestsCompleted.clear();
+        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->allPopupClose(false);
+        DungeonDefensePopupFlowTest::TearDown();
+    }
+    static ContentDeckPopup* shownRelicDeck() {
+        for (PopupBase* shown : GameSceneUI::getInstance()->popupList) {
+            auto* deck = dynamic_cast<RelicContentPopup*>(shown);
+            if (deck != nullptr && deck->isVisible()) return deck;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(DungeonDefenseJoinTest, JoinAsksForTheRelicGuildQuestOnlyWhileItCanStillBeTaken) {
+    struct Case {
+        const char* name;
+        int guild;
+        std::vector<int> quests;
+        bool reminded;
+    };
+    const Case cases[] = {
+        {"in a guild, two other quests", 9, {3, 4}, true},
+        {"the relic quest taken", 9, {7}, false},
+        {"three quests taken", 9, {1, 2, 3}, false},
+        {"no guild", 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        user().getGuildInfo()->setIdx(c.guild);
+        user().guildQuests.clear();
+        takeGuildQuests(c.quests);
+        DungeonDefensePopup* entry = open(kWeekFloors);
+        tapNode(entry->getStageCells().at(5)->getTouchButton());
+        tapNode(entry->getJoinButton());
+        if (!c.reminded) {
+            EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+            awaitReply();
+            ContentDeckPopup* deck = shownRelicDeck();
+            ASSERT_NE(deck, nullptr);
+            EXPECT_EQ(Battle::getInstance()->getDefenseIndex(), 6.0);
+            deck->hidePopup();
+            continue;
+        }
+        acceptGuildQuestReminder(*entry);
+        EXPECT_EQ(shownRelicDeck(), nullptr);
+    }
+}
+
+TEST_F(DungeonDefenseJoinTest, AFullBagWarnsBeforeTheJoinAndTheSweepButBlocksNeither) {
+    answerSweep(sweepReply(127, true, 100));
+    user().inventoryBase = 0;
+    DungeonDefensePopup* entry = open(kWeekFloors);
+    tapNode(entry->getJoinButton());
+    EXPECT_EQ(alertText(), "common_994|common_301");
+    tapAlertYes();
+    awaitReply();
+    ContentDeckPopup* deck = shownRelicDeck();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(Battle::getInstance()->getDefenseIndex(), 6.0);
+    deck->hidePopup();
+
+    tapNode(entry->getFreeSweepButton());
+    EXPECT_EQ(alertText(), "common_994|common_301");
+    tapAlertYes();
+    EXPECT_EQ(alertText(), "common_926 5|common_1231 5");
+    tapAlertYes();
+    awaitRequests(kSweepPath, 1);
+    awaitReply();
+    EXPECT_EQ(user().relicDefence.freeUsed, 1);
+}
+
+TEST_F(DungeonDefensePopupFlowTest, ARefusedTicketKeepsTheTicketAndTheUsedFreeSweeps) {
+    holdTickets(1);
+    server.route("POST", kTicketPath, support::ScriptedReply{200, ticketReply(2)});
+    DungeonDefensePopup* entry = open(kWeekFloors, 0, 2, 0);
+    tapNode(entry->getFreeSweepButton());
+    tapAlertYes();
+    awaitRequests(kTicketPath, 1);
+    awaitReply();
+    EXPECT_EQ(user().getItemCount(1107), 1u);
+    EXPECT_EQ(user().relicDefence.freeUsed, 2);
+    EXPECT_EQ(entry->getSweepState(), DungeonDefensePopup::SweepState::Ticket);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(server.requestsTo(kSweepPath).empty());
 }
 
 }  // namespace

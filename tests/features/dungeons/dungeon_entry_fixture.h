@@ -11,10 +11,15 @@
 #include <vector>
 
 #include "data/game_manager.h"
+#include "data/guild/guild_records.h"
 #include "data/rewards/struct_reward.h"
 #include "features/content_entry/content_entry_fixture.h"
+#include "features/guild/town_guild_popup.h"
+#include "scene/popup_base.h"
 #include "support/language_texts.h"
 #include "ui/cell_item.h"
+#include "ui/hud_shared_popup.h"
+#include "ui/popup_manager.h"
 #include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
 
@@ -70,6 +75,32 @@ protected:
             if (row->isVisible() && row->getCell() != nullptr) shown.push_back(row->getCell()->getReward());
         }
         return shown;
+    }
+
+    // Guild quests of those numbers taken today.
+    static void takeGuildQuests(const std::vector<int>& numbers) {
+        for (int number : numbers) {
+            auto* quest = new InfoGuildQuest();
+            quest->setIdx(number);
+            user().guildQuests.pushBack(quest);
+            quest->release();
+        }
+    }
+
+    // The guild-quest reminder shown now, accepted: the entry hides behind the guild popup's quest
+    // tab and comes back once that popup is hidden.
+    static void acceptGuildQuestReminder(const PopupBase& entry) {
+        EXPECT_EQ(alertText(), "common_1017|common_2685");
+        tapAlertYes();
+        auto* guild = hudPrebuiltPopup<TownGuildPopup>(TownGuildPopup::kName);
+        ASSERT_NE(guild, nullptr);
+        EXPECT_FALSE(entry.isVisible());
+        EXPECT_TRUE(guild->isVisible());
+        EXPECT_EQ(guild->getShownTab(), 3);
+        // The quest tab reads the quests behind the loading cover; that answer is not the case's.
+        guild->hidePopup();
+        PopupManager::getInstance()->hideLoadingPopup(true);
+        EXPECT_TRUE(entry.isVisible());
     }
 
     // Each body sent to `path`, verified as `Body` and read by `read`.
