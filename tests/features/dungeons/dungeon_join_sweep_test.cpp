@@ -152,6 +152,8 @@ TEST_F(DungeonJoinSweepTest, ATicketRefillsTheFreeSweepsOnlyWhenTheServerTakesIt
     server.route("POST", kTicketPath, support::ScriptedReply{200, ticketReply(2)});
     DungeonJoinPopup* entry = openOn(dungeon, 3, 0);
     EXPECT_EQ(sweepText(entry), "common_1936");
+    // A bag near full does not stand before a ticket.
+    user().inventoryBase = 15;
     tapNode(entry->getSweepButton());
     EXPECT_EQ(alertText(), "common_994|common_1937");
     tapAlertYes();
@@ -303,7 +305,7 @@ TEST_F(DungeonJoinSweepTest, TheSweepTapRemindsOfTheDungeonGuildQuestFirst) {
     user().getGuildInfo()->setIdx(0);
 }
 
-TEST_F(DungeonJoinSweepTest, TooFewGemsOnTheServerOrABrokenReplyChangesNoCount) {
+TEST_F(DungeonJoinSweepTest, TooFewGemsOnTheServerAnUnknownResultOrABrokenReplyChangesNoCount) {
     DungeonJoinPopup* entry = openOn(dungeon, 2, 0);
     answerSweep(sweepReply(2));
     tapNode(entry->getSweepButton());
@@ -313,6 +315,20 @@ TEST_F(DungeonJoinSweepTest, TooFewGemsOnTheServerOrABrokenReplyChangesNoCount) 
     EXPECT_EQ(user().getDungeonFreeCount(), 2);
     PopupManager::getInstance()->hideAlertPopup();
 
+    answerSweep(sweepReply(5, [](flatbuffers::FlatBufferBuilder&, proto::proto_clearAllDungeonReplyBuilder& reply) {
+        reply.add_gold(500);
+        reply.add_paid_count(4);
+    }));
+    const std::uint32_t gold = user().getGoods(1);
+    tapNode(entry->getSweepButton());
+    awaitRequests(kSweepPath, 2);
+    awaitReply();
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(user().getDungeonFreeCount(), 2);
+    EXPECT_EQ(user().getDungeonPaidCount(), 0);
+    EXPECT_EQ(user().getGoods(1), gold);
+
     std::string cut = sweepReply(127, [](flatbuffers::FlatBufferBuilder&, proto::proto_clearAllDungeonReplyBuilder& reply) {
         reply.add_gold(500);
         reply.add_gems(900);
@@ -320,7 +336,7 @@ TEST_F(DungeonJoinSweepTest, TooFewGemsOnTheServerOrABrokenReplyChangesNoCount) 
     cut.resize(cut.size() / 2);
     answerSweep(cut);
     tapNode(entry->getSweepButton());
-    awaitRequests(kSweepPath, 2);
+    awaitRequests(kSweepPath, 3);
     awaitReply();
     EXPECT_EQ(user().getDungeonFreeCount(), 2);
     EXPECT_NE(user().getGoods(2), 900u);
