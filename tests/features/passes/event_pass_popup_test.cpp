@@ -11,14 +11,22 @@
 #include "features/passes/event_pass_fixture.h"
 #include "features/passes/event_pass_item.h"
 #include "features/passes/pass_buy_popups.h"
+#include "platform/io/file_utils.h"
+#include "platform/io/user_default.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/skeleton_data.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/scene/sprite.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "state/info_event.h"
+#include "support/language_texts.h"
+#include "support/temp_dir.h"
 #include "support/unanswered_replies.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
@@ -172,6 +180,60 @@ TEST_F(EventPassTest, TheListStartsAtTheTopForLowLevelsAndAtTheBottomForTheLast)
     EXPECT_FALSE(last->getBestRow()->isVisible());
     // Every level complete: nothing is left to buy.
     EXPECT_FALSE(last->getLevelBuyButton()->isEnabled());
+}
+
+// Each twin asks for its own banner key with the event's first address, and its time box shows
+// the time left of the last read, which nothing on the client counts down.
+TEST_F(EventPassTest, EachTwinFetchesItsOwnBannerAndShowsTheReadsTimeLeftUncounted) {
+    testing_support::WritableDir writable;
+    // The days-hours-minutes text for this case only; the table goes back as it was.
+    struct TextsBack {
+        Language::TextTable texts = testing_support::currentTexts();
+        ~TextsBack() { Language::SetTextTable(0, texts); }
+    } textsBack;
+    Language::TextTable texts = textsBack.texts;
+    texts["common_168"] = "%dd %dh %dm";
+    Language::SetTextTable(0, texts);
+    platform::UserDefault::getInstance().setStringForKey("56_premium_pass_event_no_show", "2024_3_5_premium_pass_event_no_show");
+    resources.writePng("res/ui/pass/piru_pass_03.png", 8, 4);
+    const std::string picture =
+        platform::FileUtils::getInstance().getContents(resources.writePng("cdn/banner.png", 6, 3)).value_or("");
+    struct Case {
+        int kind;
+        const char* key;
+    };
+    for (const Case& c : {Case{kEventIdx, "event_pass_1_1"}, Case{kPremiumIdx, "event_pass_2_1"}}) {
+        const std::string address = ZubUtils::format("http://cdn.test/pass_%d_first.png", c.kind);
+        // Kept from an earlier download of that address, so it answers without a request.
+        const std::string kept = writable.path() + c.key + ".png";
+        ASSERT_TRUE(platform::FileUtils::getInstance().writeStringToFile(picture, kept));
+        platform::UserDefault::getInstance().setStringForKey(c.key, address);
+        addLevels(c.kind, 3);
+        UserInfo& user = UserInfo::getInstance();
+        user.clearEvents();
+        user.addEvent(1, c.kind, false, 3600);
+        user.getEvent(c.kind)->url1 = address;
+        user.getEvent(c.kind)->url2 = "http://cdn.test/other.png";
+        answerRead({{.kind = c.kind, .left = 2 * 86400 + 3 * 3600 + 4 * 60 + 59, .levels = levelsUpTo(3, 1)}});
+        LevelPassPopup* popup = c.kind == kEventIdx ? static_cast<LevelPassPopup*>(openPass<EventPassPopup>())
+                                                    : openPass<PremiumPassPopup>();
+        ASSERT_NE(popup, nullptr) << c.kind;
+        ASSERT_TRUE(popup->isVisible()) << c.kind;
+        auto* banner = dynamic_cast<platform::Sprite*>(popup->getBanner());
+        ASSERT_NE(banner, nullptr);
+        EXPECT_TRUE(support::pumpMainThreadUntil([&] { return banner->getFileName() == kept; }))
+            << c.kind << ": " << banner->getFileName();
+        EXPECT_FLOAT_EQ(banner->getScale(), 2.0f);
+        // The repeating task draws the read's value on its next run.
+        stepSeconds(0.1f);
+        EXPECT_EQ(popup->getTimeLabel()->getString(), "ends in 2d 3h 4m") << c.kind;
+        stepSeconds(120.0f);
+        EXPECT_EQ(popup->getTimeLabel()->getString(), "ends in 2d 3h 4m") << c.kind;
+        EXPECT_TRUE(popup->isScheduled("leftTime"));
+        popup->hidePopup();
+        EXPECT_FALSE(popup->isScheduled("leftTime"));
+        platform::UserDefault::getInstance().deleteValueForKey(c.key);
+    }
 }
 
 // The gauge is the current level's progress over its target, at most full; a met target of 0
