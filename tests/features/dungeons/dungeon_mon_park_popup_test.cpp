@@ -4,6 +4,7 @@
 #include <flatbuffers/flatbuffers.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,16 +19,19 @@
 #include "features/dungeons/dungeon_mon_park_popup.h"
 #include "features/dungeons/dungeon_mon_park_stage_list.h"
 #include "features/team_editing/unit_deck_popup.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "reward_generated.h"
+#include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
@@ -305,20 +309,77 @@ TEST_F(DungeonMonParkPopupTest, TheSweepSendsTheStartFloorAndAppliesTheReply) {
 }
 
 TEST_F(DungeonMonParkPopupTest, ARefusedSweepShowsItsTextAndChangesNothing) {
+    addTexts({"common_302", "common_1013"});
     user().setGoods(2, 5000);
     DungeonMonParkPopup* popup = open(4, 1, 0);
     ASSERT_NE(popup, nullptr);
-    tapNode(popup->getClearButton());
-    answerSweep(106, 900, 2, 0, {});
+    const struct {
+        int result;
+        const char* text;
+    } refusals[] = {{2, "common_611"}, {7, "common_302"}, {106, "common_1144"}, {50, "common_1013"}, {0, "common_1013"}};
+    const std::uint32_t items = user().getItemCount(257);
+    std::size_t sent = 0;
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.result);
+        tapNode(popup->getClearButton());
+        answerSweep(refusal.result, 900, 2, 1, {{3, 257, 1}});
+        tapAlertYes();
+        awaitRequests(kSweepPath, ++sent);
+        awaitReply();
+        EXPECT_EQ(alertText(), std::string("common_994|") + refusal.text);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(user().getGoods(2), 5000u);
+        EXPECT_EQ(user().monParkDungeon.freeUsed, 1);
+        EXPECT_EQ(user().monParkDungeon.paidMade, 0);
+        EXPECT_EQ(user().getItemCount(257), items);
+        EXPECT_EQ(clearText(popup), "common_892 2 3");
+        RewardPopup* rewards = RewardPopup::shared();
+        EXPECT_TRUE(rewards == nullptr || !rewards->isVisible());
+        PopupManager::getInstance()->hideAlertPopup();
+    }
+}
+
+// The popup is gone before the sweep answers: the player's counts, gems, rewards and missions
+// still follow the reply, and nothing is drawn or shown for the popup.
+TEST_F(DungeonMonParkPopupTest, ASweepAnsweredAfterThePopupWentKeepsTheStateAndShowsNothing) {
+    UserInfo& info = user();
+    info.setGoods(2, 5000);
+    info.setPassIdx(8);
+    info.setPassType(1);
+    auto* mission = new InfoPass();
+    mission->setIdx(8);
+    mission->setOrder(1);
+    mission->setQuestType(1009);
+    mission->setQuestCount(5);
+    GameManager::getInstance().passes().passList.adopt(mission);
+    const std::uint32_t items = info.getItemCount(257);
+    const platform::RefPtr<DungeonMonParkPopup> popup(open(4, 3, 2));
+    ASSERT_TRUE(popup);
+    tapNode(popup->getClearGemButton());
+    EXPECT_EQ(alertText(), "common_926 3|common_1231 3");
+    server.route("POST", kSweepPath, support::heldReply(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     const auto reward = proto::Createproto_totalResourceInfo(
+                         fbb, proto::proto_resourceValue::proto_goodsResource,
+                         proto::Createproto_goodsResource(fbb, 3, 257, 2).Union());
+                     return proto::Createproto_clearDungeonMonsterReply(fbb, 127, 4930, 3, 3, fbb.CreateVector(&reward, 1));
+                 })));
     tapAlertYes();
     awaitRequests(kSweepPath, 1);
+    popup->hidePopup(false);
+    server.release();
     awaitReply();
-    EXPECT_EQ(alertText(), "common_994|common_1144");
-    EXPECT_EQ(user().getGoods(2), 5000u);
-    EXPECT_EQ(user().monParkDungeon.freeUsed, 1);
-    EXPECT_EQ(clearText(popup), "common_892 2 3");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(info.getGoods(2), 4930u);
+    EXPECT_EQ(info.monParkDungeon.freeUsed, 3);
+    EXPECT_EQ(info.monParkDungeon.paidMade, 3);
+    EXPECT_EQ(info.getItemCount(257), items + 2);
+    EXPECT_EQ(mission->getQuestCurrent(), 1);
     RewardPopup* rewards = RewardPopup::shared();
     EXPECT_TRUE(rewards == nullptr || !rewards->isVisible());
+    EXPECT_EQ(popup->getParent(), nullptr);
+    info.setPassIdx(0);
+    info.setPassType(0);
+    GameManager::getInstance().passes().passList.clear();
 }
 
 TEST_F(DungeonMonParkPopupTest, UsedUpFreeSweepsOfferTheGemSweepAtItsPrice) {
@@ -332,6 +393,10 @@ TEST_F(DungeonMonParkPopupTest, UsedUpFreeSweepsOfferTheGemSweepAtItsPrice) {
     user().setGoods(2, 80);
     popup->drawBottomButtons();
     EXPECT_TRUE(popup->getClearGemButton()->isEnabled());
+    // The gem sweep asks as the free one does.
+    tapNode(popup->getClearGemButton());
+    EXPECT_EQ(alertText(), "common_926 3|common_1231 3");
+    PopupManager::getInstance()->hideAlertPopup();
 }
 
 TEST_F(DungeonMonParkPopupTest, JoinOpensTheParkTeamOnTheSelectedFloorAndItsStartKeepsThePlayerInThePark) {
@@ -346,6 +411,54 @@ TEST_F(DungeonMonParkPopupTest, JoinOpensTheParkTeamOnTheSelectedFloorAndItsStar
     // The editor's start hides the park by name, with its own hide that leaves nothing.
     GameSceneUI::getInstance()->hidePopup(DungeonMonParkPopup::kName);
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(DungeonMonParkPopup::kName), nullptr);
+}
+
+// The player's close takes them out of the park; the team editor's start, which hides the popup by
+// name, leaves them in it.
+TEST_F(DungeonMonParkPopupTest, ClosingInsideTheParkLeavesItAndTheBattleStartsHideStaysInIt) {
+    const struct {
+        const char* way;
+        bool leaves;
+    } hides[] = {{"close", true}, {"battle start", false}};
+    const int fieldX = user().fieldX;
+    const int fieldY = user().fieldY;
+    for (const auto& hide : hides) {
+        SCOPED_TRACE(hide.way);
+        DungeonMonParkPopup* popup = open(4, 0, 0);
+        ASSERT_NE(popup, nullptr);
+        user().fieldX = 1111;
+        user().fieldY = 1111;
+        ASSERT_TRUE(GameScene::getInstance()->isDungeonMonPark());
+        if (hide.leaves) {
+            tapNode(popup->getPanel()->getChildByName("CLOSE"));
+        } else {
+            GameSceneUI::getInstance()->hidePopup(DungeonMonParkPopup::kName);
+        }
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(DungeonMonParkPopup::kName), nullptr);
+        EXPECT_EQ(GameScene::getInstance()->isDungeonMonPark(), !hide.leaves);
+        settle();
+        GameScene::getInstance()->setChangeCharacter(false);
+        user().fieldX = fieldX;
+        user().fieldY = fieldY;
+    }
+}
+
+// In a park of one floor the only floor is where every run starts, so the sweep never opens.
+TEST_F(DungeonMonParkPopupTest, AParkOfOneFloorNeverOffersTheSweep) {
+    GameManager::getInstance().dungeons().parkList.clear();
+    loadRow("dungeon_monster", loader_test::rowJson(dungeon_rows::parkColumns(1), {{"level", "10"}}));
+    for (unsigned int clearStage : {0u, 1u, 2u, 9u}) {
+        SCOPED_TRACE(clearStage);
+        DungeonMonParkPopup* popup = open(clearStage, 0, 0);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->getStageCells().size(), 1u);
+        EXPECT_EQ(popup->getSelectedFloor(), 1);
+        EXPECT_TRUE(popup->getClearButton()->isVisible());
+        EXPECT_FALSE(popup->getClearButton()->isEnabled());
+        EXPECT_FALSE(popup->getClearGemButton()->isVisible());
+        popup->hidePopup(false);
+        settle();
+    }
 }
 
 TEST_F(DungeonMonParkPopupTest, TheInformationPanelIsBuiltOnceAndItsTabsSwitchPages) {
