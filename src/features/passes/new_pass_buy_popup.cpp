@@ -40,6 +40,8 @@ platform::SkeletonAnimation* offerEffect(const char* json, const char* atlas) {
 ZubNode::ZubLabel* newOfferLabel(platform::Node* panel, const std::string& text, float size, int outline, float y,
                               bool markup, float maxWidth) {
     ZubNode::ZubLabel* label = pass_offer::cardLabel(panel, text, size, kNewOfferLight, y, markup);
+    // A text of several lines keeps each line centred under the one above.
+    label->setAlignment(platform::TextHAlignment::CENTER);
     label->enableOutline(platform::Color4B::BLACK, outline);
     label->setMaxScaleWidth(maxWidth);
     return label;

@@ -108,6 +108,7 @@ void PassBuyPopup::initUI() {
     unlocksLabel = pass_offer::cardLabel(
         card, ZubUtils::format(Language::Lang("common_2503").c_str(), descriptionOf(kind).c_str()), 28.0f, kPassOfferText,
         372.5f, true);
+    unlocksLabel->setAlignment(platform::TextHAlignment::CENTER);
     unlocksLabel->setMaxScaleWidth(width - 145.0f);
     std::string rewardName;
     int rewardCount = 0;
@@ -118,6 +119,7 @@ void PassBuyPopup::initUI() {
     headlineLabel = pass_offer::cardLabel(
         card, ZubUtils::format(Language::Lang("common_2507").c_str(), name.c_str(), rewardName.c_str(), rewardCount),
         32.0f, platform::Color3B::BLACK, 260.0f, true);
+    headlineLabel->setAlignment(platform::TextHAlignment::CENTER);
     headlineLabel->setMaxScaleWidth(width - 145.0f);
 
     offerButton = pass_offer::productButton(product);

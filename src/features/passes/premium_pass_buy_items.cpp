@@ -26,6 +26,7 @@ constexpr const char* kOfferRowFont = "fonts/NotoSansCJKkr-Medium.otf";
 ZubNode::ZubLabel* deluxText(platform::Node* row, const std::string& text, const platform::Color3B& colour, float y) {
     const platform::Size size = row->getContentSize();
     ZubNode::ZubLabel* label = ui_nodes::label(text, kOfferRowFont, 30.0f, colour);
+    label->setAlignment(platform::TextHAlignment::CENTER);
     label->enableOutline(platform::Color4B::BLACK, 1);
     label->enableShadow(platform::Color4B::BLACK, platform::Size(2.0f, -2.0f));
     label->setPosition(size.width * 0.65f, size.height * y);
@@ -86,11 +87,13 @@ void PremiumPassBuyDeluxItem::drawUI(bool first) {
 void PremiumPassBuyDeluxItem::setTitle() {
     const platform::Size size = getContentSize();
     ZubNode::ZubLabel* upper = ui_nodes::label(Language::Lang("common_3120"), kOfferRowFont, 28.0f, platform::Color3B::WHITE);
+    upper->setAlignment(platform::TextHAlignment::CENTER);
     upper->enableShadow(platform::Color4B::BLACK, platform::Size(2.0f, -2.0f));
     upper->setPosition(size.width / 2.0f, size.height * 0.7f);
     upper->setMaxScaleWidth(size.width * 0.8f);
     addChild(upper, 3);
     ZubNode::ZubLabel* lower = ui_nodes::label(Language::Lang("common_3121"), kOfferRowFont, 32.0f, platform::Color3B(246, 206, 44));
+    lower->setAlignment(platform::TextHAlignment::CENTER);
     lower->enableOutline(platform::Color4B::BLACK, 2);
     lower->setPosition(size.width / 2.0f, size.height * 0.3f);
     lower->setMaxScaleWidth(size.width * 0.8f);

@@ -225,6 +225,38 @@ TEST_F(PassBuyPopupTest, AHeroHeadlineShowsItsSheetFrameAndATapNamesIt) {
     platform::SpriteFrameCache::getInstance().removeSpriteFrameByName("ui101_s.png");
 }
 
+// A text of two lines whose second is the shorter: its last letter stands near the middle only
+// when every line is centred.
+bool lastLineCentred(ZubNode::ZubLabel* label) {
+    const std::string text = label->getString();
+    const platform::Sprite* letter = label->getLetter(static_cast<int>(text.size()) - 1);
+    return letter != nullptr && letter->getPositionX() > label->getContentSize().width / 4.0f;
+}
+
+TEST_F(PassBuyPopupTest, OfferTextsOfSeveralLinesCentreEachLine) {
+    const Language::TextTable before = testing_support::currentTexts();
+    Language::TextTable texts = before;
+    texts["common_2503"] = "%s opens all rewards\nW";
+    texts["common_2507"] = "%s gives %s x%d\nW";
+    texts["common_2842"] = "WWWWWWWWWW\nW";
+    texts["common_2844"] = "WWWWWWWWWW\nW";
+    texts["common_2847"] = "get %s\nW";
+    Language::SetTextTable(0, texts);
+    PassBuyPopup* card = open<PassBuyPopup>(1);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(lastLineCentred(card->getUnlocksLabel()));
+    EXPECT_TRUE(lastLineCentred(card->getHeadlineLabel()));
+    card->hidePopup();
+    NewPassBuyPopup* tall = open<NewPassBuyPopup>(2);
+    ASSERT_NE(tall, nullptr);
+    for (ZubNode::ZubLabel* label : {tall->getNameLabel(), tall->getBodyLabel(), tall->getFooterLabel()}) {
+        SCOPED_TRACE(label->getString());
+        EXPECT_TRUE(lastLineCentred(label));
+    }
+    tall->hidePopup();
+    Language::SetTextTable(0, before);
+}
+
 TEST_F(PassBuyPopupTest, UnderTheTutorialAnOfferHidesAtOnceAndLeavesTheHud) {
     TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
     ASSERT_NE(tutorial, nullptr);

@@ -277,6 +277,61 @@ TEST_F(PremiumOfferTest, TheTierFlagsPickTheButtonsAndThePackage) {
     EXPECT_EQ(bare->getDeluxeRows().size(), 1u);
 }
 
+// A deluxe row's plate look and its texts, upper first.
+struct DeluxeRowShown {
+    std::string look;
+    std::vector<std::string> texts;
+    bool operator==(const DeluxeRowShown&) const = default;
+};
+
+DeluxeRowShown shownRow(const PremiumPassBuyDeluxItem* row) {
+    DeluxeRowShown shown{row->getChildByName("firstLook") != nullptr ? "first" : "other", {}};
+    for (const platform::Node* child : row->getChildren()) {
+        if (const auto* label = dynamic_cast<const ZubNode::ZubLabel*>(child)) shown.texts.push_back(label->getString());
+    }
+    return shown;
+}
+
+TEST_F(PremiumOfferTest, DeluxeRowsNameTheirGoodsByKindAndOnlyTheFirstSlotWearsTheFirstLook) {
+    const Language::TextTable before = testing_support::currentTexts();
+    Language::TextTable texts = before;
+    for (const char* key : {"common_3120", "common_3121", "common_3123"}) texts[key] = key;
+    texts["common_3122"] = "WWWWWWWWWW\nW";
+    Language::SetTextTable(0, texts);
+    // Pass points, a portrait the sheets lack, a costume without a record, an empty slot, pass points.
+    addPackage(6256, {{18, 1}, {8, 999999}, {7, 999999}, {0, 0}, {18, 2}});
+    PremiumPassBuyPopup* offer = openOffer();
+    const std::vector<PremiumPassBuyDeluxItem*>& rows = offer->getDeluxeRows();
+    const std::vector<DeluxeRowShown> expected = {
+        {"first", {"common_3120", "common_3121"}},
+        {"first", {"WWWWWWWWWW\nW", "common_3123"}},
+        {"other", {"", ""}},
+        {"other", {"", ""}},
+        {"other", {"WWWWWWWWWW\nW", "common_3123"}},
+    };
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(shownRow(rows[k]), expected[k]) << k;
+    // The pass points' two-line text keeps its short line under the middle of the long one.
+    ZubNode::ZubLabel* upper = nullptr;
+    for (platform::Node* child : rows[1]->getChildren()) {
+        if (upper == nullptr) upper = dynamic_cast<ZubNode::ZubLabel*>(child);
+    }
+    ASSERT_NE(upper, nullptr);
+    const platform::Sprite* last = upper->getLetter(11);
+    ASSERT_NE(last, nullptr);
+    EXPECT_GT(last->getPositionX(), upper->getContentSize().width / 4.0f);
+    offer->hidePopup();
+
+    // With slot 1 empty no goods row wears the first look.
+    GameManager::getInstance().packages().otherList.clear();
+    addPackage(6256, {{0, 0}, {18, 1}});
+    PremiumPassBuyPopup* second = openOffer();
+    ASSERT_EQ(second->getDeluxeRows().size(), 2u);
+    EXPECT_EQ(shownRow(second->getDeluxeRows()[1]).look, "other");
+    second->hidePopup();
+    Language::SetTextTable(0, before);
+}
+
 TEST_F(PremiumOfferTest, PremiumRowsOutOfTheViewHideAndARowTouchingItsEdgeStays) {
     std::vector<std::array<int, 3>> rewards;
     for (int n = 0; n < 10; ++n) rewards.push_back({3, 40000 + n, 1});
