@@ -95,13 +95,16 @@ void placeRow(platform::ScrollView* row, const std::vector<Cell*>& visible, floa
     if (n > 5) {
         setRowTouch(row, true);
         row->setContainerSize(platform::Size(pitch * static_cast<float>(n), view.height));
-        row->setContentOffset(platform::Vec2::ZERO);
         x = pitch / 2.0f;
     } else {
         setRowTouch(row, false);
+        // The popup outlives its dungeons: a longer row drawn before may have left the container
+        // wider and dragged aside, and with touch off the player could not bring it back.
+        row->setContainerSize(view);
         const auto half = static_cast<float>(n / 2);
         x = n % 2 == 1 ? view.width / 2.0f - pitch * half : view.width / 2.0f - pitch / 2.0f - pitch * (half - 1.0f);
     }
+    row->setContentOffset(platform::Vec2::ZERO);
     for (Cell* cell : visible) {
         cell->setPosition(x, view.height / 2.0f);
         x += pitch;

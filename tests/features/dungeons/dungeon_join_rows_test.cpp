@@ -147,6 +147,53 @@ TEST_F(DungeonJoinRowsTest, SevenMonstersScrollAndThreeDropsCentreOnTheRow) {
     EXPECT_FLOAT_EQ(drops[2]->getPositionX() - drops[1]->getPositionX(), button * 0.7f);
 }
 
+// The popup is kept for the whole run: a short row drawn after a long one the player dragged must
+// still stand centred on the screen, not where the dragged container was left.
+TEST_F(DungeonJoinRowsTest, AShortRowAfterADraggedLongOneIsCentredOnTheScreen) {
+    InfoWorldMap* first = dungeon->getFloors()[0];
+    InfoWorldMap* second = dungeon->getFloors()[1];
+    // Nine cells of 81 points are more than the row's 680.
+    for (int id = 701; id <= 709; ++id) addCreature(id, false);
+    for (int slot = 1; slot <= 5; ++slot) first->setMonster(slot, 700 + slot);
+    for (int slot = 1; slot <= 4; ++slot) second->setMonster(slot, 705 + slot);
+    DungeonJoinPopup* entry = openOn(dungeon, 0, 0);
+    platform::ScrollView* row = entry->getMonsterRow();
+    ASSERT_GT(row->getContainerSize().width, row->getViewSize().width) << "the long row must scroll";
+    const platform::Vec2 from = row->convertToWorldSpace(
+        platform::Vec2(row->getViewSize().width / 2.0f, row->getViewSize().height / 2.0f));
+    down(from);
+    for (int k = 1; k <= 6; ++k) move(from - platform::Vec2(50.0f * static_cast<float>(k), 0.0f));
+    up(from - platform::Vec2(300.0f, 0.0f));
+    for (int frame = 0; frame < 120; ++frame) step(1.0f / 60.0f);
+    ASSERT_LT(row->getContentOffset().x, 0.0f) << "the player dragged the long row";
+    entry->hidePopup(false);
+
+    // Three monsters and four drops on the next drawing.
+    first->setMonster(4, 0);
+    first->setMonster(5, 0);
+    for (int slot = 1; slot <= 4; ++slot) second->setMonster(slot, 0);
+    for (int slot = 1; slot <= 4; ++slot) {
+        first->setDropType(slot, 3);
+        first->setDropIdx(slot, 100 + slot);
+        first->setDropCount(slot, 1);
+    }
+    entry = openOn(dungeon, 0, 0);
+    const auto onScreen = [](const platform::Node* cell) {
+        return cell->getParent()->convertToWorldSpace(cell->getPosition()).x;
+    };
+    const auto rowCentre = [](const platform::ScrollView* shownRow) {
+        return shownRow->convertToWorldSpace(platform::Vec2(shownRow->getViewSize().width / 2.0f, 0.0f)).x;
+    };
+    const std::vector<CellMonster*> monsters = shown(entry->getMonsterCells());
+    ASSERT_EQ(monsters.size(), 3u);
+    EXPECT_FLOAT_EQ(onScreen(monsters[1]), rowCentre(row));
+    EXPECT_FLOAT_EQ(row->getContentOffset().x, 0.0f);
+    const std::vector<CellItem*> drops = shown(entry->getItemCells());
+    ASSERT_EQ(drops.size(), 4u);
+    EXPECT_FLOAT_EQ((onScreen(drops[1]) + onScreen(drops[2])) / 2.0f, rowCentre(entry->getDropRow()))
+        << "four drops put the row's centre between the second and the third";
+}
+
 TEST_F(DungeonJoinRowsTest, EventDropsOfIndex600AreLeftOutAndTheLaterFloorWinsTheRandomPiece) {
     twoFloors();
     user().addEvent(1, 1001, false, 3600);
