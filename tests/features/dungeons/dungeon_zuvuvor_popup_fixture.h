@@ -60,13 +60,20 @@ protected:
         DungeonEntryTest::TearDown();
     }
 
+    // Chapter 2's floors 8, 9 and 10 are of battle types 2, 4 and 7 (unknown); the others not
+    // named above are of type 1.
+    static int battleType(int chapter, int floor) {
+        if (chapter != 2) return 1;
+        return floor == 8 ? 2 : floor == 9 ? 4 : floor == 10 ? 7 : 1;
+    }
+
     static std::string stageRow(int chapter, int floor) {
         std::string row = "{\"idx\": " + std::to_string(chapter) + ", \"num\": " + std::to_string(floor);
         const bool attack = chapter == 2 && floor == 5;
         const bool six = chapter == 2 && floor == 6;
         const bool fewRewards = chapter == 2 && floor == 7;
         row += ", \"obj_num\": 0, \"tile_num\": 0, \"time\": 120, \"wave_idx\": 0, \"f_idx\": 0, \"hp_boost\": 100";
-        row += ", \"battle_type\": " + std::string(attack ? "3" : "1");
+        row += ", \"battle_type\": " + std::to_string(attack ? 3 : battleType(chapter, floor));
         row += ", \"level\": " + std::to_string(attack ? kAttackLevel : six ? kSixLevel : 10 + floor);
         row += six ? ", \"e_level\": 2, \"r_level\": 3" : ", \"e_level\": 1, \"r_level\": 0";
         for (int n = 1; n <= 8; ++n) {

@@ -186,6 +186,36 @@ TEST_F(DungeonZuvuvorPopupFlowTest, TheAttackFloorShowsTheStatueAndOtherFloorsTh
         EXPECT_FALSE(entry->getMonsterCells().at(k)->isVisible()) << k;
 }
 
+// Each battle type names itself beside its icon, the trio's icon at its own size and an unknown
+// type as the first; the label ends at 95 % of the width and the icon 20 before the label.
+TEST_F(DungeonZuvuvorPopupFlowTest, TheBattleTypeLabelAndIconFollowTheSelectedFloor) {
+    struct Case {
+        int floor;
+        const char* text;
+        float iconScale;
+    };
+    const Case cases[] = {{4, "common_3248", 2.0f}, {8, "common_3249", 2.0f}, {5, "common_3250", 2.0f},
+                          {9, "common_3251", 1.0f}, {10, "common_3248", 2.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floor);
+        // Opened on that floor of chapter 2, as after losing it: the later floors lie past the
+        // strip's visible end.
+        user().setZuvuvorPrevFailStage(10 + c.floor);
+        DungeonZuvuvorPopup* entry = open(13);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_EQ(entry->getSelectedFloor(), c.floor);
+        const float width = entry->getBackground()->getContentSize().width;
+        const ZubNode::ZubLabel* label = entry->getBattleTypeLabel();
+        const platform::Sprite* icon = entry->getBattleTypeIcon();
+        EXPECT_EQ(label->getString(), c.text);
+        EXPECT_FLOAT_EQ(icon->getScale(), c.iconScale);
+        EXPECT_FLOAT_EQ(label->getPositionX(), width * 0.95f);
+        EXPECT_FLOAT_EQ(icon->getPositionX(), label->getPositionX() - label->getContentSize().width - 20.0f);
+        EXPECT_FLOAT_EQ(label->getPositionY(), entry->getFloorLabel()->getPositionY() + 20.0f);
+        EXPECT_FLOAT_EQ(icon->getPositionY(), label->getPositionY());
+    }
+}
+
 TEST_F(DungeonZuvuvorPopupFlowTest, AFloorWithoutARecordShowsAndAnswersForChapterOnesFirstOne) {
     // Only chapter 1's first floor is left, and it is an attack floor.
     DungeonTables& tables = GameManager::getInstance().dungeons();
