@@ -25,7 +25,8 @@ constexpr int kTabsInfoPages = 2;
 
 namespace dungeon_info_pages {
 
-Panel panel(platform::Node* popup, const std::string& screen, const std::function<void(int)>& showPage) {
+Panel panel(platform::Node* popup, const std::string& screen, const std::function<void(int)>& showPage,
+            bool closeSounds) {
     Panel parts;
     const platform::Size size = popup->getContentSize();
     parts.dim = platform::LayerColor::create(platform::Color4B(0, 0, 0, 180), size.width, size.height);
@@ -46,7 +47,8 @@ Panel panel(platform::Node* popup, const std::string& screen, const std::functio
     }
     platform::LayerColor* dim = parts.dim;
     ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite(
-        "res/ui/common/popup/common_popup_x.png", [dim, back](ZubNode::ZubButtonItem*) {
+        "res/ui/common/popup/common_popup_x.png", [dim, back, closeSounds](ZubNode::ZubButtonItem*) {
+            if (closeSounds) SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
             dim->setVisible(false);
             back->setVisible(false);
         });

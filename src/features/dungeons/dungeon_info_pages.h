@@ -19,15 +19,16 @@ struct RulesLine {
     float gap;
 };
 
-// The hidden panel over a dimming layer, both children of the popup; its close button hides them,
-// and its two page tabs (tags 0 and 1, tab 0 disabled as the shown one) play the button sound and
-// call `showPage` with their tag.
+// The hidden panel over a dimming layer, both children of the popup; its close button hides them
+// (playing the button sound first when `closeSounds`), and its two page tabs (tags 0 and 1, tab 0
+// disabled as the shown one) play the button sound and call `showPage` with their tag.
 struct Panel {
     platform::LayerColor* dim = nullptr;
     platform::Node* panel = nullptr;
     platform::RefVector<ZubNode::ZubSpriteButton> tabs;
 };
-Panel panel(platform::Node* popup, const std::string& screen, const std::function<void(int)>& showPage);
+Panel panel(platform::Node* popup, const std::string& screen, const std::function<void(int)>& showPage,
+            bool closeSounds = false);
 
 // A plain node of `size` with the title and the line under it.
 platform::Node* page(const platform::Size& size, const char* titleKey, const std::string& screen);

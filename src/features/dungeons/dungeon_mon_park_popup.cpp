@@ -190,6 +190,7 @@ void DungeonMonParkPopup::drawStageList() {
 }
 
 void DungeonMonParkPopup::onClickStage(platform::Node* sender) {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
     auto* touched = dynamic_cast<DungeonMonParkStageList*>(sender);
     if (touched == nullptr) return;
     for (DungeonMonParkStageList* cell : stageCells) cell->setAuto();

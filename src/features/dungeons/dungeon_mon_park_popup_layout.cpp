@@ -199,7 +199,7 @@ void DungeonMonParkPopup::initUI() {
 
 void DungeonMonParkPopup::createInfoPopup() {
     dungeon_info_pages::Panel parts =
-        dungeon_info_pages::panel(this, kScreenParkLayout, [this](int page) { showInfoPage(page); });
+        dungeon_info_pages::panel(this, kScreenParkLayout, [this](int page) { showInfoPage(page); }, true);
     infoDim = parts.dim;
     infoPanel = parts.panel;
     infoTabs = parts.tabs;

@@ -461,6 +461,18 @@ TEST_F(DungeonMonParkPopupTest, AParkOfOneFloorNeverOffersTheSweep) {
     }
 }
 
+// The floor cells and the information panel's close are buttons too, and sound like them.
+TEST_F(DungeonMonParkPopupTest, AFloorTouchAndTheInformationPanelsClosePlayTheButtonSound) {
+    DungeonMonParkPopup* popup = open(4, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(tapSounds([&] { tapNode(popup->getStageCells().at(4)->getTouchButton()); }));
+    EXPECT_EQ(popup->getSelectedFloor(), 5);
+    popup->onClickButton(popup->getInfoButton());
+    ASSERT_NE(popup->getInfoPanel(), nullptr);
+    EXPECT_TRUE(tapSounds([&] { tapNode(popup->getInfoPanel()->getChildByName("infoClose")); }));
+    EXPECT_FALSE(popup->getInfoPanel()->isVisible());
+}
+
 TEST_F(DungeonMonParkPopupTest, TheInformationPanelIsBuiltOnceAndItsTabsSwitchPages) {
     DungeonMonParkPopup* popup = open(4, 0, 0);
     ASSERT_NE(popup, nullptr);
