@@ -188,7 +188,7 @@ bool MissionPassItem::init() {
     look.onFree = [this](CellItem* cell) { onClick_FreeReward(cell); };
     look.onPass = [this](CellItem* cell) { onClick_PassReward(cell); };
     parts = PassRowParts::make(freePanel, passPanel, look);
-    parts.addFrame(this, kMissionRowScreen, 255);
+    parts.addFrame(this, kMissionRowScreen, 255, 0.0f);
     return true;
 }
 

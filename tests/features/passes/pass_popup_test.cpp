@@ -50,6 +50,7 @@
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
+#include "support/ui_effect_skeleton.h"
 #include "support/unanswered_replies.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -355,6 +356,66 @@ TEST_F(PassPopupTest, TheLevelBadgeStretchesAndItsNumberKeepsItsSize) {
         EXPECT_FLOAT_EQ(row->getBadgeLabel()->getPositionX(), 40.0f * factor * 0.475f);
         EXPECT_FLOAT_EQ(row->getBadgeLabel()->getPositionY(), 30.0f * factor * 0.6f);
         EXPECT_EQ(row->getBadgeLabel()->getString(), "1");
+        popup->hidePopup();
+    }
+}
+
+// Each row marks its rewards against the pass the player holds: a claimed reward its mark, an
+// unclaimed reward of a complete mission its dot, a pass reward without the pass its lock. The
+// first and the last row carry the milestone effects; only the current row is framed.
+TEST_F(PassPopupTest, RowsMarkTheirRewardsAgainstThePassHeld) {
+    resources.writePng("res/ui/common/common_icon_skill_select.png", 40, 30);
+    resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
+    resources.write("res/ui/effect/ui_effect.atlas", "");
+    struct Marks {
+        bool freeTaken, freeDot, passTaken, passDot, lock;
+        bool operator==(const Marks&) const = default;
+    };
+    const auto marksOf = [](const MissionPassItem* row) {
+        const auto dot = [](const CellItem* cell) {
+            const platform::Sprite* alarm = cell->getParts().alarm;
+            return alarm != nullptr && alarm->isVisible();
+        };
+        return Marks{row->getFreeClaimed()->isVisible(), dot(row->getFreeCell()), row->getPassClaimed()->isVisible(),
+                     dot(row->getPassCell()), row->getLock()->isVisible()};
+    };
+    const auto effects = [](const MissionPassItem* row) {
+        int n = 0;
+        for (const platform::Node* child : row->getPassPanel()->getChildren())
+            n += child->getName() == "chapter_reward_effect" ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        bool held;
+        std::vector<Marks> rows;
+    };
+    const Case cases[] = {
+        {true, {{true, false, false, true, false}, {false, true, true, false, false}, {false, false, false, false, false},
+                {false, false, false, false, false}}},
+        {false, {{true, false, false, false, true}, {false, true, false, false, true}, {false, false, false, false, true},
+                 {false, false, false, false, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        GameManager::getInstance().passes().passList.clear();
+        setPass(3, c.held,
+                {{1, 10, 10, true, false}, {1, 10, 10, false, true}, {1, 10, 3, false, false}, {1, 10, 0, false, false}});
+        platform::UserDefault::getInstance().setStringForKey("3_pass_no_show", "2024_3_5_pass_no_show");
+        PassPopup* popup = openPass(3);
+        ASSERT_EQ(popup->getRows().size(), 4u);
+        const std::vector<MissionPassItem*>& rows = popup->getRows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(marksOf(rows[i]), c.rows[i]);
+            EXPECT_EQ(effects(rows[i]), i == 0 || i == 3 ? 1 : 0);
+            EXPECT_EQ(rows[i]->getHighlight()->isVisible(), i == 2);
+            EXPECT_EQ(rows[i]->getFreeDim()->isVisible(), i == 3);
+        }
+        EXPECT_EQ(rows[0]->getBadgeLabel()->getString(), "R");
+        // The frame stretches the 10 by 10 rect that starts at its picture's centre.
+        const platform::Rect insets = rows[2]->getHighlight()->getCapInsets();
+        EXPECT_EQ((std::pair{insets.origin.x, insets.origin.y}), (std::pair{20.0f, 15.0f}));
+        EXPECT_EQ((std::pair{insets.size.width, insets.size.height}), (std::pair{10.0f, 10.0f}));
         popup->hidePopup();
     }
 }
