@@ -24,6 +24,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/game_scene.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -434,6 +435,20 @@ TEST_F(DungeonDefensePopupFlowTest, TheJoinAndSweepFollowWhatTodayHasWon) {
     // With every floor won the ladder stands at its far end.
     DungeonDefensePopup* entry = open({1, 1, 1, 1, 1, 1, 11});
     EXPECT_FLOAT_EQ(entry->getStageView()->getContentOffset().x, entry->getStageView()->getMinContainerOffset().x);
+}
+
+TEST_F(DungeonDefensePopupFlowTest, ClosingLeavesTheDefenceDungeonWhileTheBattlesStartKeepsThePlayerInIt) {
+    GameScene* scene = GameScene::getInstance();
+    DungeonDefensePopup* entry = open(kWeekFloors);
+    scene->dungeonDefenseJoin();
+    ASSERT_TRUE(scene->isDungeonDefense());
+    // The deck popup's start hides the entry for the battle.
+    entry->hidePopup(false);
+    EXPECT_TRUE(scene->isDungeonDefense());
+    entry = open(kWeekFloors);
+    tapNode(entry->getBackground()->getChildByName("closeButton"));
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_FALSE(scene->isDungeonDefense());
 }
 
 class DungeonDefenseJoinTest : public DungeonDefensePopupFlowTest {
