@@ -3,6 +3,7 @@
 // receive-all claim chain.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "features/passes/event_pass_fixture.h"
 #include "features/passes/event_pass_item.h"
 #include "features/passes/pass_buy_popups.h"
+#include "features/tutorial/guide_popup.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/layer_color.h"
@@ -233,6 +235,46 @@ TEST_F(EventPassTest, EachTwinFetchesItsOwnBannerAndShowsTheReadsTimeLeftUncount
         popup->hidePopup();
         EXPECT_FALSE(popup->isScheduled("leftTime"));
         platform::UserDefault::getInstance().deleteValueForKey(c.key);
+    }
+}
+
+// The help button opens each twin's own help page; the premium pass's offer button opens its offer.
+TEST_F(EventPassTest, TheHelpButtonOpensEachTwinsPageAndThePremiumOfferButtonItsOffer) {
+    platform::UserDefault::getInstance().setStringForKey("56_premium_pass_event_no_show", "2024_3_5_premium_pass_event_no_show");
+    const std::function<platform::Node*(platform::Node*)> helpOf = [&helpOf](platform::Node* node) -> platform::Node* {
+        for (platform::Node* child : node->getChildren()) {
+            if (child->getName() == "HELP") return child;
+            if (platform::Node* found = helpOf(child)) return found;
+        }
+        return nullptr;
+    };
+    struct Case {
+        int kind;
+        int guide;
+    };
+    for (const Case& c : {Case{kEventIdx, 23}, Case{kPremiumIdx, 21}}) {
+        addLevels(c.kind, 3);
+        UserInfo::getInstance().clearEvents();
+        UserInfo::getInstance().addEvent(1, c.kind, false, 3600);
+        answerRead({{.kind = c.kind, .levels = levelsUpTo(3, 1)}});
+        LevelPassPopup* popup = c.kind == kEventIdx ? static_cast<LevelPassPopup*>(openPass<EventPassPopup>())
+                                                    : openPass<PremiumPassPopup>();
+        ASSERT_NE(popup, nullptr) << c.kind;
+        platform::Node* help = helpOf(popup);
+        ASSERT_NE(help, nullptr) << c.kind;
+        tapNode(help);
+        auto* page = dynamic_cast<GuidePopup*>(GameSceneUI::getInstance()->getPopup("GuidePopup"));
+        ASSERT_NE(page, nullptr) << c.kind;
+        EXPECT_TRUE(page->isVisible()) << c.kind;
+        EXPECT_EQ(page->getGuideType(), c.guide) << c.kind;
+        page->hidePopup();
+        if (c.kind == kPremiumIdx) {
+            EXPECT_EQ(listed<PremiumPassBuyPopup>(), 0);
+            tapNode(popup->getOfferButton());
+            EXPECT_EQ(listed<PremiumPassBuyPopup>(), 1);
+            if (PopupBase* offer = GameSceneUI::getInstance()->getPopup(PremiumPassBuyPopup::kName)) offer->hidePopup();
+        }
+        popup->hidePopup();
     }
 }
 
