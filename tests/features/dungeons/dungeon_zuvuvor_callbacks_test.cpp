@@ -104,8 +104,11 @@ TEST_F(DungeonZuvuvorCallbacksTest, TheOpeningReadSelectsTheStageAndLocksTheTabs
     }
 }
 
+// The floor just lost is given back by the first opening read after the loss, answered or not on
+// screen: a later opening starts from the next floor to play.
 TEST_F(DungeonZuvuvorCallbacksTest, AReadAnsweredAfterThePopupLeftTheListDrawsNothing) {
     answerRead(13, 0);
+    user().setZuvuvorPrevFailStage(12);
     ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(DungeonZuvuvorPopup::kName));
     DungeonZuvuvorPopup* entry = popup();
     ASSERT_NE(entry, nullptr);
@@ -116,6 +119,11 @@ TEST_F(DungeonZuvuvorCallbacksTest, AReadAnsweredAfterThePopupLeftTheListDrawsNo
     EXPECT_FALSE(kept->isVisible());
     EXPECT_TRUE(kept->getTabs().empty()) << "no screen was built";
     EXPECT_EQ(user().getZuvuvorClearStage(), 13) << "the read's state is still stored";
+    EXPECT_EQ(user().getZuvuvorPrevFailStage(), 0) << "the lost floor was spent";
+    DungeonZuvuvorPopup* next = open(13);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->getSelectedChapter(), 2);
+    EXPECT_EQ(next->getSelectedFloor(), 4);
 }
 
 TEST_F(DungeonZuvuvorCallbacksTest, TappingACellGivesItTheSelectedLookAndTheOthersTheirStateWithoutARebuild) {
@@ -140,6 +148,46 @@ TEST_F(DungeonZuvuvorCallbacksTest, TappingACellGivesItTheSelectedLookAndTheOthe
     const std::vector<DungeonZuvuvorStageList*> after(entry->getStageCells().begin(), entry->getStageCells().end());
     EXPECT_EQ(after, before) << "the same cells, not rebuilt";
     EXPECT_EQ(entry->getFloorLabel()->getString(), "common_879 5");
+}
+
+// Each state's look: the stone, the overlay (the cleared mark or the lock, or none) and where the
+// floor number sits; clear stage 13 gives chapter 2 floors 1-3 cleared, 4 open, 5-10 locked.
+TEST_F(DungeonZuvuvorCallbacksTest, EachFloorCellShowsItsStatesStoneOverlayAndNumber) {
+    struct Case {
+        int floor;
+        const char* stone;
+        const char* overlay;  // null: hidden
+        float overlayX, overlayY;
+        float labelX, labelY;
+    };
+    DungeonZuvuvorPopup* entry = open(13);
+    ASSERT_NE(entry, nullptr);
+    tapFloor(entry, 2);
+    const DungeonZuvuvorStageList* first = entry->getStageCells().at(0);
+    const float w = first->getContentSize().width;
+    const float h = first->getContentSize().height;
+    const Case cases[] = {
+        {1, "res/ui/dungeon_defense/dungeon_defense_stage2.png", "res/ui/dungeon_defense/dungeon_defense_stage2_obj.png",
+         w / 2.0f + 2.5f, h / 2.0f, w / 2.0f, 12.0f},
+        {2, kStage3, "res/ui/dungeon_defense/dungeon_defense_stage2_obj.png", w / 2.0f + 2.5f, h / 2.0f, w / 2.0f, 12.0f},
+        {4, "res/ui/dungeon_defense/dungeon_defense_stage0.png", nullptr, w / 2.0f + 2.5f, h / 2.0f, w / 2.0f - 2.5f,
+         h / 2.0f + 7.5f},
+        {5, "res/ui/dungeon_defense/dungeon_defense_stage0.png", "res/ui/common/common_icon_lock_4.png", w / 2.0f + 1.0f,
+         h / 4.0f, w / 2.0f - 2.5f, h / 2.0f + 7.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.floor);
+        const DungeonZuvuvorStageList* cell = entry->getStageCells().at(static_cast<std::size_t>(c.floor - 1));
+        EXPECT_EQ(cell->getStageSprite()->getFileName(), c.stone);
+        const platform::Sprite* overlay = cell->getClearedObject();
+        EXPECT_EQ(overlay->isVisible(), c.overlay != nullptr);
+        if (c.overlay != nullptr) EXPECT_EQ(overlay->getFileName(), c.overlay);
+        EXPECT_FLOAT_EQ(overlay->getPositionX(), c.overlayX);
+        EXPECT_FLOAT_EQ(overlay->getPositionY(), c.overlayY);
+        EXPECT_FLOAT_EQ(cell->getFloorLabel()->getPositionX(), c.labelX);
+        EXPECT_FLOAT_EQ(cell->getFloorLabel()->getPositionY(), c.labelY);
+        EXPECT_EQ(cell->getFloorLabel()->getString(), std::to_string(c.floor));
+    }
 }
 
 TEST_F(DungeonZuvuvorCallbacksTest, TheHelpButtonShowsTheEscapeDungeonsHelpPages) {
@@ -219,6 +267,7 @@ TEST_F(DungeonZuvuvorCallbacksTest, ASweepAnsweredAfterThePopupClosedKeepsItsSta
         DungeonZuvuvorPopup* entry = open(23);
         ASSERT_NE(entry, nullptr);
         const int checks = GameSceneUI::getInstance()->getEventButtonChecks();
+        const int topDraws = GameSceneUI::getInstance()->getTopInfoDraws();
         tapNode(entry->getFreeSweepButton());
         tapAlertYes();
         entry->hidePopup();
@@ -231,6 +280,7 @@ TEST_F(DungeonZuvuvorCallbacksTest, ASweepAnsweredAfterThePopupClosedKeepsItsSta
         EXPECT_EQ(user().getGoods(2), 70u);
         EXPECT_EQ(user().getZuvuvorPassType(), 5);
         EXPECT_EQ(GameSceneUI::getInstance()->getEventButtonChecks() > checks, c.passRead);
+        EXPECT_GT(GameSceneUI::getInstance()->getTopInfoDraws(), topDraws) << "the top bar shows the new gems";
         EXPECT_EQ(GameSceneUI::getInstance()->getPopup("ZuvuvorPassPopup"), nullptr);
         RewardPopup* rewards = RewardPopup::shared();
         EXPECT_TRUE(rewards == nullptr || !rewards->isVisible());
