@@ -194,6 +194,32 @@ TEST_F(DungeonJoinRowsTest, AShortRowAfterADraggedLongOneIsCentredOnTheScreen) {
         << "four drops put the row's centre between the second and the third";
 }
 
+TEST_F(DungeonJoinRowsTest, TheDungeonsOwnEquipmentFollowsTheRandomPieceUnmerged) {
+    twoFloors();
+    auto* drop = new InfoEquipDrop();
+    drop->setIndex(71);
+    drop->setGradeChance(3, 10.0f);
+    GameManager::getInstance().equipment().equipDropList.adopt(drop);
+    dungeon->getFloors()[0]->setEquipDropIdx(71);
+    dungeon->getFloors()[0]->setEquipDropProb(0.1f);
+    // The loader gives every floor its dungeon's index.
+    for (InfoWorldMap* floor : dungeon->getFloors()) floor->setDungeonIdx(5);
+    // Two rows of the shown dungeon (the same piece twice) and one of another dungeon.
+    for (const auto& [dungeonIndex, equip] : {std::pair{5, 3001}, std::pair{5, 3001}, std::pair{6, 3002}}) {
+        auto* row = new InfoDungeonEquip();
+        row->setDungeonIdx(dungeonIndex);
+        row->setEquipIdx(equip);
+        GameManager::getInstance().world().dungeonEquipList.adopt(row);
+    }
+    DungeonJoinPopup* entry = openOn(dungeon, 0, 0);
+    std::vector<std::pair<int, int>> listed;
+    for (const CellItem* cell : shown(entry->getItemCells())) {
+        listed.emplace_back(cell->getRewardType(), cell->getRewardIndex());
+        EXPECT_FALSE(cell->getCountLabel() != nullptr && cell->getCountLabel()->isVisible());
+    }
+    EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{1, 1}, {11, 71}, {5, 3001}, {5, 3001}}));
+}
+
 TEST_F(DungeonJoinRowsTest, EventDropsOfIndex600AreLeftOutAndTheLaterFloorWinsTheRandomPiece) {
     twoFloors();
     user().addEvent(1, 1001, false, 3600);
@@ -297,6 +323,8 @@ TEST_F(DungeonJoinRowsTest, TheCreatureInformationListsSkillsRangeAndLevel) {
     EXPECT_EQ(info->getSkillEntries().at(0)->getKindIcon()->getFileName(), "res/ui/common/common_icon_skill_active.png");
     EXPECT_EQ(info->getSkillEntries().at(1)->getKindIcon()->getFileName(), "res/ui/common/common_icon_skill_passive.png");
     EXPECT_FLOAT_EQ(info->getSkillView()->getContainerSize().height, 340.0f);
+    EXPECT_FLOAT_EQ(info->getSkillEntries().at(0)->getPositionY(), 255.0f) << "the entries stack from the top";
+    EXPECT_FLOAT_EQ(info->getSkillEntries().at(1)->getPositionY(), 85.0f);
     EXPECT_FALSE(info->getNoSkillsLabel()->isVisible());
     EXPECT_EQ(info->getRangeLabel()->getString(), "common_24");
 
@@ -334,6 +362,27 @@ TEST_F(DungeonJoinRowsTest, TheCreatureInformationListsSkillsRangeAndLevel) {
     EXPECT_EQ(info->getLevelLabel()->getString(), "Lv 20");
     info->showPopup(ordinary, plain);
     EXPECT_EQ(info->getLevelLabel()->getString(), "Lv 9");
+    // The world map's own entrance tiles name their dungeon only by "f_idx"; one naming a missing
+    // dungeon leaves the level the case before it showed.
+    struct TileCase {
+        int dungeonOfTile;
+        InfoMonster* shown;
+        const char* level;
+    };
+    auto* mapEntrance = new InfoWorldMap();
+    mapEntrance->setFieldType(3);
+    for (const TileCase& c : {TileCase{40, skilled, "Lv 0"}, TileCase{40, plain, "Lv 20"}, TileCase{77, plain, "Lv 20"}}) {
+        mapEntrance->setFieldIdx(c.dungeonOfTile);
+        info->showPopup(mapEntrance, c.shown);
+        EXPECT_EQ(info->getLevelLabel()->getString(), c.level) << c.dungeonOfTile << " " << c.shown->getIdx();
+    }
+
+    // One boss shows the icon of its index rather than of its resource number.
+    resources.writePng("res/icon/monster_boss/b20002.png", 40, 40);
+    InfoMonster* ownIcon = addCreature(20002, true);
+    ownIcon->setRid(9001);
+    info->showPopup(nullptr, ownIcon);
+    EXPECT_EQ(info->getIcon()->getFileName(), "res/icon/monster_boss/b20002.png");
     info->hidePopup();
 
     // Not from the tile: the given dungeon's floors, else those of the cleared dungeon whose first
@@ -351,6 +400,7 @@ TEST_F(DungeonJoinRowsTest, TheCreatureInformationListsSkillsRangeAndLevel) {
     }
     entrance->release();
     ordinary->release();
+    mapEntrance->release();
     GameManager::getInstance().skills().zuvuvorSkillList.clear();
 }
 
