@@ -60,7 +60,6 @@ void PassBuyPopup::hidePopup() {
 
 void PassBuyPopup::startLeftTime(double (*left)()) {
     if (timeLabel == nullptr) return;
-    timeLabel->setString(pass_offer::leftTimeText(left()));
     schedule([this, left](float) { timeLabel->setString(pass_offer::leftTimeText(left())); }, 0.1f, "leftTime");
 }
 

@@ -43,7 +43,7 @@ protected:
     PassBuyPopup() = default;
     template <class Popup, class... Values>
     friend Popup* createOfferPopup(Values&&... values);
-    // Shows the time left of the pass in the time label, every 0.1 s from now on.
+    // Shows the time left of the pass in the time label every 0.1 s, the first time 0.1 s from now.
     void startLeftTime(double (*left)());
 
     platform::Scale9Sprite* card = nullptr;

@@ -140,6 +140,9 @@ TEST_F(PassBuyPopupTest, TheSeasonPassCardNamesItsProductAndCountsTheSeasonDown)
     };
     ASSERT_TRUE(offer->getTimeBox()->isVisible());
     EXPECT_FLOAT_EQ(offer->getTimeBox()->getContentSize().width, 320.0f);
+    // The count starts with the task's first run, 0.1 s after the card is built.
+    EXPECT_EQ(offer->getTimeLabel()->getString(), "");
+    stepSeconds(0.15f);
     EXPECT_EQ(offer->getTimeLabel()->getString(), shown(90061.0));
     user.setPassSeasonLeftTime(3600.5);
     stepSeconds(0.2f);

@@ -301,6 +301,7 @@ TEST_F(ZuvuvorPassTest, OfferedForTheSeasonPassTheOfferCountsTheSeasonDown) {
     const auto shown = [](double seconds) {
         return "ends in " + ZubUtils::convertNumberToTime(seconds, ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES);
     };
+    stepSeconds(0.15f);
     EXPECT_EQ(offer->getTimeLabel()->getString(), shown(3 * 86400.0 + 4 * 3600.0 + 5 * 60.0));
     user.setZuvuvorPassSeasonLeftTime(2 * 86400.0);
     stepSeconds(0.2f);
