@@ -61,7 +61,6 @@ void DungeonMonParkPopup::initUI() {
     panel->addChild(title);
     if (ZubNode::ZubSpriteButton* close = ZubNode::ZubSpriteButton::createSprite("res/ui/common/popup/common_popup_x.png", onButton)) {
         close->setName("CLOSE");
-        close->actionScale(0.1f, 1.0f, 0.9f, 1.0f);
         close->setPosition(w - 40.0f, h - 40.0f);
         panel->addChild(close, 2);
     }
@@ -100,7 +99,6 @@ void DungeonMonParkPopup::initUI() {
     stageCells.clear();
 
     platform::Scale9Sprite* separator = ui_nodes::panel("res/ui/unit/unit_popup_line_1.png", kScreenParkLayout);
-    separator->setContentSize(platform::Size(w - 24.0f, separator->getContentSize().height));
     separator->setPosition(w / 2.0f, captionBottom - 127.5f);
     panel->addChild(separator);
 
@@ -136,7 +134,6 @@ void DungeonMonParkPopup::initUI() {
     rewardHeader->setPosition(w / 2.0f, separator->getPositionY() - 20.0f);
     panel->addChild(rewardHeader);
     platform::Scale9Sprite* secondSeparator = ui_nodes::panel("res/ui/unit/unit_popup_line_1.png", kScreenParkLayout);
-    secondSeparator->setContentSize(platform::Size(w - 24.0f, secondSeparator->getContentSize().height));
     secondSeparator->setPosition(w / 2.0f, rewardHeader->getPositionY() - 160.0f);
     panel->addChild(secondSeparator);
 

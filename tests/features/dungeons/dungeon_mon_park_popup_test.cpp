@@ -20,6 +20,7 @@
 #include "features/dungeons/dungeon_mon_park_stage_list.h"
 #include "features/team_editing/unit_deck_popup.h"
 #include "platform/core/ref_ptr.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -471,6 +472,26 @@ TEST_F(DungeonMonParkPopupTest, AFloorTouchAndTheInformationPanelsClosePlayTheBu
     ASSERT_NE(popup->getInfoPanel(), nullptr);
     EXPECT_TRUE(tapSounds([&] { tapNode(popup->getInfoPanel()->getChildByName("infoClose")); }));
     EXPECT_FALSE(popup->getInfoPanel()->isVisible());
+}
+
+// The separators keep their image's own size, and the close button has no press effect.
+TEST_F(DungeonMonParkPopupTest, TheSeparatorsKeepTheirImagesSizeAndTheCloseButtonDoesNotShrink) {
+    DungeonMonParkPopup* popup = open(4, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    const float separatorY = popup->getFloorCaption()->getPositionY() - 127.5f;
+    const platform::Scale9Sprite* separator = nullptr;
+    for (const platform::Node* child : popup->getPanel()->getChildren()) {
+        const auto* line = dynamic_cast<const platform::Scale9Sprite*>(child);
+        if (line != nullptr && line->getPositionY() == separatorY) separator = line;
+    }
+    ASSERT_NE(separator, nullptr);
+    EXPECT_FLOAT_EQ(separator->getContentSize().width, 60.0f);
+    auto* close = dynamic_cast<ZubNode::ZubSpriteButton*>(popup->getPanel()->getChildByName("CLOSE"));
+    ASSERT_NE(close, nullptr);
+    close->selected();
+    for (int i = 0; i < 4; ++i) platform::Director::getInstance()->step(0.05f);
+    EXPECT_FLOAT_EQ(close->getScale(), 1.0f);
+    close->unselected();
 }
 
 TEST_F(DungeonMonParkPopupTest, TheInformationPanelIsBuiltOnceAndItsTabsSwitchPages) {
