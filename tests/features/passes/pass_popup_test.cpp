@@ -204,6 +204,13 @@ protected:
         EXPECT_TRUE(support::pumpMainThreadUntil([popup] { return popup->isVisible(); }));
         return popup;
     }
+    // The pass opened on a day its offer was already seen, so no offer covers it.
+    PassPopup* openSeenPass(int kind, bool bought, const std::vector<Mission>& missions) {
+        setPass(kind, bought, missions);
+        platform::UserDefault::getInstance().setStringForKey(std::to_string(kind) + "_pass_no_show",
+                                                             "2024_3_5_pass_no_show");
+        return openPass(kind);
+    }
     static std::vector<std::pair<unsigned, bool>> claimsOf(const std::vector<platform::HttpTransfer>& sent) {
         std::vector<std::pair<unsigned, bool>> claims;
         for (const platform::HttpTransfer& transfer : sent) {
@@ -314,9 +321,7 @@ TEST_F(PassPopupTest, MissionRowsShowTheirTextProgressAndPlaceAgainstTheCurrentM
 // the dark gauge.
 TEST_F(PassPopupTest, ACompleteRowsGaugeShinesFromItsLeftEdge) {
     resources.writePng("res/ui/common/common_gauge_bg_1.png", 300, 30);
-    setPass(2, false, {{1, 10, 10, true, false}, {1, 10, 3, false, false}});
-    platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
-    PassPopup* popup = openPass(2);
+    PassPopup* popup = openSeenPass(2, false, {{1, 10, 10, true, false}, {1, 10, 3, false, false}});
     ASSERT_EQ(popup->getRows().size(), 2u);
     const auto shineOf = [](const MissionPassItem* row) -> const GaugeEffect* {
         for (const platform::Node* child : row->getGauge()->getParent()->getChildren())
@@ -343,10 +348,7 @@ TEST_F(PassPopupTest, TheLevelBadgeStretchesAndItsNumberKeepsItsSize) {
         SCOPED_TRACE(kind);
         resources.writePng(ZubUtils::format("res/ui/pass/pass_icon_%d.png", kind), 40, 30);
         GameManager::getInstance().passes().passList.clear();
-        setPass(kind, false, {{1, 10, 10, true, false}, {1, 10, 3, false, false}});
-        platform::UserDefault::getInstance().setStringForKey(std::to_string(kind) + "_pass_no_show",
-                                                             "2024_3_5_pass_no_show");
-        PassPopup* popup = openPass(kind);
+        PassPopup* popup = openSeenPass(kind, false, {{1, 10, 10, true, false}, {1, 10, 3, false, false}});
         ASSERT_EQ(popup->getRows().size(), 2u);
         const MissionPassItem* row = popup->getRows()[1];
         const platform::Scale9Sprite* badge = row->getBadge();
@@ -398,10 +400,8 @@ TEST_F(PassPopupTest, RowsMarkTheirRewardsAgainstThePassHeld) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.held);
         GameManager::getInstance().passes().passList.clear();
-        setPass(3, c.held,
-                {{1, 10, 10, true, false}, {1, 10, 10, false, true}, {1, 10, 3, false, false}, {1, 10, 0, false, false}});
-        platform::UserDefault::getInstance().setStringForKey("3_pass_no_show", "2024_3_5_pass_no_show");
-        PassPopup* popup = openPass(3);
+        PassPopup* popup = openSeenPass(
+            3, c.held, {{1, 10, 10, true, false}, {1, 10, 10, false, true}, {1, 10, 3, false, false}, {1, 10, 0, false, false}});
         ASSERT_EQ(popup->getRows().size(), 4u);
         const std::vector<MissionPassItem*>& rows = popup->getRows();
         for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -783,6 +783,49 @@ TEST_F(PassPopupTest, ARowClaimsItsFreeRewardOnlyOnTheServersSuccess) {
     EXPECT_EQ(sentTo(kSeasonReward).size(), claims);
     ASSERT_NE(ResourcePopup::shared(), nullptr);
     EXPECT_TRUE(ResourcePopup::shared()->isVisible());
+}
+
+// With the pass, a complete row's pass cell claims the pass reward alone.
+TEST_F(PassPopupTest, APassCellClaimsThePassRewardWithThePass) {
+    PassPopup* popup = openSeenPass(2, true, {{1, 10, 10, true, true}, {1, 10, 10, false, false}, {1, 10, 0, false, false}});
+    MissionPassItem* row = popup->getRows()[1];
+    EXPECT_FALSE(row->getLock()->isVisible());
+    answerReward(127);
+    row->onClick_PassReward(row->getPassCell());
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return PopupManager::getInstance()->isAlertPopup(); }));
+    EXPECT_EQ(claimsOf(sentTo(kSeasonReward)), (std::vector<std::pair<unsigned, bool>>{{1, true}}));
+    EXPECT_EQ(alertText(), "common_994/common_863");
+    EXPECT_TRUE(row->getMission()->getIsPassRewarded());
+    EXPECT_FALSE(row->getMission()->getIsRewarded());
+    EXPECT_TRUE(row->getPassClaimed()->isVisible());
+    EXPECT_FALSE(row->getFreeClaimed()->isVisible());
+}
+
+// A main-quest row reads 1 of 1 only once the player's main quest is past its target and the row
+// is not ahead of the current one.
+TEST_F(PassPopupTest, AMainQuestRowIsDoneOnlyPastItsQuestAndNotAhead) {
+    addQuest(40, 3, 7);
+    struct Case {
+        int mainQuest;
+        int order;
+        const char* count;
+    };
+    for (const Case& c : {Case{40, 1, "0/1"}, Case{41, 1, "1/1"}, Case{41, 2, "0/1"}}) {
+        SCOPED_TRACE(c.mainQuest * 10 + c.order);
+        UserInfo::getInstance().mainQuestIdx = c.mainQuest;
+        GameManager::getInstance().passes().passList.clear();
+        setPass(2, false, {{1, 10, 10, true, false}, {1, 10, 3, false, false}, {1006, 40, 0, false, false}});
+        // The current row (1) or the row ahead of it (2) counts the main quest 40.
+        if (c.order == 1) {
+            InfoPass* current = GameManager::getInstance().passes().GetInfoPass(kSeasonIdx, 1);
+            current->setQuestType(MissionPassItem::kMainQuestMission);
+            current->setQuestCount(40);
+        }
+        platform::UserDefault::getInstance().setStringForKey("2_pass_no_show", "2024_3_5_pass_no_show");
+        PassPopup* popup = openPass(2);
+        EXPECT_EQ(popup->getRows()[static_cast<std::size_t>(c.order)]->getCountLabel()->getString(), c.count);
+        popup->hidePopup();
+    }
 }
 
 TEST_F(PassPopupTest, ReceiveAllClaimsInTurnAndARefusalLeavesItsFlagButNotTheChain) {
