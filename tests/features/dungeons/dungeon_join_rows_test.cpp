@@ -250,8 +250,8 @@ TEST_F(DungeonJoinRowsTest, EventDropsOfIndex600AreLeftOutAndTheLaterFloorWinsTh
 
 TEST_F(DungeonJoinRowsTest, ASpecialFieldTakesTheFirstDroppingStandInAndPassPointsNeedTheirPass) {
     // One floor of field type 4, whose own rows give way to the stand-ins (2, 4), (2, 5), (2, 6):
-    // event 1001's (2, 4) never drops, so its (2, 5) is listed; events 1002 and 1003 drop pass
-    // points for the season pass and the premium pass.
+    // event 1001's (2, 4) never drops, so its (2, 5) is listed; events 1002, 1003 and 1004 drop
+    // pass points for the season pass, the premium pass and the pass of event 60.
     InfoWorldMap* floor = dungeon->getFloors()[0];
     floor->setFieldType(4);
     floor->setFieldIdx(9);
@@ -265,7 +265,8 @@ TEST_F(DungeonJoinRowsTest, ASpecialFieldTakesTheFirstDroppingStandInAndPassPoin
         float prob;
     };
     for (const Drop& d : {Drop{1001, 4, 9, 3, 700, 0.5f}, Drop{1001, 2, 4, 3, 701, 0.0f}, Drop{1001, 2, 5, 3, 702, 0.5f},
-                          Drop{1001, 2, 6, 3, 703, 0.5f}, Drop{1002, 2, 4, 18, 1, 0.5f}, Drop{1003, 2, 4, 18, 2, 0.5f}}) {
+                          Drop{1001, 2, 6, 3, 703, 0.5f}, Drop{1002, 2, 4, 18, 1, 0.5f}, Drop{1003, 2, 4, 18, 2, 0.5f},
+                          Drop{1004, 2, 4, 18, 3, 0.5f}}) {
         auto* row = new InfoEventDropItem();
         row->setIdx(d.event);
         row->setFieldType(d.fieldType);
@@ -276,15 +277,16 @@ TEST_F(DungeonJoinRowsTest, ASpecialFieldTakesTheFirstDroppingStandInAndPassPoin
         row->setDropProb(d.prob);
         GameManager::getInstance().eventRewards().eventDropItemList.adopt(row);
     }
-    for (int event : {1001, 1002, 1003}) user().addEvent(event, event, false, 3600);
+    for (int event : {1001, 1002, 1003, 1004}) user().addEvent(event, event, false, 3600);
     struct Case {
         int passType;
-        bool premiumRuns;
+        bool passEventsRun;
         std::set<std::pair<int, int>> drops;
     };
-    for (const Case& c : {Case{2, false, {{3, 702}}}, Case{1, true, {{3, 702}, {18, 1}, {18, 2}}}}) {
+    for (const Case& c : {Case{2, false, {{3, 702}}}, Case{1, true, {{3, 702}, {18, 1}, {18, 2}, {18, 3}}}}) {
         user().setPassType(static_cast<std::uint8_t>(c.passType));
-        if (c.premiumRuns) user().addEvent(56, 56, false, 3600);
+        if (c.passEventsRun)
+            for (int event : {56, 60}) user().addEvent(event, event, false, 3600);
         DungeonJoinPopup* entry = openOn(dungeon, 0, 0);
         std::set<std::pair<int, int>> listed;
         for (const CellItem* cell : shown(entry->getItemCells())) listed.insert({cell->getRewardType(), cell->getRewardIndex()});
