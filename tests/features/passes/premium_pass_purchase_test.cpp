@@ -268,6 +268,25 @@ TEST_F(PremiumOfferTest, TheTierFlagsPickTheButtonsAndThePackage) {
     EXPECT_EQ(held->getDeluxeRows().size(), 3u);
     held->hidePopup();
 
+    // Each tier alone: the held one reads "common_410", the other keeps its price, and the premium
+    // tier alone already switches the deluxe offer to package 6156.
+    for (const auto& [premiumHeld, deluxeHeld] : {std::pair{true, false}, std::pair{false, true}}) {
+        SCOPED_TRACE(premiumHeld ? "premium held" : "deluxe held");
+        UserInfo::getInstance().setIsBuyEventPass2(premiumHeld);
+        UserInfo::getInstance().setIsDeluxePassEvent(deluxeHeld);
+        PremiumPassBuyPopup* one = openOffer();
+        ASSERT_NE(one->getPremiumButton(), nullptr);
+        ASSERT_NE(one->getDeluxeButton(), nullptr);
+        EXPECT_EQ(one->getPremiumButton()->isEnabled(), !premiumHeld);
+        EXPECT_EQ(one->getPremiumButton()->label->getString(),
+                  premiumHeld ? "common_410" : GameManager::getInstance().shop().GetShopInfo(6056)->getPriceText());
+        EXPECT_EQ(one->getDeluxeButton()->isEnabled(), !deluxeHeld);
+        const InfoWeekPackage* offered = GameManager::getInstance().packages().GetPackageOther(premiumHeld ? 6156 : 6256);
+        EXPECT_EQ(one->getDeluxeButton()->label->getString(), deluxeHeld ? "common_410" : offered->getPriceText());
+        EXPECT_EQ(one->getDeluxeRows().size(), premiumHeld ? 3u : 4u);
+        one->hidePopup();
+    }
+
     // Missing products leave their buttons out; the deluxe column keeps its title.
     GameManager::getInstance().packages().otherList.clear();
     GameManager::getInstance().shop().shopList.clear();
