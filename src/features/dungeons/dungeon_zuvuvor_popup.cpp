@@ -97,13 +97,18 @@ bool DungeonZuvuvorPopup::isAttackMode() const {
 
 void DungeonZuvuvorPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // A reply after the popup has gone stores the state and draws nothing.
+    // A reply after the popup has gone stores the state and draws nothing; it still spends the
+    // floor just lost, which only the first opening after the loss returns to.
     // An opening that ends unshown takes the popup off the list.
     const OpeningRead<DungeonZuvuvorPopup> opening(this);
     PacketManager::ZuvuvorTribe::readZuvuvorDungeonInfo(
         [opening](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (DungeonZuvuvorPopup* zuvuvor = opening.popup()) zuvuvor->onOpened();
+            if (DungeonZuvuvorPopup* zuvuvor = opening.popup()) {
+                zuvuvor->onOpened();
+            } else {
+                UserInfo::getInstance().setZuvuvorPrevFailStage(0);
+            }
             opening.end();
         },
         [opening] {
