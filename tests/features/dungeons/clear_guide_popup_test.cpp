@@ -103,6 +103,22 @@ TEST_F(ClearGuidePopupTest, YesRunsItsCallbackWhileListedThenTheConfirmationLeav
     EXPECT_EQ(popup->getParent(), nullptr);
 }
 
+// With both callbacks given, the tapped button runs its own alone, while still listed.
+TEST_F(ClearGuidePopupTest, EachButtonRunsOnlyItsOwnCallbackBeforeTheConfirmationLeaves) {
+    for (bool yes : {true, false}) {
+        std::vector<std::string> runs;
+        ClearGuidePopup* popup = nullptr;
+        popup = added(
+            ClearGuidePopup::REWARD_ITEM, 1, 1, [&] { runs.push_back(listed(popup) ? "yes listed" : "yes gone"); },
+            [&] { runs.push_back(listed(popup) ? "no listed" : "no gone"); });
+        ASSERT_NE(popup, nullptr);
+        const platform::RefPtr<ClearGuidePopup> held(popup);
+        tapNode(yes ? popup->getYesButton() : popup->getNoButton());
+        EXPECT_EQ(runs, std::vector<std::string>{yes ? "yes listed" : "no listed"});
+        EXPECT_FALSE(listed(popup)) << yes;
+    }
+}
+
 TEST_F(ClearGuidePopupTest, NoWithoutACallbackOnlyClosesAndNeitherButtonPlaysASound) {
     for (bool yes : {false, true}) {
         int yesRuns = 0;
