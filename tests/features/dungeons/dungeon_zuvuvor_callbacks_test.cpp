@@ -78,7 +78,7 @@ struct OpeningCase {
 TEST_F(DungeonZuvuvorCallbacksTest, TheOpeningReadSelectsTheStageAndLocksTheTabsPastTheOpenChapter) {
     const OpeningCase cases[] = {
         {0, 0, 1, 1, 1, 2, true}, {9, 0, 1, 10, 1, 2, true}, {10, 0, 2, 1, 2, 3, true},
-        {50, 0, 5, 10, 6, 6, true}, {30, 23, 3, 3, 4, 5, true},
+        {49, 0, 5, 10, 5, 6, true}, {50, 0, 5, 10, 6, 6, true}, {30, 23, 3, 3, 4, 5, true},
     };
     for (const OpeningCase& c : cases) {
         user().setZuvuvorPrevFailStage(c.lost);
