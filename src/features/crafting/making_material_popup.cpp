@@ -27,6 +27,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 #include "ui/text_button.h"
@@ -52,10 +53,7 @@ ZubNode::ZubLabel* materialPopupOutlined(const std::string& text, float size, co
 
 }  // namespace
 
-MakingMaterialPopup* MakingMaterialPopup::findOpen() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<MakingMaterialPopup*>(hud->getPopup(kName)) : nullptr;
-}
+platform::RefPtr<MakingMaterialPopup> MakingMaterialPopup::held() { return platform::RefPtr<MakingMaterialPopup>(this); }
 
 void MakingMaterialPopup::hidePopup() { PopupBase::hidePopup(); }
 void MakingMaterialPopup::removePopup() { PopupBase::removePopup(); }
@@ -252,8 +250,8 @@ void MakingMaterialPopup::onClick_Item(CellItem*) {
     popup->autorelease();
     hud->addPopup(popup, true);
     popup->showPopup(MakingMaterialSelectPopup::TYPE_MAIN_MATERIAL, static_cast<unsigned>(itemIdx),
-                     [](int material, int spent, int chosen) {
-                         MakingMaterialPopup* opened = findOpen();
+                     [self = held()](int material, int spent, int chosen) {
+                         MakingMaterialPopup* opened = stillShown(self);
                          if (opened == nullptr || material == 0 || spent == 0) return;
                          opened->chosenMaterial = material;
                          opened->materialSpent = spent;
@@ -271,8 +269,8 @@ void MakingMaterialPopup::onClick_Btn(ZubNode::ZubButtonItem* sender) {
             return;
         }
         PopupManager::getInstance()->showLoadingPopup(false, 0);
-        PacketManager::Crafting::createUserItem(itemIdx, kind, count, chosenMaterial, [](const char* reply) {
-            if (MakingMaterialPopup* opened = findOpen()) {
+        PacketManager::Crafting::createUserItem(itemIdx, kind, count, chosenMaterial, [self = held()](const char* reply) {
+            if (MakingMaterialPopup* opened = stillShown(self)) {
                 opened->onMade(reply);
             } else {
                 PopupManager::getInstance()->hideLoadingPopup(false);

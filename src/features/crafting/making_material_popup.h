@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
 
@@ -46,7 +47,8 @@ protected:
     MakingMaterialPopup() = default;
 
 private:
-    static MakingMaterialPopup* findOpen();
+    // This very popup, held for an answer that asks whether the HUD still lists it (`stillShown`).
+    platform::RefPtr<MakingMaterialPopup> held();
 
     int itemIdx = 0;
     int kind = 0;

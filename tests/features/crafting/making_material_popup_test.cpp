@@ -202,6 +202,33 @@ TEST_F(MakingMaterialPopupTest, AReplyShowsSuccessesAndFailuresOnlyOnSuccessAndA
     }
 }
 
+// A make's answer and a picked material go to the popup that asked: one opened after it closed is
+// left alone, while the gold the answer carries still reaches the player.
+TEST_F(MakingMaterialPopupTest, AnswersForAClosedPopupLeaveTheOneOpenedAfterItAlone) {
+    MakingMaterialPopup* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NO_FATAL_FAILURE(selectTenOfTheFirstMaterial(popup));
+    transport->script(kMaterialPopupMakeUrl, madeReply(127, 4));
+    popup->onClick_Btn(buttonIn(popup, "MAKING"));
+    popup->onClick_Item(popup->getMaterialCell());
+    MakingMaterialSelectPopup* lateChoice = shownSelection();
+    ASSERT_NE(lateChoice, nullptr);
+    popup->onClick_Btn(buttonIn(popup, "CLOSE"));
+    MakingMaterialPopup* newer = MakingMaterialPopup::create();
+    ASSERT_NE(newer, nullptr);
+    GameSceneUI::getInstance()->addPopup(newer, true);
+    newer->showPopup(kMaterialBox);
+    ASSERT_NE(newer, popup);
+    lateChoice->onClick_Item(lateChoice->getMaterialCell(0));
+    lateChoice->setSliderCount(10);
+    lateChoice->onClick_Btn(lateChoice->getSelectButton());
+    EXPECT_EQ(newer->getChosenMaterial(), 0) << "the choice the closed popup opened picks nothing for the newer";
+    EXPECT_EQ(newer->getCount(), 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getGoods(1) == 98000u; }));
+    support::settleMainThread();
+    EXPECT_FALSE(newer->getResultPanel()->isVisible()) << "the newer popup shows no result of a make it never sent";
+}
+
 TEST_F(MakingMaterialPopupTest, TooLittleMaterialOrGoldDisablesMaking) {
     struct Case {
         const char* name;
