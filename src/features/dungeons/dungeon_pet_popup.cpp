@@ -301,18 +301,18 @@ void DungeonPetPopup::sendClear() {
 }
 
 void DungeonPetPopup::onSwept(const char* body) {
-    // The message applied the reply and showed its own refusal; a failed sweep shows no reward.
+    // The message applied the reply and showed its own refusal; a refused sweep still lists the
+    // dungeon's reward, at a count of 0.
     const auto* reply = flatbuffers::GetRoot<proto::proto_clearPetDungeonReply>(body);
-    if (reply->result() == kSweptPet) {
-        StructReward reward;
-        reward.type = content.rewardType;
-        reward.index = reply->reward_index();
-        reward.count = reply->reward_count();
-        if (RewardPopup* rewards = RewardPopup::shared()) {
-            rewards->addReward(reward, false);
-            rewards->showPopup(Language::Lang(content.rewardTitle), Language::Lang("common_2490"),
-                               RewardPopup::TYPE_COLLECT, kRewardTextPet);
-        }
+    const bool swept = reply->result() == kSweptPet;
+    StructReward reward;
+    reward.type = content.rewardType;
+    reward.index = swept ? reply->reward_index() : 0;
+    reward.count = swept ? reply->reward_count() : 0;
+    if (RewardPopup* rewards = RewardPopup::shared()) {
+        rewards->addReward(reward, false);
+        rewards->showPopup(Language::Lang(content.rewardTitle), Language::Lang("common_2490"),
+                           RewardPopup::TYPE_COLLECT, kRewardTextPet);
     }
     drawInfo();
 }

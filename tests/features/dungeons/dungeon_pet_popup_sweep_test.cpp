@@ -188,20 +188,52 @@ TEST_F(DungeonPetPopupSweepTest, TheConfirmationsYesSweepsTheSelectedEggAndShows
     EXPECT_EQ(rewards->getPopupType(), RewardPopup::TYPE_COLLECT);
 }
 
-TEST_F(DungeonPetPopupSweepTest, ARefusedSweepToastsAndShowsNoReward) {
-    answerStandardRead();
-    DungeonEggPopup* popup = open(egg());
-    ASSERT_NE(popup, nullptr);
-    tapNode(popup->getSweepButton());
-    ASSERT_NE(confirmation(), nullptr);
-    answerSweep(kEggSweepPath, 2, 0, 0);
-    tapNode(confirmation()->getYesButton());
-    awaitRequests(kEggSweepPath, 1);
-    awaitReply();
-    EXPECT_EQ(toastText(), "common_774");
-    RewardPopup* rewards = RewardPopup::shared();
-    EXPECT_TRUE(rewards == nullptr || !rewards->isVisible());
-    EXPECT_EQ(caption(popup->getSweepButton()), "common_2694 1 3");
+TEST_F(DungeonPetPopupSweepTest, ARefusedSweepReportsItsRefusalAndStillListsTheRewardAtCountZero) {
+    struct Case {
+        bool carrot;
+        int result;
+        const char* toast;
+        int rewardType;
+        const char* title;
+        const char* caption;
+    };
+    // Result 2 is the message's own toast; any other code comes as its alert.
+    for (const Case& c : {Case{false, 2, "common_774", 6, "common_2697", "common_2694 1 3"},
+                          Case{false, 9, nullptr, 6, "common_2697", "common_2694 1 3"},
+                          Case{true, 2, "common_774", 3, "common_2700", "common_2699 2 3"}}) {
+        SCOPED_TRACE(std::string(c.carrot ? "carrot " : "egg ") + std::to_string(c.result));
+        answerStandardRead();
+        DungeonPetPopup* popup = c.carrot ? static_cast<DungeonPetPopup*>(open(carrot())) : open(egg());
+        ASSERT_NE(popup, nullptr);
+        const char* path = c.carrot ? kCarrotSweepPath : kEggSweepPath;
+        const std::size_t sent = requestsTo(path);
+        tapNode(popup->getSweepButton());
+        ASSERT_NE(confirmation(), nullptr);
+        // A refusal carrying reward values still grants nothing.
+        answerSweep(path, c.result, 101, 7);
+        tapNode(confirmation()->getYesButton());
+        awaitRequests(path, sent + 1);
+        awaitReply();
+        if (c.toast != nullptr) {
+            EXPECT_EQ(toastText(), c.toast);
+        } else {
+            EXPECT_NE(alertText().find("common_994"), std::string::npos) << alertText();
+        }
+        RewardPopup* rewards = RewardPopup::shared();
+        ASSERT_NE(rewards, nullptr);
+        EXPECT_TRUE(rewards->isVisible());
+        EXPECT_EQ(rewards->getTitle(), c.title);
+        EXPECT_EQ(rewards->getText(), "common_2490");
+        ASSERT_EQ(shownRewards().size(), 1u);
+        EXPECT_EQ(shownRewards()[0].type, c.rewardType);
+        EXPECT_EQ(shownRewards()[0].index, 0);
+        EXPECT_EQ(shownRewards()[0].count, 0);
+        EXPECT_EQ(caption(popup->getSweepButton()), c.caption);
+        rewards->hidePopup();
+        rewards->clearList();
+        PopupManager::getInstance()->hideAlertPopup();
+        popup->hidePopup(false);
+    }
 }
 
 TEST_F(DungeonPetPopupSweepTest, TheCarrotSweepSendsNoLevelsWithTwoFramesAndItsOwnRewardTitle) {
