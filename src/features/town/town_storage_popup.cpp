@@ -70,14 +70,14 @@ TownStoragePopup::~TownStoragePopup() {
     }
 }
 
-TownStoragePopup* TownStoragePopup::findOpen() { return hudSharedPopup<TownStoragePopup>(); }
+platform::RefPtr<TownStoragePopup> TownStoragePopup::held() { return platform::RefPtr<TownStoragePopup>(this); }
 
 void TownStoragePopup::initUI() {
     if (grid != nullptr) return;
     setName(kName);
     for (int tab = 0; tab < 2; ++tab) {
-        if (FilterPopup* filter = warehouseFilterOf(tab)) filter->applyCallback = [] {
-                if (TownStoragePopup* storage = findOpen()) storage->drawList();
+        if (FilterPopup* filter = warehouseFilterOf(tab)) filter->applyCallback = [self = held()] {
+                if (TownStoragePopup* storage = stillShown(self)) storage->drawList();
             };
     }
     platform::Scale9Sprite* background = town_window::addFrame(*this, "common_1441", kWarehouseStorageScreen);
@@ -207,17 +207,17 @@ void TownStoragePopup::initUI() {
 void TownStoragePopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     PacketManager::Storage::readEquipmentStorage(
-        [](const char*) {
-            if (TownStoragePopup* storage = findOpen()) {
+        [self = held()](const char*) {
+            if (TownStoragePopup* storage = stillShown(self)) {
                 storage->openAfterRead();
             } else {
                 PopupManager::getInstance()->hideLoadingPopup(false);
             }
         },
-        [] {
+        [self = held()] {
             // Without the stored pieces the window does not open.
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (TownStoragePopup* storage = findOpen()) storage->removePopup();
+            if (TownStoragePopup* storage = stillShown(self)) storage->removePopup();
         });
 }
 
@@ -395,11 +395,11 @@ void TownStoragePopup::onClick_Update() {
     PopupManager* popups = PopupManager::getInstance();
     popups->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"),
                            Language::Lang(converted == count ? "common_2315" : "common_2314"),
-                           [] {
-                               if (TownStoragePopup* storage = findOpen()) storage->startMove(true);
+                           [self = held()] {
+                               if (TownStoragePopup* storage = stillShown(self)) storage->startMove(true);
                            },
-                           [] {
-                               if (TownStoragePopup* storage = findOpen()) storage->startMove(false);
+                           [self = held()] {
+                               if (TownStoragePopup* storage = stillShown(self)) storage->startMove(false);
                            });
     popups->setAlertButtonYes(Language::Lang("common_2338"), E_GOODS::NONE, 0);
     popups->setAlertButtonNo(Language::Lang("common_2316"));
@@ -411,32 +411,32 @@ void TownStoragePopup::startMove(bool convert) {
 }
 
 void TownStoragePopup::sendUpdatePacket(bool convert) {
+    sendBatch(convert, moveButton != nullptr ? moveButton->getTag() : kIntoStorage);
+}
+
+void TownStoragePopup::sendBatch(bool convert, int direction) {
     std::vector<std::uint32_t> ids;
     while (!pendingEquips.empty() && ids.size() < kBatchSize) {
         const std::uint32_t id = pendingEquips.back()->getUniqueId();
         if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
         pendingEquips.popBack();
     }
-    const int direction = moveButton != nullptr ? moveButton->getTag() : kIntoStorage;
     // A batch given up goes on like an answered one: the rest is still sent and the list redrawn.
-    const auto next = [convert] {
-        TownStoragePopup* storage = findOpen();
-        if (storage == nullptr) {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            return;
-        }
-        if (!storage->pendingEquips.empty()) {
-            storage->sendUpdatePacket(convert);
+    // The move the player chose is finished even when its window closed meanwhile; only the
+    // drawing waits for this very window to be listed.
+    const auto next = [self = held(), convert, direction] {
+        if (!self->pendingEquips.empty()) {
+            self->sendBatch(convert, direction);
             return;
         }
         PopupManager::getInstance()->hideLoadingPopup(false);
         if (!convert) {
-            storage->drawList();
+            if (TownStoragePopup* storage = stillShown(self)) storage->drawList();
             return;
         }
         PacketManager::Item::autoConversion(
-            [](const char*) {
-                if (TownStoragePopup* shown = findOpen()) shown->drawList();
+            [self](const char*) {
+                if (TownStoragePopup* shown = stillShown(self)) shown->drawList();
             },
             true);
     };
@@ -459,12 +459,12 @@ void TownStoragePopup::onClick_Count() {
     }
     popups->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1442"),
                            ZubUtils::format(Language::Lang("common_1450").c_str(), warehouseSettingCount(E_SETTING::STORE_EXTRA_UNIT)),
-                           [] {
+                           [self = held()] {
                                PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
                                PacketManager::Storage::updateStorageExtra(
-                                   [](const char*) {
+                                   [self](const char*) {
                                        PopupManager::getInstance()->hideLoadingPopup(false);
-                                       if (TownStoragePopup* storage = findOpen()) storage->drawCount();
+                                       if (TownStoragePopup* storage = stillShown(self)) storage->drawCount();
                                    },
                                    [] { PopupManager::getInstance()->hideLoadingPopup(false); });
                            },

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
@@ -78,7 +79,10 @@ protected:
     TownStoragePopup() = default;
 
 private:
-    static TownStoragePopup* findOpen();
+    // This very popup, held for an answer that asks whether the HUD still lists it (`stillShown`).
+    platform::RefPtr<TownStoragePopup> held();
+    // One batch of the pending pieces, moved in `direction`; the answer sends the next.
+    void sendBatch(bool convert, int direction);
     void recvStorageRead();
     // The storage read's reply: shown on the bag tab.
     void openAfterRead();

@@ -187,6 +187,63 @@ TEST_F(TownStoragePopupTest, AMoveBeyondTheRoomOfItsTargetToastsTheExcessAndSend
     EXPECT_TRUE(server.requestsTo(kMove).empty());
 }
 
+// An answer for a warehouse closed while its request was out goes to that warehouse, never to the
+// one opened after it: a refused read does not take the newer window away, and a move still sends
+// its remaining batch while the newer window stays as it is.
+TEST_F(TownStoragePopupTest, AnswersForAClosedWarehouseLeaveTheOneOpenedAfterItAlone) {
+    constexpr const char* kRead = "/v0/user/equipment/storage/55";
+    const auto readOk = [] {
+        return support::finishedBuffer([](auto& fbb) { return proto::Createproto_readEquipmentStorageReply(fbb, 5); });
+    };
+    const auto openAnother = [this] {
+        TownStoragePopup* newer = TownStoragePopup::create();
+        if (newer != nullptr) hud()->addPopup(newer, true);
+        return newer;
+    };
+    {
+        SCOPED_TRACE("opening read refused");
+        support::ScriptedReply refused{500, "", "text/plain"};
+        refused.held = true;
+        server.route("GET", kRead, std::vector<support::ScriptedReply>{refused, support::heldReply(readOk())});
+        TownStoragePopup* first = openAnother();
+        ASSERT_NE(first, nullptr);
+        ASSERT_TRUE(support::pumpMainThreadUntil([this, kRead] { return server.requestsTo(kRead).size() == 1; }));
+        first->hidePopup();
+        TownStoragePopup* newer = openAnother();
+        ASSERT_NE(newer, nullptr);
+        server.release();
+        awaitReply();
+        ASSERT_TRUE(hud()->popupList.contains(newer)) << "the first window's refused read leaves the newer one listed";
+        EXPECT_TRUE(newer->isVisible());
+        newer->hidePopup();
+    }
+    {
+        SCOPED_TRACE("a move's batch answered");
+        server.route("GET", kRead, support::ScriptedReply{200, readOk()});
+        UserInfo::getInstance().inventoryBase = 100;
+        UserInfo::getInstance().storageBase = 100;
+        own(25, false, 5200);
+        const auto moved = [] {
+            return support::finishedBuffer([](auto& fbb) { return proto::Createproto_updateUserStorageEquipmentReply(fbb, 127); });
+        };
+        server.route("POST", kMove, std::vector<support::ScriptedReply>{support::heldReply(moved()), {200, moved()}});
+        open();
+        selectAll();
+        storage->onClick_Update();
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsTo(kMove).size() == 1; }));
+        storage->hidePopup();
+        TownStoragePopup* newer = openAnother();
+        ASSERT_NE(newer, nullptr);
+        ASSERT_TRUE(support::pumpMainThreadUntil([newer] { return newer->isVisible(); }));
+        server.release();
+        awaitReply();
+        EXPECT_EQ(server.requestsTo(kMove).size(), 2u) << "the closed window's move still sends its last five pieces";
+        EXPECT_TRUE(newer->isVisible());
+        EXPECT_EQ(newer->getListedEquips().size(), 25u) << "the newer window keeps the list it read";
+        EXPECT_TRUE(newer->getPendingEquips().empty());
+    }
+}
+
 TEST_F(TownStoragePopupTest, ThePlusButtonOffersTheNextExpansionAtItsPriceUntilTheLimit) {
     GameManager::SetSettingValue(E_SETTING::STORE_EXTRA_GEM, 50.0f);
     GameManager::SetSettingValue(E_SETTING::STORE_INCREMENT_GEM, 10.0f);
