@@ -231,12 +231,12 @@ void DungeonTowerPopup::onLevelChosen(const char* body) {
         return;
     }
     UserInfo& user = UserInfo::getInstance();
-    selectedFloor = reply->floor();
     user.setDungeonTowerLevel(reply->level());
-    user.setDungeonTowerFloor(selectedFloor);
-    // A reply after the popup was taken down (the HUD keeps it, hidden) keeps the state and draws
-    // nothing.
+    user.setDungeonTowerFloor(reply->floor());
+    // A reply after the popup was taken down (the HUD keeps it, hidden) keeps the state and leaves
+    // the screen alone: the next opening picks its floor from its own read.
     if (towerPanel == nullptr || !isVisible()) return;
+    selectedFloor = reply->floor();
     drawInfo();
     if (levelPanel != nullptr) levelPanel->setVisible(false);
 }

@@ -289,6 +289,10 @@ TEST_F(DungeonTowerPopupFlowTest, ALevelChosenAfterThePopupClosedKeepsTheStateAn
     EXPECT_EQ(user().getDungeonTowerFloor(), 1);
     EXPECT_FALSE(tower->isVisible());
     EXPECT_TRUE(tower->getLevelPanel()->isVisible()) << "the hidden popup was not redrawn";
+    // The next opening's bubble follows its own read, not the late reply's floor.
+    tower = open({1, 1, 3});
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->getSelectedFloor(), 3);
 }
 
 TEST_F(DungeonTowerPopupFlowTest, SelectOnTheCurrentLevelOnlyClosesThePanel) {
