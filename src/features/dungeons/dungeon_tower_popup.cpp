@@ -27,6 +27,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_sprite_button.h"
@@ -277,8 +278,8 @@ void DungeonTowerPopup::recvOnceClearReward(const char* body) {
         for (int mission : kClearPassMissionsTower) scene->addUserPassQuestCount(mission, 1, {});
         scene->addUserDailyQuestCount(kClearDailyQuestTower, 1, {});
     }
-    user.setDungeonTowerFreeClear(static_cast<int>(reply->free_clear()));
-    user.setDungeonTowerPaidClear(static_cast<int>(reply->paid_clear()));
+    user.setDungeonTowerFreeClear(clampedNumber<std::int32_t>(reply->free_clear(), {"readDungeonTowerDailyReward", "free_clear"}));
+    user.setDungeonTowerPaidClear(clampedNumber<std::int32_t>(reply->paid_clear(), {"readDungeonTowerDailyReward", "paid_clear"}));
     user.setGoods(kGemsTower, reply->gems());
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
     if (towerPanel == nullptr || !isVisible()) return;

@@ -175,17 +175,20 @@ protected:
                                                                })});
     }
 
-    // A daily reward reply paying one tower ticket (item 1106).
+    // A daily reward reply paying one tower ticket (item 1106), or nothing without `paysTicket`.
+    static std::string dailyReply(std::int32_t result, unsigned gems, unsigned freeClear, unsigned paidClear,
+                                  bool paysTicket = true) {
+        return support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+            if (paysTicket)
+                rewards.push_back(proto::Createproto_totalResourceInfo(
+                    fbb, proto::proto_resourceValue::proto_goodsResource,
+                    proto::Createproto_goodsResource(fbb, 3, DungeonTowerPopup::kTicketItem, 1).Union()));
+            return proto::Createproto_dungeonTowerDailyRewardReplyDirect(fbb, result, gems, freeClear, paidClear, &rewards);
+        });
+    }
     void answerDaily(std::int32_t result, unsigned gems, unsigned freeClear, unsigned paidClear) {
-        server.route("POST", kDailyPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                                                                  std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards{
-                                                                      proto::Createproto_totalResourceInfo(
-                                                                          fbb, proto::proto_resourceValue::proto_goodsResource,
-                                                                          proto::Createproto_goodsResource(fbb, 3, DungeonTowerPopup::kTicketItem, 1)
-                                                                              .Union())};
-                                                                  return proto::Createproto_dungeonTowerDailyRewardReplyDirect(
-                                                                      fbb, result, gems, freeClear, paidClear, &rewards);
-                                                              })});
+        server.route("POST", kDailyPath, support::ScriptedReply{200, dailyReply(result, gems, freeClear, paidClear)});
     }
 
     void answerTicket(std::int32_t result) {

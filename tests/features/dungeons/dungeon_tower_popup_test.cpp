@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "battle/character.h"
 #include "data/characters/character_tables.h"
@@ -348,6 +350,58 @@ TEST_F(DungeonTowerPopupFlowTest, ARefusedDailyClaimToastsItsCodesTextAndChanges
         EXPECT_EQ(user().getGoods(2), 500u);
         RewardPopup* rewards = RewardPopup::shared();
         EXPECT_TRUE(rewards == nullptr || !rewards->isVisible());
+    }
+}
+
+TEST_F(DungeonTowerPopupFlowTest, AClaimedDailyRewardKeepsItsCountsWhetherOrNotThePopupStillShows) {
+    const struct {
+        const char* name;
+        bool paysTicket;
+        bool closedFirst;
+        unsigned freeClear;
+        unsigned paidClear;
+        std::int32_t keptFree;
+        std::int32_t keptPaid;
+    } cases[] = {
+        {"no reward entries", false, false, 1, 2, 1, 2},
+        {"counts beyond the player's range", true, false, 0xFFFFFFFFu, 0x80000000u, INT32_MAX, INT32_MAX},
+        // Last: the server lets every held reply go once it is released.
+        {"closed before the reply", true, true, 2, 0, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DungeonTowerPopup* tower = open({3, 1, 11});
+        ASSERT_NE(tower, nullptr);
+        user().setGoods(2, 500);
+        const std::string reply = dailyReply(127, 4321, c.freeClear, c.paidClear, c.paysTicket);
+        server.route("POST", dungeon_tower_test::kDailyPath,
+                     c.closedFirst ? support::heldReply(reply) : support::ScriptedReply{200, reply});
+        const std::size_t sent = server.requestsTo(dungeon_tower_test::kDailyPath).size();
+        const int topDraws = GameSceneUI::getInstance()->getTopInfoDraws();
+        tapNode(cell(tower, 1)->getClearButton());
+        awaitRequests(dungeon_tower_test::kDailyPath, sent + 1);
+        if (c.closedFirst) {
+            tower->hidePopup(false);
+            // Only a redraw of the shown popup would bring the level panel back.
+            tower->getLevelPanel()->setVisible(false);
+            EXPECT_EQ(GameSceneUI::getInstance()->getTopInfoDraws(), topDraws) << "the reply is still held";
+            server.release();
+        }
+        awaitReply();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(user().getDungeonTowerFreeClear(), c.keptFree);
+        EXPECT_EQ(user().getDungeonTowerPaidClear(), c.keptPaid);
+        EXPECT_EQ(user().getGoods(2), 4321u);
+        EXPECT_GT(GameSceneUI::getInstance()->getTopInfoDraws(), topDraws);
+        EXPECT_EQ(tower->getLevelPanel()->isVisible(), !c.closedFirst);
+        RewardPopup* rewards = RewardPopup::shared();
+        ASSERT_NE(rewards, nullptr);
+        if (!c.closedFirst) {
+            EXPECT_TRUE(rewards->isVisible());
+            EXPECT_EQ(rewards->getTitle(), "common_2150 1");
+            EXPECT_EQ(rewards->getText(), "common_2151");
+        }
+        rewards->hidePopup();
     }
 }
 
