@@ -450,6 +450,29 @@ TEST_F(DungeonTowerPopupFlowTest, ClosingAfterATeamEditRestoresTheFieldTeamUnles
     tower->hidePopup(false);
     EXPECT_TRUE(tower->getTeamChanged());
     EXPECT_FALSE(open({3, 1, 7})->getTeamChanged()) << "every opening clears it";
+
+    // Standing in the tower, closing takes the player out and leaves the edit to the field.
+    UserInfo& info = user();
+    const std::vector<int> saved{info.fieldX, info.fieldY, info.prevFieldX, info.prevFieldY, scene->getCurrentFieldType(),
+                                info.fieldDungeonIdx};
+    tower = open({3, 1, 7});
+    ASSERT_NE(tower, nullptr);
+    tower->onChangeDeck(true);
+    info.fieldX = info.fieldY = 1000;
+    info.prevFieldX = 12;
+    info.prevFieldY = 7;
+    scene->setCurrentFieldType(101);
+    tapNode(tower->getTowerPanel()->getChildByName("POPUP"));
+    EXPECT_FALSE(tower->isVisible());
+    EXPECT_FALSE(scene->isDungeonTower());
+    EXPECT_TRUE(tower->getTeamChanged()) << "leaving the tower rebuilds no field team";
+    info.fieldX = saved[0];
+    info.fieldY = saved[1];
+    info.prevFieldX = saved[2];
+    info.prevFieldY = saved[3];
+    scene->setCurrentFieldType(saved[4]);
+    info.fieldDungeonIdx = saved[5];
+    scene->setChangeCharacter(false);
 }
 
 }  // namespace
