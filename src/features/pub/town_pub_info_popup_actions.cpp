@@ -13,6 +13,7 @@
 #include "net/messages/packet_manager_pub.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "pub_generated.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -20,6 +21,7 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "ui/game_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/rewarded_video.h"
 #include "ui/text_button.h"
@@ -41,11 +43,8 @@ PopupManager& pubPopups() { return *PopupManager::getInstance(); }
 
 void pubButtonSound() { SoundManager::SoundEffectStart("sound/ui/ui_button.mp3"); }
 
-// The popup the HUD still shows; a reply that comes after it closed touches no screen.
-TownPubInfoPopup* shownInfoPopup() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<TownPubInfoPopup*>(hud->getPopup(TownPubInfoPopup::kName)) : nullptr;
-}
+// The popup that asked, held for its answer; a reply that comes after it closed touches no screen.
+using HeldInfoPopup = platform::RefPtr<TownPubInfoPopup>;
 
 void pubLowerCover() { pubPopups().hideLoadingPopup(false); }
 
@@ -62,7 +61,8 @@ void applyPubADSInvest(const char* reply) {
             pubPopups().showToastPopup(Language::Lang("common_1606"));
             pub_screens::countAdvertView();
             contribution.storeLevel();
-            if (TownPubInfoPopup* popup = shownInfoPopup()) popup->drawPubInfo();
+            // Whichever master's popup shows the pub now shows it at its new level.
+            pub_screens::redrawInfoPopup();
             break;
         }
         case 106: pubPopups().showToastPopup(Language::Lang("common_260")); break;
@@ -73,14 +73,26 @@ void applyPubADSInvest(const char* reply) {
     pubLowerCover();
 }
 
-void sendPubSales(bool advert) {
+// The result of a sales collection's reply, or -1 when it carries none.
+int pubSalesResult(const char* reply) {
+    if (reply == nullptr) return -1;
+    const auto* table = flatbuffers::GetRoot<proto::proto_finishUserPubSalesReply>(reply);
+    if (!reinterpret_cast<const flatbuffers::Table*>(table)->CheckField(proto::proto_finishUserPubSalesReply::VT_RESULT))
+        return -1;
+    return table->result();
+}
+
+void sendPubSales(HeldInfoPopup asker, bool advert) {
     PacketManager::Pub::finishUserPubSales(
         advert,
-        [](bool byAdvert, const char* reply) {
-            if (TownPubInfoPopup* popup = shownInfoPopup()) {
+        [asker = std::move(asker)](bool byAdvert, const char* reply) {
+            if (TownPubInfoPopup* popup = stillShown(asker)) {
                 popup->recvTakeRewards(byAdvert, reply);
                 return;
             }
+            // The bonus is spent even when no popup is left to show its rewards.
+            if (byAdvert && pubSalesResult(reply) == pub_screens::kContributeDone)
+                UserInfo::getInstance().setIsPubAdsSales(false);
             pubLowerCover();
         },
         &pubLowerCover);
@@ -137,8 +149,8 @@ void TownPubInfoPopup::onClick_ADSInvest(ZubNode::ZubButtonItem*) {
         return;
     }
     pubPopups().showLoadingPopup(false, kActVideoWait);
-    rewarded_video::show([](int result) {
-        if (TownPubInfoPopup* popup = shownInfoPopup()) {
+    rewarded_video::show([asker = HeldInfoPopup(this)](int result) {
+        if (TownPubInfoPopup* popup = stillShown(asker)) {
             popup->resultShowADS_Invest(result);
         } else {
             pubLowerCover();
@@ -171,12 +183,12 @@ void TownPubInfoPopup::onClick_BonusBtn(ZubNode::ZubButtonItem*) {
     if (GameScene::isAdvertPassActive()) {
         bonusButton->setEnabled(false);
         pubPopups().showLoadingPopup(false, 0.0f);
-        sendPubSales(true);
+        sendPubSales(HeldInfoPopup(this), true);
         return;
     }
     pubPopups().showLoadingPopup(false, kActVideoWait);
-    rewarded_video::show([](int result) {
-        if (TownPubInfoPopup* popup = shownInfoPopup()) {
+    rewarded_video::show([asker = HeldInfoPopup(this)](int result) {
+        if (TownPubInfoPopup* popup = stillShown(asker)) {
             popup->resultShowADS_Bonus(result);
         } else {
             pubLowerCover();
@@ -192,22 +204,19 @@ void TownPubInfoPopup::resultShowADS_Bonus(int result) {
         return;
     }
     pubPopups().showLoadingPopup(false, 0.0f);
-    sendPubSales(true);
+    sendPubSales(HeldInfoPopup(this), true);
 }
 
 void TownPubInfoPopup::onClick_TakeRewards(ZubNode::ZubButtonItem*) {
     pubButtonSound();
     pubPopups().showLoadingPopup(false, 0.0f);
-    sendPubSales(false);
+    sendPubSales(HeldInfoPopup(this), false);
 }
 
 void TownPubInfoPopup::recvTakeRewards(bool advert, const char* reply) {
     pubLowerCover();
-    if (reply == nullptr) return;
-    const auto* table = flatbuffers::GetRoot<proto::proto_finishUserPubSalesReply>(reply);
-    if (!reinterpret_cast<const flatbuffers::Table*>(table)->CheckField(proto::proto_finishUserPubSalesReply::VT_RESULT))
-        return;
-    if (table->result() == pub_screens::kContributeDone) {
+    const int result = pubSalesResult(reply);
+    if (result == pub_screens::kContributeDone) {
         GameSceneUI* hud = GameSceneUI::getInstance();
         TownPubRegularRewardPopup* rewards = TownPubRegularRewardPopup::create();
         if (hud != nullptr && rewards != nullptr) {
@@ -216,7 +225,7 @@ void TownPubInfoPopup::recvTakeRewards(bool advert, const char* reply) {
         }
         if (advert) UserInfo::getInstance().setIsPubAdsSales(false);
         reloadRestRewardTime();
-    } else if (table->result() == kActSalesNothing) {
+    } else if (result == kActSalesNothing) {
         reloadRestRewardTime();
     }
 }
@@ -224,8 +233,8 @@ void TownPubInfoPopup::recvTakeRewards(bool advert, const char* reply) {
 void TownPubInfoPopup::reloadRestRewardTime() {
     pubPopups().showLoadingPopup(false, 0.0f);
     PacketManager::Pub::getPubSales(
-        [](const char* reply) {
-            if (TownPubInfoPopup* popup = shownInfoPopup()) {
+        [asker = HeldInfoPopup(this)](const char* reply) {
+            if (TownPubInfoPopup* popup = stillShown(asker)) {
                 popup->onReloadRestRewardTime(reply);
             } else {
                 pubLowerCover();
@@ -236,5 +245,5 @@ void TownPubInfoPopup::reloadRestRewardTime() {
 
 void TownPubInfoPopup::onReloadRestRewardTime(const char*) {
     pubLowerCover();
-    if (shownInfoPopup() != nullptr) drawSalesInfo();
+    if (hudLists(this)) drawSalesInfo();
 }

@@ -249,6 +249,36 @@ TEST_F(TownPubInfoPopupTest, AVideoThatDidNotPlayGivesTheButtonBackAndSendsNothi
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
+// A video's end goes to the popup that played it: one opened after it closed sends nothing of it.
+TEST_F(TownPubInfoPopupTest, AVideoEndingAfterItsPopupClosedLeavesTheOneOpenedAfterItAlone) {
+    struct Case {
+        const char* name;
+        void (TownPubInfoPopup::*tap)(ZubNode::ZubButtonItem*);
+    };
+    for (const Case& c : std::vector<Case>{{"investment", &TownPubInfoPopup::onClick_ADSInvest},
+                                           {"sales bonus", &TownPubInfoPopup::onClick_BonusBtn}}) {
+        SCOPED_TRACE(c.name);
+        answerPub({});
+        answerSales(3, 0);
+        TownPubInfoPopup* played = openByMaster();
+        ASSERT_NE(played, nullptr);
+        (played->*c.tap)(nullptr);
+        ASSERT_TRUE(pubPendingVideo);
+        rewarded_video::ResultCallback ended = std::move(pubPendingVideo);
+        played->onClick_Close(nullptr);
+        TownPubInfoPopup* newer = openByMaster();
+        ASSERT_NE(newer, nullptr);
+        ASSERT_NE(newer, played);
+        server.forgetRequests();
+        ended(0);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_TRUE(newer->getAdsInvestButton()->isEnabled());
+        awaitReply();
+        EXPECT_EQ(server.requestCount(), 0u) << "the newer popup sends nothing for a video it never played";
+        newer->onClick_Close(nullptr);
+    }
+}
+
 TEST_F(TownPubInfoPopupTest, CollectingShowsTheRewardsThenRereadsTheSales) {
     answerPub({});
     answerSales(7, 0);
