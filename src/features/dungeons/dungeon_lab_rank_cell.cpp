@@ -16,6 +16,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene_ui.h"
 #include "scene/initialised_node.h"
+#include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -50,5 +51,6 @@ void DungeonLabRankCell::setData(const std::string& name, const std::string& gui
 
 void DungeonLabRankCell::onClick_Record() {
     SoundManager::SoundEffectStart(parts::kButtonSound);
-    parts::showRankedTeam(getTag(), recordSlotType, recordSlotType, row.name->getString(), owner, "lab");
+    const int slotType = parts::slotTypeOf(UserInfo::getInstance().getContaminatedLabBoss());
+    parts::showRankedTeam(getTag(), slotType, slotType, row.name->getString(), owner, "lab");
 }

@@ -17,11 +17,9 @@ public:
     // Emblem layer 0 (the edge) 0 means no guild.
     void setData(const std::string& name, const std::string& guildName, int stage, int rank, int timeMs, int emblem0,
                  int emblem1, int emblem2, int portrait);
-    // Asks for the row player's team of the boss the owning popup shows.
+    // Asks for the row player's team of the boss chosen in the lab popup, whichever boss the
+    // ranking shows.
     void onClick_Record();
-    // The deck slot type the map button asks for; the owner sets it from the boss it shows.
-    void setRecordSlotType(int slotType) { recordSlotType = slotType; }
-    int getRecordSlotType() const { return recordSlotType; }
     // The popup the row belongs to; the team reply opens nothing once the HUD no longer lists it.
     void setOwner(const PopupBase* popup) { owner = popup; }
 
@@ -35,7 +33,6 @@ protected:
     DungeonLabRankCell() = default;
 
 private:
-    int recordSlotType = 11;
     const PopupBase* owner = nullptr;
     rank_row_parts::RecordParts record;
 };

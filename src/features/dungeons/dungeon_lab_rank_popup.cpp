@@ -275,10 +275,8 @@ void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
     const auto* ranking = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readDungeonLabRankingReply>(reply) : nullptr;
     if (ranking == nullptr || rankScroll == nullptr) return;
     const UserInfo& user = UserInfo::getInstance();
-    const int slotType = parts::slotTypeOf(selectedBoss);
     if (myRankCell != nullptr) {
         myRankCell->setTag(user.getUserIdx());
-        myRankCell->setRecordSlotType(slotType);
         myRankCell->setData(user.getNickname(), rank_row_parts::text(ranking->guild_name()), ranking->stage(),
                             ranking->rank(), ranking->time_ms(), ranking->emblem_edge(), ranking->emblem_background(),
                             ranking->emblem_symbol(), user.getPortraitIdx());
@@ -295,7 +293,6 @@ void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
             });
             if (cell == nullptr) break;
             cell->setTag(entry->user_index());
-            cell->setRecordSlotType(slotType);
             cell->setData(rank_row_parts::text(entry->nickname()), rank_row_parts::text(entry->guild_name()), entry->stage(), entry->rank(),
                           entry->time_ms(), entry->emblem_edge(), entry->emblem_background(), entry->emblem_symbol(),
                           entry->portrait());

@@ -1,6 +1,6 @@
 // The lab's ranking popup: the season read and the ranking requests per boss and tab, the pooled
 // rows and the player's own row, the portrait checks of the last season's list, the row's team
-// request for the boss shown, and the reward rows of each boss.
+// request for the boss chosen in the lab, and the reward rows of each boss.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "features/dungeons/dungeon_lab_popup_fixture.h"
 #include "features/dungeons/dungeon_lab_rank_cell.h"
 #include "features/dungeons/dungeon_lab_rank_popup.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "team_generated.h"
@@ -62,10 +63,12 @@ protected:
         return entries;
     }
 
-    // Opens the ranking popup from the lab popup's button, as the player does.
-    DungeonLabRankPopup* openRanks() {
+    // Opens the ranking popup from the lab popup's button, as the player does; with `labBoss` 0 to 4
+    // that boss is chosen in the lab popup first.
+    DungeonLabRankPopup* openRanks(int labBoss = -1) {
         DungeonLabPopup* lab = openLab(DungeonLabPopup::kOpenState, 0);
         if (lab == nullptr) return nullptr;
+        if (labBoss >= 0) tapNode(lab->getBossButton(labBoss));
         server.forgetRequests();
         tapNode(lab->getRankButton());
         auto* ranks = hudSharedPopup<DungeonLabRankPopup>();
@@ -80,6 +83,14 @@ protected:
         std::vector<std::string> seen;
         for (const support::RecordedRequest& request : server.requests()) seen.push_back(request.path);
         return seen;
+    }
+
+    // The portrait checks logged since the lines were last cleared, in order.
+    std::vector<std::string> portraitChecks() const {
+        std::vector<std::string> checks;
+        for (const std::string& line : lines)
+            if (line.find("portrait condition ") != std::string::npos) checks.push_back(line.substr(line.find("portrait condition ")));
+        return checks;
     }
 
     static std::size_t shownRows(const DungeonLabRankPopup* ranks) {
@@ -143,12 +154,9 @@ TEST_F(DungeonLabRankPopupTest, TheSeasonThenEachBossAndTabAsksForItsList) {
     awaitReply();
     EXPECT_EQ(ranks->getCurrentTab(), 1);
     ASSERT_EQ(linesWith("portrait condition "), 3);
-    std::vector<std::string> checks;
-    for (const std::string& line : lines)
-        if (line.find("portrait condition ") != std::string::npos) checks.push_back(line.substr(line.find("portrait condition ")));
-    EXPECT_EQ(checks, (std::vector<std::string>{"portrait condition 95 re-tested with 7, 0",
-                                                "portrait condition 96 re-tested with 0, 0",
-                                                "portrait condition 113 re-tested with 0, 0"}));
+    EXPECT_EQ(portraitChecks(), (std::vector<std::string>{"portrait condition 95 re-tested with 7, 0",
+                                                        "portrait condition 96 re-tested with 0, 0",
+                                                        "portrait condition 113 re-tested with 0, 0"}));
 
     const std::size_t sent = server.requestCount();
     tapNode(ranks->getTabButton(1));
@@ -227,27 +235,36 @@ TEST_F(DungeonLabRankPopupTest, RowsShowRanksMedalsGuildsStagesAndTimes) {
     EXPECT_EQ(rows[4]->getGuildLabel()->getString(), "");
 }
 
-TEST_F(DungeonLabRankPopupTest, TheMapButtonAsksForTheTeamOfTheBossShown) {
+// The map button asks for the team of the boss chosen in the lab popup, not of the boss whose
+// ranking is shown (30004 here, slot type 20).
+TEST_F(DungeonLabRankPopupTest, TheMapButtonAsksForTheTeamOfTheBossChosenInTheLab) {
     answerRanks(false, 4, 0, {{601, "rival", 1, 9, 1000, "Alpha", 2}});
-    const std::string teamPath = "/v4/user/hero/list/601/20";
-    server.route("GET", teamPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                                             return proto::Createproto_anotherUserTeam(fbb);
-                                                         })});
-    DungeonLabRankPopup* ranks = openRanks();
-    ASSERT_NE(ranks, nullptr);
-    // The lab popup's choice stays unset; the row follows the boss shown here. Following that
-    // choice instead (reset to none on every lab visit) would show every ranked player's team of
-    // the first boss under the other bosses' rankings.
-    EXPECT_EQ(user().getContaminatedLabBoss(), -1);
-    tapNode(ranks->getBossButton(3));
-    awaitRequests(rankPath(false, 4), 1);
-    awaitReply();
-    ASSERT_EQ(ranks->getRankCells().size(), 1u);
-    tapNode(ranks->getRankCells().front()->getRecordButton());
-    awaitRequests(teamPath, 1);
-    awaitReply();
-    EXPECT_EQ(requestsTo(teamPath), 1u);
-    EXPECT_NE(GameSceneUI::getInstance()->getPopup("PlayerDeckPopup"), nullptr);
+    const struct {
+        int labBoss;
+        int slotType;
+    } cases[] = {{-1, 11}, {0, 11}, {2, 19}, {4, 21}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.labBoss);
+        const std::string teamPath = "/v4/user/hero/list/601/" + std::to_string(c.slotType);
+        server.route("GET", teamPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                 return proto::Createproto_anotherUserTeam(fbb);
+                                                             })});
+        DungeonLabRankPopup* ranks = openRanks(c.labBoss);
+        ASSERT_NE(ranks, nullptr);
+        tapNode(ranks->getBossButton(3));
+        awaitRequests(rankPath(false, 4), 1);
+        awaitReply();
+        ASSERT_EQ(ranks->getRankCells().size(), 1u);
+        tapNode(ranks->getRankCells().front()->getRecordButton());
+        awaitRequests(teamPath, 1);
+        awaitReply();
+        EXPECT_EQ(requestsTo(teamPath), 1u);
+        PopupBase* deck = GameSceneUI::getInstance()->getPopup("PlayerDeckPopup");
+        ASSERT_NE(deck, nullptr);
+        deck->hidePopup();
+        ranks->hidePopup();
+        settle();
+    }
 }
 
 TEST_F(DungeonLabRankPopupTest, TheRewardTabListsEachBossesRowsTypeOneFirst) {
