@@ -69,8 +69,13 @@ TEST_F(DungeonEggPopupTest, TheChosenEggSurvivesAReopeningAndMovesTheBattlesPetA
     EXPECT_FLOAT_EQ(popup->getEggCells().at(0)->getNameLabel()->getScale(), 0.8f);
     popup->hidePopup(false);
     EXPECT_FALSE(popup->isUpdateScheduled());
+    // A read without the egg's entry keeps the record and the sweep's amount of the last one.
+    answerRead({{2, 0, 0, 900, 9}}, 86400);
     open(egg());
     EXPECT_EQ(popup->getSelectedCell(), second);
+    EXPECT_EQ(popup->getBestRecord(), 12345);
+    EXPECT_EQ(popup->getSweepAmount(), 7);
+    EXPECT_EQ(popup->getBestLabel()->getString(), "12,345");
 }
 
 TEST_F(DungeonEggPopupTest, TheSweepButtonFollowsTheLockTheRecordTheFreeUsesTheTicketAndTheGems) {

@@ -2,6 +2,8 @@
 // sweep's reply, the guild quest suggestion, and leaving by the close button.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -47,14 +49,6 @@ protected:
         return open(egg());
     }
 
-    static void takeGuildQuests(std::vector<int> numbers) {
-        for (int number : numbers) {
-            auto* quest = new InfoGuildQuest();
-            quest->setIdx(number);
-            user().guildQuests.pushBack(quest);
-            quest->release();
-        }
-    }
     // The open alert's second button, found under the alert's layer by its tag.
     static ZubNode::ZubButtonItem* alertNoButton(platform::Node* node) {
         if (node == nullptr) return nullptr;
@@ -305,6 +299,58 @@ TEST_F(DungeonPetPopupSweepTest, JoinSuggestsTheGuildQuestFirstAndElseOpensTheDe
     noThen([] { takeGuildQuests({3, 4, 5}); }, "three quests taken");
     user().guildQuests.clear();
     noThen([] { user().getGuildInfo()->setIdx(0); }, "no guild");
+}
+
+TEST_F(DungeonPetPopupSweepTest, SweepSuggestsTheGuildQuestUnlessATutorialShowsOrTheDungeonsQuestIsTakenInEitherList) {
+    user().getGuildInfo()->setIdx(9);
+    answerStandardRead();
+    DungeonEggPopup* popup = open(egg());
+    ASSERT_NE(popup, nullptr);
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    ASSERT_NE(tutorial, nullptr);
+    const auto complete = [](std::initializer_list<int> numbers) {
+        for (int number : numbers) {
+            auto* quest = new InfoGuildQuest();
+            quest->setIdx(number);
+            user().guildQuestsCompleted.pushBack(quest);
+            quest->release();
+        }
+    };
+    const struct {
+        const char* state;
+        std::function<void()> setUp;
+        bool suggested;
+    } cases[] = {
+        {"the carrot's quest 5 done", [&] { complete({5}); }, true},
+        {"two taken", [] { takeGuildQuests({1, 2}); }, true},
+        {"quest 6 done", [&] { complete({6}); }, false},
+        {"two taken and one done", [&] { takeGuildQuests({1, 2}); complete({3}); }, false},
+        {"a tutorial shown", [tutorial] { tutorial->setVisible(true); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        user().guildQuests.clear();
+        user().guildQuestsCompleted.clear();
+        c.setUp();
+        // A shown tutorial takes the screen's touches; the sweep's handler is what its pointed tap runs.
+        if (tutorial->isVisible())
+            popup->onClick_Clear(popup->getSweepButton());
+        else
+            tapNode(popup->getSweepButton());
+        if (c.suggested) {
+            EXPECT_EQ(alertText(), "common_1017|common_2685");
+            EXPECT_EQ(confirmation(), nullptr);
+            // The second button goes on to the free sweep's confirmation.
+            tapAlertNo();
+        } else {
+            EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+        }
+        ClearGuidePopup* confirm = confirmation();
+        ASSERT_NE(confirm, nullptr);
+        confirm->hidePopup();
+        tutorial->setVisible(false);
+    }
+    EXPECT_EQ(requestsTo(kEggSweepPath), 0u);
 }
 
 // Where the language gives the join caption the ticket's text, join asks for the ticket first:
