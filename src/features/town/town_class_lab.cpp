@@ -61,7 +61,7 @@ std::string labClassName(int classType) { return GameManager::GetCharacterClassN
 
 TownClassLab* TownClassLab::create() { return initSharedPopup(new (std::nothrow) TownClassLab); }
 
-TownClassLab* TownClassLab::findOpen() { return hudSharedPopup<TownClassLab>(); }
+platform::RefPtr<TownClassLab> TownClassLab::held() { return platform::RefPtr<TownClassLab>(this); }
 
 TownClassLab::~TownClassLab() {
     chosenPieceCells.clear();
@@ -414,8 +414,8 @@ void TownClassLab::onClickPieceSlot() {
     const int price2 = UserInfo::getInstance().getJobPassivePrice2(listKind(), record->getJobType(), record->getJobSkill(), true);
     const platform::RefVector<CellUnit> earlier = chosenPieceCells;
     picker->showPieceSelectMultiplePopup(
-        [](const std::vector<CellUnit*>& cells, bool) {
-            TownClassLab* lab = findOpen();
+        [self = held()](const std::vector<CellUnit*>& cells, bool) {
+            TownClassLab* lab = stillShown(self);
             if (lab == nullptr) return;
             lab->chosenPieceCells.clear();
             for (CellUnit* cell : cells) lab->chosenPieceCells.pushBack(cell);
@@ -453,8 +453,8 @@ void TownClassLab::onClickOkayBtn() {
     const std::string text = ZubUtils::format(Language::Lang("common_17").c_str(), record->getName().c_str(),
                                               labClassName(selectedClassTab + 1).c_str());
     if (selectedListTab == 1) {
-        labConfirm(text, [] {
-            if (TownClassLab* lab = findOpen()) lab->sendUpdateJobSkill2();
+        labConfirm(text, [self = held()] {
+            if (TownClassLab* lab = stillShown(self)) lab->sendUpdateJobSkill2();
         });
         return;
     }
@@ -464,8 +464,8 @@ void TownClassLab::onClickOkayBtn() {
         labAlert("common_920");
         return;
     }
-    labConfirm(text, [] {
-        if (TownClassLab* lab = findOpen()) lab->sendUpdateJobSkill();
+    labConfirm(text, [self = held()] {
+        if (TownClassLab* lab = stillShown(self)) lab->sendUpdateJobSkill();
     });
 }
 
@@ -478,7 +478,7 @@ void TownClassLab::sendUpdateJobSkill() {
         pieces.emplace_back(static_cast<std::uint32_t>(cell->getInfo()->getIdx()), static_cast<std::uint32_t>(std::max(0, cell->getTag())));
     }
     PacketManager::TownTrades::updateJobSkill(record->getJobType(), record->getJobSkill(), pieces,
-                                              [](const PacketManager::TownTrades::JobSkillReply* reply) {
+                                              [self = held()](const PacketManager::TownTrades::JobSkillReply* reply) {
                                                   if (reply == nullptr) return;
                                                   UserInfo& user = UserInfo::getInstance();
                                                   if (const auto* cards = reply->cards()) {
@@ -487,7 +487,7 @@ void TownClassLab::sendUpdateJobSkill() {
                                                               hero->setPiece(card->count(), false);
                                                       }
                                                   }
-                                                  TownClassLab* lab = findOpen();
+                                                  TownClassLab* lab = stillShown(self);
                                                   // Without the window the gold and the level still go to the first list.
                                                   if (lab == nullptr) {
                                                       user.setGoods(static_cast<int>(E_GOODS::GOLD), reply->gold());
@@ -516,9 +516,9 @@ void TownClassLab::sendUpdateJobSkill2() {
     InfoJobSkill* record = getSelectedInfo();
     if (record == nullptr) return;
     PacketManager::TownTrades::updateJobSkill2(record->getJobType(), record->getJobSkill(),
-                                               [](const PacketManager::TownTrades::JobSkill2Reply* reply) {
+                                               [self = held()](const PacketManager::TownTrades::JobSkill2Reply* reply) {
                                                    if (reply == nullptr) return;
-                                                   TownClassLab* lab = findOpen();
+                                                   TownClassLab* lab = stillShown(self);
                                                    if (lab == nullptr) {
                                                        UserInfo::getInstance().addJobPassiveLevel(
                                                            1, reply->job_type(), reply->job_skill(), 1, true);
@@ -542,7 +542,7 @@ void TownClassLab::recvUpdateJobSkill2(const PacketManager::TownTrades::JobSkill
 
 void TownClassLab::onClickReset() {
     const int classType = selectedClassTab + 1;
-    labConfirm(ZubUtils::format(Language::Lang("common_46").c_str(), labClassName(classType).c_str()), [classType] {
+    labConfirm(ZubUtils::format(Language::Lang("common_46").c_str(), labClassName(classType).c_str()), [self = held(), classType] {
         if (spentStars(classType) == 0) {
             labAlert("common_1142");
             return;
@@ -551,15 +551,15 @@ void TownClassLab::onClickReset() {
             labAlert("common_922");
             return;
         }
-        if (TownClassLab* lab = findOpen()) lab->sendResetJobSkill2();
+        if (TownClassLab* lab = stillShown(self)) lab->sendResetJobSkill2();
     });
 }
 
 void TownClassLab::sendResetJobSkill2() {
     const int classType = selectedClassTab + 1;
-    PacketManager::TownTrades::initJobSkill2(classType, [classType](const PacketManager::TownTrades::ResetReply* reply) {
+    PacketManager::TownTrades::initJobSkill2(classType, [self = held(), classType](const PacketManager::TownTrades::ResetReply* reply) {
         if (reply == nullptr) return;
-        TownClassLab* lab = findOpen();
+        TownClassLab* lab = stillShown(self);
         if (lab == nullptr) {
             UserInfo& user = UserInfo::getInstance();
             user.resetJobPassiveLevel(classType);

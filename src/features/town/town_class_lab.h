@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "net/messages/packet_manager_town_trades.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
@@ -73,7 +74,8 @@ protected:
     TownClassLab() = default;
 
 private:
-    static TownClassLab* findOpen();
+    // This very lab, held for an answer that asks whether the HUD still lists it (`stillShown`).
+    platform::RefPtr<TownClassLab> held();
     std::vector<InfoJobSkill*> shownRecords() const;
     int listKind() const { return selectedListTab; }
 

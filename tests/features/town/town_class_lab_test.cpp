@@ -92,6 +92,15 @@ protected:
         ASSERT_FALSE(lab->getRows().empty());
     }
     TownJobSkillList* row(std::size_t i) const { return lab->getRows().at(i); }
+    // The first hero's piece chosen through the lab's own picker.
+    void chooseFirstPiece() {
+        lab->onClickPieceSlot();
+        auto* picker = dynamic_cast<UnitSelectPopup*>(hud()->getPrebuilt("UnitSelectPopup"));
+        ASSERT_NE(picker, nullptr);
+        ASSERT_FALSE(picker->getShownCells().empty());
+        picker->setCountOnCell(picker->getShownCells().front(), 1);
+        picker->onClick_Confirm();
+    }
     // A touch down and up on the button's centre, through the touch dispatch.
     static void tap(const ZubNode::ZubButtonItem* button) {
         const platform::Size size = button->getContentSize();
@@ -196,12 +205,7 @@ TEST_F(TownClassLabTest, ChosenPiecesEnableTheLevelUpAndItsReplyRaisesTheLevel) 
 
 TEST_F(TownClassLabTest, AReadyLevelUpTapSoundsTheButtonBeforeItsConfirmation) {
     open();
-    lab->onClickPieceSlot();
-    auto* picker = dynamic_cast<UnitSelectPopup*>(hud()->getPrebuilt("UnitSelectPopup"));
-    ASSERT_NE(picker, nullptr);
-    ASSERT_FALSE(picker->getShownCells().empty());
-    picker->setCountOnCell(picker->getShownCells().front(), 1);
-    picker->onClick_Confirm();
+    chooseFirstPiece();
     PriceButton* button = lab->getLevelUpButton();
     ASSERT_TRUE(button->isEnabled());
     EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [button] { tap(button); }));
@@ -381,6 +385,31 @@ TEST_F(TownClassLabTest, EachClassTabShowsAndSendsItsOwnClass) {
                       .getLevel(),
                   1);
     }
+}
+
+// A level-up answered after its lab closed raises the level and takes the gold, and leaves a lab
+// opened meanwhile with the pieces chosen on it.
+TEST_F(TownClassLabTest, ALevelUpAnsweredAfterItsLabClosedLeavesTheOneOpenedAfterItAlone) {
+    server.route("POST", kLabLevelUpPath, support::heldReply(support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_updateJobSkillReply(fbb, 1, 90000, 1, 101, 0);
+                 })));
+    open();
+    chooseFirstPiece();
+    ASSERT_EQ(lab->getChosenPieceCells().size(), 1u);
+    lab->onClickOkayBtn();
+    pressYes();
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsTo(kLabLevelUpPath).size() == 1; }));
+    TownClassLab* first = lab;
+    first->hidePopup();
+    open();
+    ASSERT_NE(lab, first);
+    chooseFirstPiece();
+    ASSERT_EQ(lab->getChosenPieceCells().size(), 1u);
+    server.release();
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().findJobPassive(0, 1, 101, true).getLevel(), 1);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 90000u);
+    EXPECT_EQ(lab->getChosenPieceCells().size(), 1u) << "the newer lab keeps the pieces chosen on it";
 }
 
 TEST_F(TownClassLabTest, ARefusedLevelUpChangesNothing) {
