@@ -48,6 +48,13 @@ std::string cardStreamed(float value) {
 
 UnitSelectPopup* cardPicker() { return hudPrebuiltPopup<UnitSelectPopup>(UnitSelectPopup::kName); }
 
+// What an answered card trade counts, whether or not its window is still shown.
+void tallyPieceTrade(const PacketManager::TownTrades::PieceReply& reply) {
+    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kCardTradePortrait, 0, 0);
+    TownPieceTradePopup::countTrade(reply.gems(), kCardPassMission, kCardDailyQuest);
+    PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kCardTradeOffer), nullptr);
+}
+
 }  // namespace
 
 ZubNode::ZubSpriteButton* TownPieceTradePopup::makeSlot(platform::Node* container, const char* name, float dx,
@@ -186,12 +193,12 @@ void TownPieceTradePopup::onClick_TradeCard(ZubNode::ZubButtonItem* sender) {
     UnitSelectPopup* list = cardPicker();
     if (list == nullptr) return;
     if (sender->getName() == "GETCARD") {
-        list->showPieceTradeTargetPopup(materialHero, [](CellUnit* cell) {
-            if (TownPieceTradePopup* open = findOpen()) open->selectGetUnit(cell);
+        list->showPieceTradeTargetPopup(materialHero, [self = held()](CellUnit* cell) {
+            if (TownPieceTradePopup* open = stillShown(self)) open->selectGetUnit(cell);
         });
     } else if (sender->getName() == "DELCARD") {
-        list->showPieceTradeMaterialPopup(targetHero, [](CellUnit* cell) {
-            if (TownPieceTradePopup* open = findOpen()) open->selectDelUnit(cell);
+        list->showPieceTradeMaterialPopup(targetHero, [self = held()](CellUnit* cell) {
+            if (TownPieceTradePopup* open = stillShown(self)) open->selectDelUnit(cell);
         });
     }
 }
@@ -213,11 +220,11 @@ void TownPieceTradePopup::selectDelUnit(CellUnit* cell) {
 }
 
 void TownPieceTradePopup::sendPieceTrade(bool, bool advert) {
-    if (findOpen() != this || targetHero == nullptr || materialHero == nullptr) return;
+    if (!hudLists(this) || targetHero == nullptr || materialHero == nullptr) return;
     beginSending();
     PacketManager::TownTrades::pieceTrade(
         static_cast<std::uint32_t>(targetHero->getIdx()), static_cast<std::uint32_t>(materialHero->getIdx()), advert,
-        [](const PacketManager::TownTrades::PieceReply* reply) {
+        [self = held()](const PacketManager::TownTrades::PieceReply* reply) {
             if (reply != nullptr) {
                 UserInfo& user = UserInfo::getInstance();
                 if (InfoUnit* got = user.getCharacter(static_cast<int>(reply->get_index())))
@@ -227,13 +234,11 @@ void TownPieceTradePopup::sendPieceTrade(bool, bool advert) {
                 user.pieceTradeCount = reply->trades();
                 user.setPieceTradeAdsLeft(static_cast<std::int32_t>(reply->ads()));
             }
-            TownPieceTradePopup* open = findOpen();
-            if (open != nullptr) {
+            if (TownPieceTradePopup* open = stillShown(self)) {
                 open->recvPieceTrade(reply);
             } else if (reply != nullptr) {
                 // The window is gone: the player state still takes the rest of the trade.
-                if (GameScene* scene = GameScene::getInstance())
-                    scene->setReward(1, 2, static_cast<unsigned int>(std::max(0, reply->gems())));
+                tallyPieceTrade(*reply);
             }
         });
 }
@@ -243,13 +248,7 @@ void TownPieceTradePopup::recvPieceTrade(const PacketManager::TownTrades::PieceR
         failedTrade();
         return;
     }
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->checkPortraitCondition(kCardTradePortrait, 0, 0);
-        scene->setReward(1, 2, static_cast<unsigned int>(std::max(0, reply->gems())));
-        scene->addUserPassQuestCount(kCardPassMission, 1, nullptr);
-        scene->addUserDailyQuestCount(kCardDailyQuest, 1, nullptr);
-    }
-    PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kCardTradeOffer), nullptr);
+    tallyPieceTrade(*reply);
     // Last, since a skeleton without the animation ends the trade at once.
     startTradeAnimation();
 }

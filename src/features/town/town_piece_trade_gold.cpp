@@ -22,6 +22,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
 
@@ -98,8 +99,8 @@ void TownPieceTradePopup::onClick_Gold(ZubNode::ZubButtonItem*) {
     SelectTradeGoldPopup* picker = SelectTradeGoldPopup::create();
     if (hud == nullptr || picker == nullptr) return;
     hud->addPopup(picker, true);
-    picker->showPopup([](int amount) {
-        if (TownPieceTradePopup* open = findOpen()) open->selectGold(amount);
+    picker->showPopup([self = held()](int amount) {
+        if (TownPieceTradePopup* open = stillShown(self)) open->selectGold(amount);
     });
 }
 
@@ -144,7 +145,7 @@ bool TownPieceTradePopup::checkTrade() {
 void TownPieceTradePopup::sendGoldTrade(bool, bool advert) {
     beginSending();
     PacketManager::TownTrades::goldTrade(
-        static_cast<std::uint32_t>(std::max(goldAmount, 0)), advert, [](const PacketManager::TownTrades::GoldReply* reply) {
+        static_cast<std::uint32_t>(std::max(goldAmount, 0)), advert, [self = held()](const PacketManager::TownTrades::GoldReply* reply) {
             if (reply != nullptr) {
                 UserInfo& user = UserInfo::getInstance();
                 user.setGoods(static_cast<int>(E_GOODS::GOLD), reply->gold());
@@ -152,12 +153,10 @@ void TownPieceTradePopup::sendGoldTrade(bool, bool advert) {
                 user.goldTradeCount = reply->trades();
                 user.setGoldTradeAdsLeft(static_cast<std::int32_t>(reply->ads()));
             }
-            TownPieceTradePopup* open = findOpen();
-            if (open != nullptr) {
+            if (TownPieceTradePopup* open = stillShown(self)) {
                 open->recvGoldTrade(reply);
             } else if (reply != nullptr) {
-                if (GameScene* scene = GameScene::getInstance())
-                    scene->setReward(1, 2, static_cast<unsigned int>(std::max(0, reply->gems())));
+                countTrade(reply->gems(), kGoldPassMission, kGoldDailyQuest);
             }
         });
 }
@@ -169,10 +168,6 @@ void TownPieceTradePopup::recvGoldTrade(const PacketManager::TownTrades::GoldRep
         advertButton->setEnabled(true);
         return;
     }
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->setReward(1, 2, static_cast<unsigned int>(std::max(0, reply->gems())));
-        scene->addUserPassQuestCount(kGoldPassMission, 1, nullptr);
-        scene->addUserDailyQuestCount(kGoldDailyQuest, 1, nullptr);
-    }
+    countTrade(reply->gems(), kGoldPassMission, kGoldDailyQuest);
     startTradeAnimation();
 }

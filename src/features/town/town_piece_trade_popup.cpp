@@ -126,7 +126,15 @@ std::uint32_t tradePriceOf(const std::string& text) {
 
 TownPieceTradePopup* TownPieceTradePopup::create() { return initSharedPopup(new (std::nothrow) TownPieceTradePopup); }
 
-TownPieceTradePopup* TownPieceTradePopup::findOpen() { return hudSharedPopup<TownPieceTradePopup>(); }
+platform::RefPtr<TownPieceTradePopup> TownPieceTradePopup::held() { return platform::RefPtr<TownPieceTradePopup>(this); }
+
+void TownPieceTradePopup::countTrade(std::int32_t gems, int passMission, int dailyQuest) {
+    GameScene* scene = GameScene::getInstance();
+    if (scene == nullptr) return;
+    scene->setReward(1, 2, static_cast<unsigned int>(std::max(0, gems)));
+    scene->addUserPassQuestCount(passMission, 1, nullptr);
+    scene->addUserDailyQuestCount(dailyQuest, 1, nullptr);
+}
 
 TextButton* TownPieceTradePopup::getTabButton(Type tab) const { return tabs[std::clamp(static_cast<int>(tab), 0, 2)]; }
 platform::Node* TownPieceTradePopup::getTabLock(Type tab) const { return tabLocks[std::clamp(static_cast<int>(tab), 0, 2)]; }
@@ -145,9 +153,9 @@ void TownPieceTradePopup::showPopup(int town, int npc, int shownKind) {
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setOptionButtonGrey(true);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     PacketManager::TownShops::readTrade(
-        [](const char*) {
+        [self = held()](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            TownPieceTradePopup* open = findOpen();
+            TownPieceTradePopup* open = stillShown(self);
             if (open == nullptr) return;
             open->PopupBase::showPopup();
             open->drawTabButton();
@@ -156,10 +164,10 @@ void TownPieceTradePopup::showPopup(int town, int npc, int shownKind) {
             open->drawKind();
             open->scheduleUpdate();
         },
-        [] {
+        [self = held()] {
             // Without the day's counters the window is not shown.
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (TownPieceTradePopup* open = findOpen()) open->hidePopup();
+            if (TownPieceTradePopup* open = stillShown(self)) open->hidePopup();
         });
 }
 
@@ -484,8 +492,8 @@ void TownPieceTradePopup::onClick_TradeStart(ZubNode::ZubButtonItem* sender) {
         sendTrade(true);
         return;
     }
-    rewarded_video::show([](int result) {
-        if (TownPieceTradePopup* open = findOpen()) open->recvAdvert(result);
+    rewarded_video::show([self = held()](int result) {
+        if (TownPieceTradePopup* open = stillShown(self)) open->recvAdvert(result);
     });
 }
 

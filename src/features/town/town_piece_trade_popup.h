@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "net/messages/packet_manager_town_trades.h"
+#include "platform/core/ref_ptr.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
 
@@ -61,6 +62,9 @@ public:
     void sendPieceTrade(bool unused, bool advert);
     void sendGoldTrade(bool unused, bool advert);
     void sendZuvuvorTrade(bool unused, bool advert);
+    // What an answered trade counts, whether or not its window is still shown: the gems it left and
+    // one on its pass mission and daily quest.
+    static void countTrade(std::int32_t gems, int passMission, int dailyQuest);
     void recvPieceTrade(const PacketManager::TownTrades::PieceReply* reply);
     void recvGoldTrade(const PacketManager::TownTrades::GoldReply* reply);
     void recvZuvuvorTrade(const PacketManager::TownTrades::ZuvuvorReply* reply);
@@ -101,7 +105,8 @@ protected:
     TownPieceTradePopup() = default;
 
 private:
-    static TownPieceTradePopup* findOpen();
+    // This very popup, held for an answer that asks whether the HUD still lists it (`stillShown`).
+    platform::RefPtr<TownPieceTradePopup> held();
     void drawKind();
     // The price and advert buttons and the skeletons of the kind shown, from the day's counters.
     void drawTradeButtons(bool ready);

@@ -98,8 +98,8 @@ void TownPieceTradePopup::onClick_Zuvuvor(ZubNode::ZubButtonItem*) {
     if (busy) return;
     UnitSelectPopup* picker = hudPrebuiltPopup<UnitSelectPopup>(UnitSelectPopup::kName);
     if (picker == nullptr) return;
-    picker->showZuvuvorTradeTargetPopup(UnitSelectPopup::kTradeTargetRarity, [](CellUnit* cell) {
-        if (TownPieceTradePopup* open = findOpen()) open->selectZuvuvor(cell);
+    picker->showZuvuvorTradeTargetPopup(UnitSelectPopup::kTradeTargetRarity, [self = held()](CellUnit* cell) {
+        if (TownPieceTradePopup* open = stillShown(self)) open->selectZuvuvor(cell);
     });
     picker->setNeedCount(1);
     picker->setTitle(Language::Lang("common_1524"));
@@ -116,10 +116,10 @@ void TownPieceTradePopup::selectZuvuvor(CellUnit* cell) {
 }
 
 void TownPieceTradePopup::sendZuvuvorTrade(bool, bool advert) {
-    if (GameSceneUI::getInstance() == nullptr || findOpen() != this || chosenZuvuvor == nullptr) return;
+    if (!hudLists(this) || chosenZuvuvor == nullptr) return;
     beginSending();
     PacketManager::TownTrades::zuvuvorTrade(
-        static_cast<std::uint32_t>(chosenZuvuvor->getIdx()), advert, [](const PacketManager::TownTrades::ZuvuvorReply* reply) {
+        static_cast<std::uint32_t>(chosenZuvuvor->getIdx()), advert, [self = held()](const PacketManager::TownTrades::ZuvuvorReply* reply) {
             int received = 0;
             if (reply != nullptr) {
                 UserInfo& user = UserInfo::getInstance();
@@ -131,14 +131,12 @@ void TownPieceTradePopup::sendZuvuvorTrade(bool, bool advert) {
                 user.zuvuvorTradeCount = reply->trades();
                 user.setZuvuvorTradeAdsLeft(static_cast<std::int32_t>(reply->ads()));
             }
-            TownPieceTradePopup* open = findOpen();
-            if (open != nullptr) {
+            if (TownPieceTradePopup* open = stillShown(self)) {
                 open->receivedZuvuvor = reply != nullptr ? reply->get_index() : 0;
                 open->receivedCount = received;
                 open->recvZuvuvorTrade(reply);
             } else if (reply != nullptr) {
-                if (GameScene* scene = GameScene::getInstance())
-                    scene->setReward(1, 2, static_cast<unsigned int>(std::max(0, reply->gems())));
+                countTrade(reply->gems(), kZuvuvorPassMission, kZuvuvorDailyQuest);
             }
         });
 }
@@ -149,11 +147,7 @@ void TownPieceTradePopup::recvZuvuvorTrade(const PacketManager::TownTrades::Zuvu
         drawResetUI();
         return;
     }
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->setReward(1, 2, static_cast<unsigned int>(std::max(0, reply->gems())));
-        scene->addUserPassQuestCount(kZuvuvorPassMission, 1, nullptr);
-        scene->addUserDailyQuestCount(kZuvuvorDailyQuest, 1, nullptr);
-    }
+    countTrade(reply->gems(), kZuvuvorPassMission, kZuvuvorDailyQuest);
     startTradeAnimation();
 }
 

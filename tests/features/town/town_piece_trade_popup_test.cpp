@@ -301,6 +301,33 @@ TEST_F(TownPieceTradePopupTest, ATradeHoldsTheWindowUntilThePopupEventThenCloses
     EXPECT_EQ(hud()->getPopup(TownPieceTradePopup::kName), nullptr);
 }
 
+// The day's counters read for a window closed before they came go to that window: a refused read
+// does not take away the window opened after it, which shows on its own read.
+TEST_F(TownPieceTradePopupTest, AClosedWindowsReadLeavesTheOneOpenedAfterItAlone) {
+    support::ScriptedReply refused{500, "", "text/plain"};
+    refused.held = true;
+    server.route("POST", kTradeReadPath, std::vector<support::ScriptedReply>{refused, support::heldReply(readReply(0))});
+    const auto openAnother = [this] {
+        TownPieceTradePopup* made = TownPieceTradePopup::create();
+        if (made != nullptr) {
+            hud()->addPopup(made, false);
+            made->showPopup(101, 1, 0);
+        }
+        return made;
+    };
+    TownPieceTradePopup* first = openAnother();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return requestsTo(kTradeReadPath).size() == 1; }));
+    first->hidePopup();
+    popup = openAnother();
+    ASSERT_NE(popup, nullptr);
+    server.release();
+    awaitReply();
+    ASSERT_TRUE(hud()->popupList.contains(popup)) << "the first window's refused read leaves the newer one listed";
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(hud()->popupList.contains(first));
+}
+
 TEST_F(TownPieceTradePopupTest, ARefusedTradeLeavesBothButtonsDisabledUntilTheNextDraw) {
     UserInfo::setCardTradeSlot(2, 101);
     UserInfo::setCardTradeSlot(1, 102);
