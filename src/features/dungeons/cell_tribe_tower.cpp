@@ -2,6 +2,7 @@
 
 #include "data/dungeons/info_tribe_tower.h"
 #include "features/dungeons/dungeon_tribe_tower_popup.h"
+#include "net/sound_manager.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/delay_time.h"
 #include "platform/actions/repeat.h"
@@ -46,7 +47,11 @@ CellTribeTower* CellTribeTower::create(platform::ScrollView* view, InfoTribeTowe
 }
 
 void CellTribeTower::initUI(platform::ScrollView* view) {
-    button = ZubNode::ZubSpriteButton::createSprite(view, kFloorImageTribeFloor, [this](ZubNode::ZubButtonItem*) { onClickCell(); });
+    // The sound belongs to the player's tap, not to the popup choosing a floor itself.
+    button = ZubNode::ZubSpriteButton::createSprite(view, kFloorImageTribeFloor, [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+        onClickCell();
+    });
     if (button == nullptr) return;
     button->setName("FLOOR");
     button->setAnchorPoint(platform::Vec2(0.5f, 0.5f));

@@ -5,6 +5,7 @@
 #include "data/dungeons/info_tribe_tower.h"
 #include "data/game_manager.h"
 #include "features/dungeons/dungeon_tribe_tower_popup.h"
+#include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -58,8 +59,10 @@ platform::Scale9Sprite* CellTribeTowerMenu::getBox() const {
 
 void CellTribeTowerMenu::initUI(platform::ScrollView* view) {
     const platform::Size size = getContentSize();
-    boxButton = ZubNode::ZubSpriteButton::createScale9Sprite(view, kPlainBoxTribeMenu,
-                                                              [this](ZubNode::ZubButtonItem*) { onClickCell(); });
+    boxButton = ZubNode::ZubSpriteButton::createScale9Sprite(view, kPlainBoxTribeMenu, [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+        onClickCell();
+    });
     if (boxButton == nullptr) return;
     boxButton->setName("BOX");
     boxButton->setTextureSize(size);

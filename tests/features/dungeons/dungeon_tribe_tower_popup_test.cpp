@@ -58,6 +58,25 @@ TEST_F(TribeTowerPopupTest, OpeningReadsTheTowersAndListsTodaysFirst) {
     guide->hidePopup();
 }
 
+// Every tap of the tower list and the floor column sounds the button, except the ranking's.
+TEST_F(TribeTowerPopupTest, TheTowersTapsSoundTheButtonButRanking) {
+    DungeonTribeTowerPopup* popup = openTower();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(tapSounds([&] { tapNode(towerCell(popup, kTribe)->getBoxButton()); }));
+    EXPECT_TRUE(tapSounds([&] { tapNode(button(popup->getSelectBottom(), "SELECT")); }));
+    ASSERT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kFloorMenu);
+    EXPECT_TRUE(tapSounds([&] { tapFloor(popup, 2); }));
+    EXPECT_EQ(user().getTribeTowerFloor(), 2);
+    constexpr const char* kRankPath = "/v0/user/DungeonTribeTower/rankingList/77/2";
+    server.route("GET", kRankPath, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                             return proto::Createproto_readDungeonTribeTowerRankReplyDirect(
+                                                                 fbb, 0, 0, nullptr, 0, 0, 0, nullptr);
+                                                         })});
+    EXPECT_FALSE(tapSounds([&] { tapNode(popup->getTowerBottom()->getChildByName("RANK")); }));
+    awaitRequests(kRankPath, 1);
+    awaitReply();
+}
+
 TEST_F(TribeTowerPopupTest, TheShowCallbackRunsOnceAfterTheListIsDrawn) {
     DungeonTribeTowerPopup* popup = DungeonTribeTowerPopup::create();
     ASSERT_NE(popup, nullptr);
