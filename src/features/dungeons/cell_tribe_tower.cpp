@@ -62,6 +62,11 @@ void CellTribeTower::initUI(platform::ScrollView* view) {
     angel = placedTribeFloor(button, "res/ui/tribe/tribe_goose_1.png", 0.425f, 0.4875f);
     const platform::Size size = button->getContentSize();
     floorLabel = ui_nodes::label("1F", "fonts/NotoSansCJKkr-Medium.otf", 36.0f, platform::Color3B::WHITE);
+    if (floorLabel->getLabelType() == platform::Label::Type::TTF) {
+        platform::TTFConfig bold = floorLabel->getTTFConfig();
+        bold.bold = true;
+        floorLabel->setTTFConfig(bold);
+    }
     floorLabel->enableOutline(platform::Color4B::BLACK, 2);
     floorLabel->setPosition(size.width * 0.5f, size.height * 0.65f);
     button->addChild(floorLabel, 2);

@@ -120,6 +120,7 @@ TEST_F(TribeTowerPopupTest, AChosenTowerShowsItsFloorsFromTheNextOne) {
         const CellTribeTower* cell = floorCell(popup, floor);
         EXPECT_TRUE(cell->isVisible());
         EXPECT_EQ(cell->getFloorLabel()->getString(), std::to_string(floor) + "F");
+        EXPECT_TRUE(cell->getFloorLabel()->getTTFConfig().bold);
         EXPECT_EQ(cell->getLight()->isVisible(), floor == 1);
         EXPECT_EQ(cell->getLock()->isVisible(), floor != 1);
         EXPECT_FALSE(cell->getShade()->isVisible());
