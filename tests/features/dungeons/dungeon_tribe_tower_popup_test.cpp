@@ -58,6 +58,22 @@ TEST_F(TribeTowerPopupTest, OpeningReadsTheTowersAndListsTodaysFirst) {
     guide->hidePopup();
 }
 
+// Closed towers follow the open ones by their day, and by tribe within a day; every-day and
+// today's towers are ordered by tribe alone.
+TEST_F(TribeTowerPopupTest, ClosedTowersAreListedByDayThenTribe) {
+    // The table lists the towers by tribe.
+    addTower(4, 3);
+    addTower(5, 0);
+    addTower(6, 0);
+    addTower(7, 7);
+    DungeonTribeTowerPopup* popup = openTower();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::pair<int, int>> order;
+    for (const CellTribeTowerMenu* cell : popup->getTowerCells())
+        order.emplace_back(cell->getRecord()->getEnterTribe(), cell->getRecord()->getEnterDay());
+    EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{2, 7}, {3, 6}, {7, 7}, {1, 0}, {5, 0}, {6, 0}, {4, 3}}));
+}
+
 // Every tap of the tower list and the floor column sounds the button, except the ranking's.
 TEST_F(TribeTowerPopupTest, TheTowersTapsSoundTheButtonButRanking) {
     DungeonTribeTowerPopup* popup = openTower();
@@ -239,12 +255,15 @@ TEST_F(TribeTowerPopupTest, ALateReadOnlyLowersTheCover) {
     DungeonTribeTowerPopup* popup = DungeonTribeTowerPopup::create();
     ASSERT_NE(popup, nullptr);
     const platform::RefPtr<DungeonTribeTowerPopup> held(popup);
-    // Never listed by the HUD: the reply finds no popup to draw.
+    answerRead({{kTribe, 4}}, {});
+    // Never listed by the HUD: the reply finds no popup to draw, but the towers' progress is kept.
     popup->showPopup();
     awaitRequests(kReadPath, 1);
     awaitReply();
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(popup->getSelectMenu(), nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(user().getTribeTowerMaxFloor(kTribe), 4);
 }
 
 }  // namespace
