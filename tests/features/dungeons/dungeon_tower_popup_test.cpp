@@ -15,6 +15,7 @@
 #include "features/tutorial/guide_popup.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "support/popup_texts.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 
@@ -247,9 +248,10 @@ TEST_F(DungeonTowerPopupFlowTest, ALevelIsChosenFromNothingThroughTheAlert) {
     const struct {
         std::int32_t result;
         const char* toast;
-    } refusals[] = {{74, "common_2149"}, {11, "common_2148"}};
+    } refusals[] = {{74, "common_2149"}, {11, "common_2148"}, {0, "common_1004 0"}, {3, ""}};
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.result);
+        PopupManager::getInstance()->hideToastPopup();
         answerSelect(r.result, 0, 0);
         const std::size_t sent = server.requestsTo(kSelectPath).size();
         tapNode(tower->getSelectButton());
@@ -257,16 +259,16 @@ TEST_F(DungeonTowerPopupFlowTest, ALevelIsChosenFromNothingThroughTheAlert) {
         tapAlertYes();
         awaitRequests(kSelectPath, sent + 1);
         awaitReply();
-        EXPECT_EQ(toastText(), r.toast);
+        EXPECT_EQ(support::shownToastText(), r.toast);
         EXPECT_TRUE(tower->getLevelPanel()->isVisible());
         EXPECT_EQ(user().getDungeonTowerLevel(), 0);
     }
     answerSelect(127, 1, 1);
     tapNode(tower->getSelectButton());
     tapAlertYes();
-    awaitRequests(kSelectPath, 3);
+    awaitRequests(kSelectPath, 5);
     awaitReply();
-    EXPECT_EQ(sentLevels(kSelectPath), (std::vector<unsigned>{1, 1, 1}));
+    EXPECT_EQ(sentLevels(kSelectPath), (std::vector<unsigned>{1, 1, 1, 1, 1}));
     EXPECT_EQ(user().getDungeonTowerLevel(), 1);
     EXPECT_EQ(user().getDungeonTowerFloor(), 1);
     EXPECT_FALSE(tower->getLevelPanel()->isVisible());
