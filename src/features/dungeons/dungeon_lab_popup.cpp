@@ -25,6 +25,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
@@ -85,7 +86,8 @@ void DungeonLabPopup::showPopup() {
 void DungeonLabPopup::onRead(const char* reply) {
     const auto* read = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readDungeonLabReply>(reply) : nullptr;
     const int state = read != nullptr ? read->state() : 0;
-    const int playCount = read != nullptr ? static_cast<int>(read->play_count()) : 0;
+    // The count is unsigned on the wire; the message has already stored it clamped.
+    const int playCount = read != nullptr ? checked_number::clampedValue<int>(read->play_count()) : 0;
     UserInfo& user = UserInfo::getInstance();
     user.setContaminatedLabBoss(-1);
     user.setContaminatedLabPlayCount(playCount);

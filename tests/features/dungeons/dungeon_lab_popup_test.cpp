@@ -164,13 +164,24 @@ TEST_F(DungeonLabPopupTest, TheRewardsFollowTheFreeEntriesAndTheTimeTheSeason) {
         EXPECT_FLOAT_EQ(cell->getScale(), 0.45f) << i;
     }
 
+    // Out of the break with the season over: the season's end, without the notice.
     user().setTimer(6, UserInfo::kNoTimer, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
-    lab = openLab(DungeonLabPopup::kOpenState, 3);
-    ASSERT_NE(lab, nullptr);
-    for (int j : {0, 1}) {
-        ASSERT_NE(lab->getRewardCover(j), nullptr) << j;
-        EXPECT_EQ(lab->getRewardCover(j)->getString(), "common_1031");
-        EXPECT_TRUE(lab->getRewardCover(j)->isVisible());
+    user().setTimer(5, 0, UserInfo::kKeepTimerValue, UserInfo::kKeepTimerValue);
+    step(1.0f);
+    EXPECT_FALSE(lab->getNoticeLabel()->isVisible());
+    EXPECT_EQ(lab->getTimeLabel()->getString(), "common_940");
+
+    // Used up, whether the count equals the free entries or lies past what a signed count holds.
+    for (unsigned played : {3u, 0x80000000u}) {
+        SCOPED_TRACE(played);
+        lab = openLab(DungeonLabPopup::kOpenState, played);
+        ASSERT_NE(lab, nullptr);
+        EXPECT_GE(user().getContaminatedLabPlayCount(), 3);
+        for (int j : {0, 1}) {
+            ASSERT_NE(lab->getRewardCover(j), nullptr) << j;
+            EXPECT_EQ(lab->getRewardCover(j)->getString(), "common_1031");
+            EXPECT_TRUE(lab->getRewardCover(j)->isVisible());
+        }
     }
 }
 
