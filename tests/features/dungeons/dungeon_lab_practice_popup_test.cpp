@@ -26,6 +26,14 @@ protected:
         tapNode(lab->getPracticeButton());
         return hudSharedPopup<DungeonLabPracticePopup>();
     }
+    // The lab's deck popup a start opened shows, then the player backs out of it.
+    void backOutOfTheDeck() {
+        auto* deck = dynamic_cast<PopupBase*>(GameSceneUI::getInstance()->getContentDeckManager()->getLab());
+        ASSERT_NE(deck, nullptr);
+        EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }));
+        awaitReply();
+        deck->hidePopup();
+    }
 };
 
 TEST_F(DungeonLabPracticeTest, TheRowsShowTheStoredPracticeResults) {
@@ -62,11 +70,7 @@ TEST_F(DungeonLabPracticeTest, AStartChoosesThePracticeAndClosingPutsTheBossBack
     tapNode(practice->getStartButton(2));
     EXPECT_TRUE(user().getContaminatedLabPractice());
     EXPECT_EQ(user().getContaminatedLabBoss(), 30003);
-    auto* deck = dynamic_cast<PopupBase*>(GameSceneUI::getInstance()->getContentDeckManager()->getLab());
-    ASSERT_NE(deck, nullptr);
-    EXPECT_TRUE(support::pumpMainThreadUntil([deck] { return deck->isVisible(); }));
-    awaitReply();
-    deck->hidePopup();
+    backOutOfTheDeck();
 
     practice->onChangeDeck(true);
     ASSERT_NE(battle(), nullptr);
@@ -99,6 +103,31 @@ TEST_F(DungeonLabPracticeTest, ClosingWithAChangedTeamRebuildsIt) {
     GameScene::getInstance()->setChangeCharacter(false);
 }
 
+// Inside the lab the close leaves it, which opens the entrance's lab popup anew; the boss chosen
+// before the practice popup opened is put back.
+TEST_F(DungeonLabPracticeTest, ClosingInsideTheLabLeavesIt) {
+    answerDeckIdx(20, kContentDeck);
+    DungeonLabPracticePopup* practice = openPractice();
+    ASSERT_NE(practice, nullptr);
+    tapNode(practice->getStartButton(3));
+    EXPECT_EQ(user().getContaminatedLabBoss(), 30004);
+    backOutOfTheDeck();
+    user().fieldX = 1109;
+    user().fieldY = 1109;
+    ASSERT_TRUE(GameScene::getInstance()->isDungeonContaminatedLab());
+    const std::size_t reads = requestsTo(labPath());
+    tapNode(practice->getCloseButton());
+    EXPECT_EQ(hudSharedPopup<DungeonLabPracticePopup>(), nullptr);
+    EXPECT_EQ(user().getContaminatedLabBoss(), -1);
+    // The lab popup the practice was opened from, and the entrance's new one.
+    EXPECT_EQ(listedNamed(DungeonLabPopup::kName), 2u);
+    awaitRequests(labPath(), reads + 1);
+    awaitReply();
+    GameScene::getInstance()->setChangeCharacter(false);
+    user().fieldX = 30;
+    user().fieldY = 20;
+}
+
 TEST_F(DungeonLabPracticeTest, TheLapTimeListShowsEachStageAndTheirSum) {
     platform::UserDefault& store = platform::UserDefault::getInstance();
     store.setDoubleForKey("lab_1_stage", 12.5);
@@ -129,6 +158,16 @@ TEST_F(DungeonLabPracticeTest, TheLapTimeListShowsEachStageAndTheirSum) {
         EXPECT_EQ(value->getColor(), r.colour) << r.stage;
     }
     EXPECT_FLOAT_EQ(view->getContentOffset().y, view->getMinContainerOffset().y);
+    list->hidePopup();
+
+    // A lab of no stages: no rows and nothing summed, whatever is stored.
+    GameManager::SetSettingValue(E_SETTING::LAB_MAX_STAGE, 0.0f);
+    ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(LabTimeListPopup::kName));
+    list = hudSharedPopup<LabTimeListPopup>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getTotalLabel()->getString(), "00'00'00.00");
+    EXPECT_EQ(list->getScrollView()->getContainer()->getChildByName("1_bg"), nullptr);
+    EXPECT_FLOAT_EQ(list->getScrollView()->getContainerSize().height, 0.0f);
 }
 
 }  // namespace
