@@ -265,13 +265,14 @@ void DungeonLabRankPopup::sendRankList(bool previous) {
         previous, selectedBoss - 30000,
         [self = platform::RefPtr<DungeonLabRankPopup>(this), previous](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (!hudLists(self.get())) return;
-            self->onRankList(reply, previous);
+            if (hudLists(self.get())) self->onRankList(reply);
+            // The titles earned by last season's rank count even once the list is closed.
+            if (previous) self->checkLastSeasonPortraits(reply);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
-void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
+void DungeonLabRankPopup::onRankList(const char* reply) {
     const auto* ranking = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readDungeonLabRankingReply>(reply) : nullptr;
     if (ranking == nullptr || rankScroll == nullptr) return;
     const UserInfo& user = UserInfo::getInstance();
@@ -301,9 +302,12 @@ void DungeonLabRankPopup::onRankList(const char* reply, bool previous) {
         }
     }
     rankCells.lay(*rankScroll, shown, kRankRowPitch, rankScroll->getViewSize().width);
-    if (!previous) return;
+}
+
+void DungeonLabRankPopup::checkLastSeasonPortraits(const char* reply) const {
+    const auto* ranking = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readDungeonLabRankingReply>(reply) : nullptr;
     GameScene* scene = GameScene::getInstance();
-    if (scene == nullptr) return;
+    if (ranking == nullptr || scene == nullptr) return;
     const int trigger = selectedBoss == 30005 ? kLastBossPortrait : selectedBoss - kBossPortraitBase;
     scene->checkPortraitCondition(trigger, ranking->rank(), 0);
     scene->checkPortraitCondition(kLabRankPortraitAny, 0, 0);

@@ -59,7 +59,8 @@ protected:
 
 private:
     void onClickBoss(int i);
-    void onRankList(const char* reply, bool previous);
+    void onRankList(const char* reply);
+    void checkLastSeasonPortraits(const char* reply) const;
     void fillRewardRows();
     void drawBossTitles();
 

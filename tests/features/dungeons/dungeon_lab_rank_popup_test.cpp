@@ -267,6 +267,32 @@ TEST_F(DungeonLabRankPopupTest, TheMapButtonAsksForTheTeamOfTheBossChosenInTheLa
     }
 }
 
+// Last season's list closed before its reply still reports the player's rank for the titles,
+// and fills no row of the closed list.
+TEST_F(DungeonLabRankPopupTest, ALastSeasonListAnsweredAfterItClosedStillChecksThePortraits) {
+    DungeonLabRankPopup* ranks = openRanks();
+    ASSERT_NE(ranks, nullptr);
+    // The HUD lets the closed popup go; the test looks at it afterwards.
+    const platform::RefPtr<DungeonLabRankPopup> held(ranks);
+    server.route("GET", rankPath(true, 1), support::heldReply(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     std::vector<flatbuffers::Offset<proto::proto_labRankEntry>> list{
+                         proto::Createproto_labRankEntryDirect(fbb, 701, "late", 1, 9, 1000, 0, "Alpha", 1, 1, 1)};
+                     return proto::Createproto_readDungeonLabRankingReplyDirect(fbb, 3, 0, 0, "", 0, 0, 0, &list);
+                 })));
+    lines.clear();
+    tapNode(ranks->getTabButton(1));
+    awaitRequests(rankPath(true, 1), 1);
+    ranks->hidePopup();
+    settle();
+    server.release();
+    awaitReply();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(portraitChecks(), (std::vector<std::string>{"portrait condition 92 re-tested with 3, 0",
+                                                        "portrait condition 96 re-tested with 0, 0",
+                                                        "portrait condition 113 re-tested with 0, 0"}));
+    EXPECT_TRUE(ranks->getRankCells().empty());
+}
+
 TEST_F(DungeonLabRankPopupTest, TheRewardTabListsEachBossesRowsTypeOneFirst) {
     const auto row = [](int boss, int type, int idx) {
         return "{\"bossidx\": " + std::to_string(boss) + ", \"type\": " + std::to_string(type) + ", \"idx\": " +
