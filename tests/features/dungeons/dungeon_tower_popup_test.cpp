@@ -203,6 +203,15 @@ TEST_F(DungeonTowerPopupFlowTest, ALockedFloorStillShowsItsContentAndItsEnemies)
     EXPECT_NE(GameManager::getInstance().characters().GetCharacterInfo(1)->getLevel(), dungeon_tower_test::monsterLevel(1, 9));
     tapNode(segment(tower, 5));
     EXPECT_FALSE(tower->getMonsterPopup()->isVisible()) << "a floor tap hides the enemies";
+    // A boss floor shows the boss alone, in the first cell.
+    step(0.35f);
+    tapNode(tower->getMonsterButton());
+    ASSERT_TRUE(tower->getMonsterPopup()->isVisible());
+    EXPECT_EQ(tower->getMonsterTitle()->getString(), "common_161 10");
+    ASSERT_NE(tower->getMonsterCells().at(0)->getInfo(), nullptr);
+    EXPECT_EQ(tower->getMonsterCells().at(0)->getInfo()->getLevel(), dungeon_tower_test::bossLevel(1, 10));
+    for (int i = 1; i < DungeonTowerPopup::kMonsterCells; ++i)
+        EXPECT_EQ(tower->getMonsterCells().at(static_cast<std::size_t>(i))->getInfo(), nullptr) << i;
 }
 
 // Neither the enemies button nor the floors swallow a tap in the scrolling tower, and the bubble
