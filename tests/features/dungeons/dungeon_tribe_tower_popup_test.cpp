@@ -123,6 +123,20 @@ TEST_F(TribeTowerPopupTest, ATowerWithoutAnOwnedOrSummonableHeroAlerts) {
     EXPECT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kTribeMenu);
 }
 
+// A hero not owned yet still counts for the tower while it can be summoned now.
+TEST_F(TribeTowerPopupTest, ASummonableHeroOfTheTribeOpensItsFloors) {
+    for (int id = 21; id <= 25; ++id) user().getCharacter(id)->setLevel(0);
+    InfoUnit* summonable = user().getCharacter(23);
+    summonable->setEvolution(0);
+    summonable->setPiece(10, false);
+    ASSERT_TRUE(summonable->isSummon());
+    DungeonTribeTowerPopup* popup = openTower();
+    ASSERT_NE(popup, nullptr);
+    chooseTower(popup, kTribe);
+    EXPECT_EQ(popup->getMenu(), DungeonTribeTowerPopup::kFloorMenu);
+    EXPECT_EQ(alertText(), "");
+}
+
 TEST_F(TribeTowerPopupTest, AChosenTowerShowsItsFloorsFromTheNextOne) {
     DungeonTribeTowerPopup* popup = openTower();
     ASSERT_NE(popup, nullptr);
