@@ -1,7 +1,8 @@
 // The tower's level cells in the popup's level panel: the claim button of a finished level, the
-// daily claim free and by ticket, and the grade stars.
+// daily claim free, by ticket and for gems, and the grade stars.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,73 @@ TEST_F(CellDungeonLevelSelectTest, ATicketClaimSpendsTheTicketThenClaims) {
     // The ticket taken, and the reply's reward paying another.
     EXPECT_EQ(user().getItemCount(DungeonTowerPopup::kTicketItem), 1u);
     EXPECT_EQ(sentDailyLevels(), (std::vector<unsigned>{1}));
+    if (RewardPopup* rewards = RewardPopup::shared()) rewards->hidePopup();
+}
+
+// Gem and ticket claims ask first; a refused ticket keeps the ticket and claims nothing.
+TEST_F(CellDungeonLevelSelectTest, PaidClaimsAskFirstAndARefusedTicketClaimsNothing) {
+    const struct {
+        const char* name;
+        unsigned tickets;
+        unsigned paidClear;
+        std::int32_t ticketResult;
+        const char* ask;
+        std::vector<unsigned> ticketsSent;
+        std::vector<unsigned> claims;
+        unsigned ticketsLeft;
+    } cases[] = {
+        {"GEM_CLEAR", 0, 2, 127, "common_994|common_2162", {}, {1}, 1},
+        {"TICKET_CLEAR", 1, 0, 3, "common_994|common_2161", {DungeonTowerPopup::kTicketItem}, {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().equipment().itemList.clear();
+        holdTickets(c.tickets);
+        DungeonTowerPopup* tower = open({3, 1, 11, 1, c.paidClear});
+        ASSERT_NE(tower, nullptr);
+        ASSERT_EQ(cell(tower, 1)->getClearButton()->getName(), c.name);
+        server.forgetRequests();
+        answerTicket(c.ticketResult);
+        answerDaily(127, 0, 1, c.paidClear + 1);
+        tapNode(cell(tower, 1)->getClearButton());
+        EXPECT_EQ(alertText(), c.ask);
+        EXPECT_TRUE(server.requests().empty()) << "nothing is sent before the answer";
+        tapAlertYes();
+        if (!c.claims.empty()) awaitRequests(kDailyPath, c.claims.size());
+        if (!c.ticketsSent.empty()) awaitRequests(kTicketPath, c.ticketsSent.size());
+        awaitReply();
+        settle();
+        EXPECT_EQ(sentTickets(), c.ticketsSent);
+        EXPECT_EQ(sentDailyLevels(), c.claims);
+        EXPECT_EQ(user().getItemCount(DungeonTowerPopup::kTicketItem), c.ticketsLeft);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        if (RewardPopup* rewards = RewardPopup::shared()) rewards->hidePopup();
+        if (PopupManager::getInstance()->isAlertPopup()) tapAlertYes();
+    }
+}
+
+// A ticket spent after the tower closed still claims the day's reward and counts it.
+TEST_F(CellDungeonLevelSelectTest, ATicketSpentAfterTheTowerClosedStillClaims) {
+    holdTickets(1);
+    DungeonTowerPopup* tower = open({3, 1, 11, 1, 0});
+    ASSERT_NE(tower, nullptr);
+    server.route("POST", kTicketPath, support::heldReply(support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                     return proto::Createproto_useTicketReply(fbb, 127);
+                 })));
+    answerDaily(127, 0, 1, 0);
+    tapNode(cell(tower, 1)->getClearButton());
+    tapAlertYes();
+    awaitRequests(kTicketPath, 1);
+    tower->hidePopup(false);
+    server.release();
+    awaitRequests(kDailyPath, 1);
+    awaitReply();
+    EXPECT_EQ(sentDailyLevels(), (std::vector<unsigned>{1}));
+    // The ticket taken, and the reward's ticket paid.
+    EXPECT_EQ(user().getItemCount(DungeonTowerPopup::kTicketItem), 1u);
+    EXPECT_EQ(user().getDungeonTowerFreeClear(), 1);
+    EXPECT_FALSE(tower->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     if (RewardPopup* rewards = RewardPopup::shared()) rewards->hidePopup();
 }
 
