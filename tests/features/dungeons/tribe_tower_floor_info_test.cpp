@@ -3,6 +3,10 @@
 // again and enters the next floor.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
 #include "dungeon_generated.h"
@@ -89,19 +93,28 @@ protected:
         EXPECT_EQ(requestsTo(kDeckIdxPath), deckReads + 1);
     }
 
+    // The tower's floor column of tribe 2; null when the tower does not open.
+    DungeonTribeTowerPopup* openFloors() {
+        DungeonTribeTowerPopup* popup = openTower();
+        if (popup != nullptr) chooseTower(popup, kTribe);
+        return popup;
+    }
+    static void expectKind(const FloorInfoPopup* info, const char* icon, float scale, const std::string& level) {
+        EXPECT_EQ(info->getKindIcon()->getFileName(), icon);
+        EXPECT_FLOAT_EQ(info->getKindIcon()->getScaleX(), scale);
+        EXPECT_EQ(info->getLevelLabel()->getString(), level);
+    }
+
     std::vector<Place> places{{1, 21, 100}, {2, 22, 80}, {3, 23, 60}, {4, 24, 50}, {5, 25, 100}};
 };
 
 TEST_F(TribeTowerAngelTest, TheFloorsKindLevelRewardsAndEnemies) {
-    DungeonTribeTowerPopup* popup = openTower();
+    DungeonTribeTowerPopup* popup = openFloors();
     ASSERT_NE(popup, nullptr);
-    chooseTower(popup, kTribe);
     FloorInfoPopup* info = popup->getFloorInfo();
 
     tapFloor(popup, kBossFloor);
-    EXPECT_EQ(info->getKindIcon()->getFileName(), "res/ui/infinity/infinity_mode_icon1.png");
-    EXPECT_FLOAT_EQ(info->getKindIcon()->getScaleX(), 0.95f);
-    EXPECT_EQ(info->getLevelLabel()->getString(), "seed_m_level 42");
+    expectKind(info, "res/ui/infinity/infinity_mode_icon1.png", 0.95f, "seed_m_level 42");
     EXPECT_TRUE(info->getLevelLabel()->isVisible());
     EXPECT_FALSE(info->getAngelLabel()->isVisible());
     EXPECT_TRUE(info->getRewardCells().at(0)->isVisible());
@@ -133,9 +146,7 @@ TEST_F(TribeTowerAngelTest, TheFloorsKindLevelRewardsAndEnemies) {
 
     // A floor of stage type 3 shows no enemies: the panel opened is hidden again at once.
     tapFloor(popup, 2);
-    EXPECT_EQ(info->getKindIcon()->getFileName(), "res/ui/common/common_icon_mode.png");
-    EXPECT_FLOAT_EQ(info->getKindIcon()->getScaleX(), 1.4f);
-    EXPECT_EQ(info->getLevelLabel()->getString(), "seed_m_level 0");
+    expectKind(info, "res/ui/common/common_icon_mode.png", 1.4f, "seed_m_level 0");
     tapNode(info->getInfoButton());
     EXPECT_FALSE(info->getEnemyPanel()->isVisible());
 
@@ -146,6 +157,67 @@ TEST_F(TribeTowerAngelTest, TheFloorsKindLevelRewardsAndEnemies) {
     EXPECT_FALSE(info->getLevelLabel()->isVisible());
     EXPECT_FALSE(info->getRewardTitle()->isVisible());
     EXPECT_FALSE(info->getInfoButton()->isVisible());
+}
+
+// A battle floor of kind 1 reads positions 1 to 5 as monsters, a monster standing over the hero
+// of its position; the bosses of positions 6 to 10 are the boss floor's alone.
+TEST_F(TribeTowerAngelTest, ABattleFloorsEnemiesAreMonstersBeforeHeroes) {
+    loadRow("monster", loader_test::rowJson(character_rows::with(character_rows::common(7001), {{"elite", "0"}}), {}));
+    loader_test::Columns enemies{{"level", "17"}, {"e_level", "1"}, {"r_level", "4"}};
+    for (int n = 1; n <= 10; ++n) {
+        enemies.emplace_back("m" + std::to_string(n), n == 1 ? "7001" : n == 6 ? "30001" : "0");
+        enemies.emplace_back("c" + std::to_string(n), n == 1 || n == 2 ? "101" : "0");
+    }
+    loadRow("seedtribe_enemy", loader_test::rowJson(dungeon_rows::tribeEnemyColumns(601), enemies));
+    constexpr int kBattleFloor = 4;
+    InfoTribeTower* floor = GameManager::getInstance().dungeons().GetInfoTribeTower(kTribe, 7, kBattleFloor);
+    ASSERT_NE(floor, nullptr);
+    ASSERT_EQ(floor->getStageType(), 1);
+    floor->setEnemyIdx(601);
+    DungeonTribeTowerPopup* popup = openFloors();
+    ASSERT_NE(popup, nullptr);
+    FloorInfoPopup* info = popup->getFloorInfo();
+
+    tapFloor(popup, kBattleFloor);
+    expectKind(info, "res/ui/common/common_icon_fightpower_1.png", 1.4f, "seed_m_level 17");
+    tapNode(info->getInfoButton());
+    EXPECT_TRUE(info->getEnemyPanel()->isVisible());
+    EXPECT_EQ(info->getEnemyTitle()->getString(), "seed_enemy 4");
+    const platform::RefVector<CellUnit>& cells = info->getEnemyCells();
+    const InfoCharacter* monster = cells.at(0)->getInfo();
+    const InfoCharacter* hero = cells.at(1)->getInfo();
+    ASSERT_NE(monster, nullptr);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(cells.at(0)->isVisible());
+    EXPECT_EQ(monster->getIdx(), 7001);
+    EXPECT_EQ(monster->getType(), E_CHARACTER_TYPE::MONSTER);
+    EXPECT_EQ(hero->getIdx(), 101);
+    for (const InfoCharacter* copy : {monster, hero}) {
+        EXPECT_EQ(copy->getLevel(), 17);
+        EXPECT_EQ(copy->getEvolution(), 1);
+        EXPECT_EQ(copy->getReinforce(), 4);
+    }
+    for (std::size_t i = 2; i < cells.size(); ++i) EXPECT_FALSE(cells.at(i)->isVisible()) << i;
+
+    // The opened panel stays open on another battle floor and shows its enemies.
+    tapFloor(popup, kBossFloor);
+    EXPECT_TRUE(info->getEnemyPanel()->isVisible());
+    ASSERT_NE(cells.at(0)->getInfo(), nullptr);
+    EXPECT_EQ(cells.at(0)->getInfo()->getIdx(), 30001);
+}
+
+// Each rest shows the value of its own setting: one hero's heal, the revive's health, the whole
+// team's heal.
+TEST_F(TribeTowerAngelTest, EachRestShowsItsOwnSetting) {
+    DungeonTribeTowerAngelPopup* angel = enterAngel();
+    ASSERT_NE(angel, nullptr);
+    const std::pair<int, const char*> cases[] = {{1, "buff1 30"}, {2, "buff2 50"}, {3, "buff3 20"}};
+    for (const auto& [tag, text] : cases) {
+        std::vector<std::string> labels;
+        for (platform::Node* child : angel->getOptionButton(tag)->getChildren())
+            if (const auto* label = dynamic_cast<ZubNode::ZubLabel*>(child)) labels.push_back(label->getString());
+        EXPECT_EQ(labels, std::vector<std::string>{text}) << tag;
+    }
 }
 
 TEST_F(TribeTowerAngelTest, TheWholeTeamsRestIsSentAndTheNextFloorEntered) {
