@@ -78,7 +78,7 @@ TownIntergrateShopPopup::~TownIntergrateShopPopup() {
     for (CellIntergrateShop* cell : cellList) cell->release();
 }
 
-TownIntergrateShopPopup* TownIntergrateShopPopup::findOpen() { return hudSharedPopup<TownIntergrateShopPopup>(); }
+platform::RefPtr<TownIntergrateShopPopup> TownIntergrateShopPopup::held() { return platform::RefPtr<TownIntergrateShopPopup>(this); }
 
 ZubNode::ZubSpriteButton* TownIntergrateShopPopup::getTab(int tab) const {
     return tab >= 0 && tab < static_cast<int>(tabs.size()) ? tabs[static_cast<std::size_t>(tab)] : nullptr;
@@ -337,8 +337,8 @@ void TownIntergrateShopPopup::selectCategory(int tab) {
 void TownIntergrateShopPopup::loadShopInfo() {
     PacketManager::IntegratedShop::readShop(
         shopCategory,
-        [](const PacketManager::IntegratedShop::ShopRead& read) {
-            if (TownIntergrateShopPopup* shop = findOpen())
+        [self = held()](const PacketManager::IntegratedShop::ShopRead& read) {
+            if (TownIntergrateShopPopup* shop = stillShown(self))
                 shop->recvShopRead(read.freeResetCount, read.adResetCount, read.remainSeconds, read.goods);
         },
         {});
@@ -390,13 +390,10 @@ void TownIntergrateShopPopup::drawList(bool scrollToTop) {
     const std::size_t n = shopList.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i >= cellList.size()) {
-            CellIntergrateShop* cell = CellIntergrateShop::create(grid, [](int slot) {
-                if (TownIntergrateShopPopup* shop = findOpen()) shop->onClick_Buy(slot);
-            });
+            // A cell is this shop's own child, so its taps come only while the shop holds it.
+            CellIntergrateShop* cell = CellIntergrateShop::create(grid, [this](int slot) { onClick_Buy(slot); });
             if (cell == nullptr) break;
-            cell->groupCallback = [](int slot) {
-                if (TownIntergrateShopPopup* shop = findOpen()) shop->onClick_Group(slot);
-            };
+            cell->groupCallback = [this](int slot) { onClick_Group(slot); };
             cell->setName("goods_" + std::to_string(i));
             grid->getContainer()->addChild(cell);
             // `cellList` holds this reference until it is cleared; a list member, not a request hold.

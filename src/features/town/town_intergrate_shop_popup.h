@@ -6,6 +6,7 @@
 #include "data/rewards/struct_reward.h"
 #include "features/crafting/item_grid_popup.h"
 #include "net/messages/packet_manager_integrated_shop.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
@@ -95,11 +96,13 @@ protected:
     TownIntergrateShopPopup() = default;
 
 private:
-    static TownIntergrateShopPopup* findOpen();
+    // This very shop, held for an answer that asks whether the HUD still lists it (`stillShown`).
+    platform::RefPtr<TownIntergrateShopPopup> held();
     void recvShopRead(std::int32_t freeResets, std::int32_t adResets, std::int32_t seconds,
                       std::vector<StructReward> goods);
     void backToBrowsing(bool keepSoldLocked);
-    void applyPurchase(const PacketManager::IntegratedShop::PurchaseReply& reply, const std::vector<int>& slots);
+    // The purchase's balance, goods and counts; the list, toasts and reward popup only while `shown`.
+    void applyPurchase(const PacketManager::IntegratedShop::PurchaseReply& reply, const std::vector<int>& slots, bool shown);
     void drawTabLook(int tab);
     int freeBagSpace() const;
     const StructReward* entryAt(int slot) const;

@@ -21,6 +21,7 @@
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "ui/game_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 #include "ui/text_button.h"
@@ -169,8 +170,8 @@ void TownIntergrateShopPopup::onClick_Buy(int slot) {
     if (entryAt(slot) == nullptr) return;
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_994"),
                                                 Language::Lang("common_415"),
-                                                [slot] {
-                                                    TownIntergrateShopPopup* shop = findOpen();
+                                                [self = held(), slot] {
+                                                    TownIntergrateShopPopup* shop = stillShown(self);
                                                     const StructReward* entry = shop ? shop->entryAt(slot) : nullptr;
                                                     if (entry != nullptr) shop->buyShopItemList({*entry}, {slot});
                                                 },
@@ -184,8 +185,8 @@ void TownIntergrateShopPopup::onClick_BuySelected() {
     for (const std::int32_t slot : user.townShopSelectList) {
         if (const StructReward* entry = entryAt(slot)) user.selectedMakingMaterials.push_back(*entry);
     }
-    openBasket([] {
-        if (TownIntergrateShopPopup* shop = findOpen()) shop->confirmSelected();
+    openBasket([self = held()] {
+        if (TownIntergrateShopPopup* shop = stillShown(self)) shop->confirmSelected();
     });
 }
 
@@ -232,7 +233,7 @@ void TownIntergrateShopPopup::buyShopItemList(const std::vector<StructReward>& g
     }
     PacketManager::IntegratedShop::purchase(
         shopCategory, slotVector, indexVector,
-        [total, slots](const PacketManager::IntegratedShop::PurchaseReply& reply) {
+        [self = held(), total, slots](const PacketManager::IntegratedShop::PurchaseReply& reply) {
             GameSceneUI* hud = GameSceneUI::getInstance();
             if (hud == nullptr) return;
             GameScene* scene = GameScene::getInstance();
@@ -240,19 +241,20 @@ void TownIntergrateShopPopup::buyShopItemList(const std::vector<StructReward>& g
             // The spending quest counts every answered purchase, before its result or window is looked at.
             if (scene != nullptr)
                 scene->addInfoEventQuestCount(kIntegratedBuyPurchaseEventQuest, 0, 0, static_cast<int>(total));
-            TownIntergrateShopPopup* shop = findOpen();
-            if (shop == nullptr) return;
+            // Bought goods are the player's even when the shop closed meanwhile; only its drawing waits
+            // for this very shop to be listed.
+            const bool shown = stillShown(self) != nullptr;
             if (result != 0) {
-                integratedBuyAlert("common_1017", integratedBuyPurchaseFailureKey(result));
+                if (shown) integratedBuyAlert("common_1017", integratedBuyPurchaseFailureKey(result));
                 return;
             }
-            shop->applyPurchase(reply, slots);
+            self->applyPurchase(reply, slots, shown);
         },
         {});
 }
 
 void TownIntergrateShopPopup::applyPurchase(const PacketManager::IntegratedShop::PurchaseReply& reply,
-                                            const std::vector<int>& slots) {
+                                            const std::vector<int>& slots, bool shown) {
     GameScene* scene = GameScene::getInstance();
     GameSceneUI* hud = GameSceneUI::getInstance();
     UserInfo& user = UserInfo::getInstance();
@@ -270,7 +272,7 @@ void TownIntergrateShopPopup::applyPurchase(const PacketManager::IntegratedShop:
         user.setGoods(kind, amount > 0 ? static_cast<std::uint32_t>(amount) : 0);
         if (hud != nullptr) hud->drawTopInfo();
     }
-    RewardPopup* rewards = RewardPopup::shared();
+    RewardPopup* rewards = shown ? RewardPopup::shared() : nullptr;
     if (const auto* bought = reply.rewards()) {
         // Only the bought entries are marked sold, however many rewards come back.
         const std::size_t marked = std::min<std::size_t>(bought->size(), slots.size());
@@ -278,9 +280,11 @@ void TownIntergrateShopPopup::applyPurchase(const PacketManager::IntegratedShop:
             const StructReward reward = GameManager::GetRewardData(bought->Get(static_cast<flatbuffers::uoffset_t>(i)));
             if (scene != nullptr) scene->addReward(reward, false);
             if (rewards != nullptr) rewards->addReward(reward, false);
-            SoundManager::SoundEffectStart("sound/ui/ui_purchase.mp3");
-            if (!PopupManager::getInstance()->isToastPopup())
-                PopupManager::getInstance()->showToastPopup(Language::Lang("common_410"));
+            if (shown) {
+                SoundManager::SoundEffectStart("sound/ui/ui_purchase.mp3");
+                if (!PopupManager::getInstance()->isToastPopup())
+                    PopupManager::getInstance()->showToastPopup(Language::Lang("common_410"));
+            }
             if (scene != nullptr) {
                 scene->checkPortraitCondition(kIntegratedBuyPurchasePortrait, 0, 0);
                 scene->addUserDailyQuestCount(kIntegratedBuyPurchaseDailyQuest, 1, nullptr);
@@ -295,10 +299,15 @@ void TownIntergrateShopPopup::applyPurchase(const PacketManager::IntegratedShop:
             }
         }
     }
-    drawList(false);
-    backToBrowsing(true);
-    runAction(platform::Sequence::create(platform::DelayTime::create(kIntegratedBuyConversionDelay),
-                                         platform::CallFunc::create([] { PacketManager::Item::autoConversion({}, false); })));
+    if (shown) {
+        drawList(false);
+        backToBrowsing(true);
+        runAction(platform::Sequence::create(platform::DelayTime::create(kIntegratedBuyConversionDelay),
+                                             platform::CallFunc::create([] { PacketManager::Item::autoConversion({}, false); })));
+    } else {
+        // No action runs on a shop off the HUD: the conversion goes at once.
+        PacketManager::Item::autoConversion({}, false);
+    }
     if (shopCategory == kIntegratedBuyCharacterCategory)
         PacketManager::Offer::updateTimingData(static_cast<E_Timing_Package>(kIntegratedBuyCharacterTiming), {});
     if (rewards != nullptr)

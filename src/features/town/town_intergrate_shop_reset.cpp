@@ -18,6 +18,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/rewarded_video.h"
 #include "toolkit/checked_number.h"
@@ -99,8 +100,8 @@ void TownIntergrateShopPopup::onClick_Btn(ZubNode::ZubButtonItem* sender) {
     }
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_837"),
                                                 Language::Lang(text),
-                                                [] {
-                                                    if (TownIntergrateShopPopup* shop = findOpen()) shop->confirmReset();
+                                                [self = held()] {
+                                                    if (TownIntergrateShopPopup* shop = stillShown(self)) shop->confirmReset();
                                                 },
                                                 {});
 }
@@ -117,10 +118,12 @@ void TownIntergrateShopPopup::confirmReset() {
         }
         PopupManager::getInstance()->showLoadingPopup(false, kIntegratedResetAdvertLoadingSeconds);
         integratedResetLogAdvert(shopCategory, false);
-        rewarded_video::show([](int result) {
-            if (TownIntergrateShopPopup* shop = findOpen()) {
+        rewarded_video::show([self = held()](int result) {
+            if (TownIntergrateShopPopup* shop = stillShown(self)) {
                 shop->recvAdvert(result);
             } else {
+                // The video's quests and draw count advance with or without the shop.
+                integratedResetCountAdvertReset();
                 PopupManager::getInstance()->hideLoadingPopup(false);
             }
         });
@@ -157,16 +160,21 @@ void TownIntergrateShopPopup::refreshShopInfo() {
         static_cast<std::uint32_t>(std::max(0, resetType == kResetAdvert ? adResetCount : freeResetCount));
     const std::uint8_t sentType = resetType;
     // A refused or lost reset still brings the list and its buttons back.
-    const auto back = [] {
-        if (TownIntergrateShopPopup* shop = findOpen()) {
+    const auto back = [self = held()] {
+        if (TownIntergrateShopPopup* shop = stillShown(self)) {
             shop->scheduleUpdate();
             shop->loadShopInfo();
         }
     };
     PacketManager::IntegratedShop::updateShop(
         sentType, count, shopCategory,
-        [sentType](const PacketManager::IntegratedShop::ResetReply& reply, std::int32_t result) {
-            TownIntergrateShopPopup* shop = findOpen();
+        [self = held(), sentType](const PacketManager::IntegratedShop::ResetReply& reply, std::int32_t result) {
+            // The gems a reset took are spent whether or not the shop is still shown.
+            if (result == kIntegratedResetResetDone && sentType == kResetGems) {
+                UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), reply.gems());
+                if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
+            }
+            TownIntergrateShopPopup* shop = stillShown(self);
             if (shop == nullptr) return;
             shop->scheduleUpdate();
             // Whatever the result, the counts are the reply's until the read that follows.
@@ -175,10 +183,6 @@ void TownIntergrateShopPopup::refreshShopInfo() {
             shop->remainSeconds = reply.remain_seconds();
             switch (result) {
                 case kIntegratedResetResetDone:
-                    if (sentType == kResetGems) {
-                        UserInfo::getInstance().setGoods(static_cast<int>(E_GOODS::GEM), reply.gems());
-                        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
-                    }
                     shop->resetButton->setVisible(true);
                     shop->advertButton->setVisible(true);
                     break;

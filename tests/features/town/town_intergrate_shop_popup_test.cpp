@@ -605,6 +605,64 @@ TEST_F(TownIntergrateShopPopupTest, ARefusedPurchaseAlertsItsCodeAndChangesNothi
     EXPECT_EQ(counted, (std::vector<std::vector<int>>{{20, 0, 0, 100}}));
 }
 
+// A purchase answered after its shop closed still gives the player its balance, with or without a
+// shop opened meanwhile; that newer shop keeps its own list and shows no reward for goods it never
+// sold. The server lets held answers go once per case, so each case has its own.
+class TownIntergrateShopLateAnswerTest : public TownIntergrateShopPopupTest {
+protected:
+    void SetUp() override {
+        TownIntergrateShopPopupTest::SetUp();
+        badges = UserInfo::getInstance().getGoods(3);
+    }
+    void TearDown() override {
+        UserInfo::getInstance().setGoods(3, badges);
+        TownIntergrateShopPopupTest::TearDown();
+    }
+    // Buys the first slot, closes the shop while the answer is held and, when asked, opens another.
+    void buyThenClose(bool reopen) {
+        answerRead(goldGoods(2));
+        open();
+        server.route("POST", kBuy, support::heldReply(support::finishedBuffer([](auto& fbb) {
+            std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+            const auto goods = proto::Createproto_goodsResource(fbb, 3, 201, 5);
+            rewards.push_back(
+                proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+            const std::vector<std::int32_t> kinds{3};
+            const std::vector<std::int32_t> amounts{7};
+            return proto::Createproto_purchaseItemOfTownShop_v2ReplyDirect(fbb, proto::E_NpcShopType(8), 0, &rewards, &kinds,
+                                                                           &amounts);
+        })));
+        tapNode(shop->getCells()[0]->getPriceButton());
+        pressYes();
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsTo(kBuy).size() == 1; }));
+        TownIntergrateShopPopup* first = shop;
+        first->hidePopup();
+        shop = nullptr;
+        if (reopen) {
+            shop = TownIntergrateShopPopup::create();
+            ASSERT_NE(shop, nullptr);
+            hud()->addPopup(shop, true);
+        }
+        server.release();
+        awaitReply();
+        EXPECT_EQ(UserInfo::getInstance().getGoods(3), 7u) << "the purchase's balance is the player's all the same";
+        ASSERT_NE(RewardPopup::shared(), nullptr);
+        EXPECT_FALSE(RewardPopup::shared()->isVisible()) << "no shop shows goods it never sold";
+    }
+
+    std::uint32_t badges = 0;
+};
+
+TEST_F(TownIntergrateShopLateAnswerTest, APurchaseAnsweredAfterItsShopClosedStillGivesItsBalance) { buyThenClose(false); }
+
+TEST_F(TownIntergrateShopLateAnswerTest, APurchaseAnsweredAfterItsShopClosedLeavesTheOneOpenedAfterItAlone) {
+    buyThenClose(true);
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->getCells().size(), 2u);
+    EXPECT_EQ(shop->getShopList()[0].count, 5);
+    EXPECT_FALSE(shop->getCells()[0]->isSoldOut());
+}
+
 TEST_F(TownIntergrateShopPopupTest, APurchaseTakesTheNewTotalOfWhicheverCurrencyPaid) {
     answerRead(goldGoods(2));
     open();
