@@ -258,6 +258,34 @@ TEST_F(TribeTowerAngelTest, ARestOnTheLastFloorEntersItAgain) {
     expectEntered(kFloors, deckReads);
 }
 
+// Nothing chosen sends nothing; the hero panel shows an unowned hero's place empty and the fallen
+// grey, and closes without a rest.
+TEST_F(TribeTowerAngelTest, TheHeroPanelEmptiesTheUnownedAndGreysTheFallen) {
+    places = {{1, 21, 100}, {2, 22, 80}, {3, 23, 0}, {4, 24, 50}, {5, 25, 100}};
+    answerRead({{kTribe, 4}}, places);
+    user().getCharacter(25)->setLevel(0);
+    DungeonTribeTowerAngelPopup* angel = enterAngel();
+    ASSERT_NE(angel, nullptr);
+    tapNode(angel->getConfirmButton());
+    EXPECT_FALSE(angel->getHeroPanel()->isVisible());
+    EXPECT_TRUE(server.requestsTo(kClearPath).empty());
+    EXPECT_TRUE(angel->isVisible());
+
+    const CellUnit* unowned = angel->getHeroCell(104);
+    ASSERT_NE(unowned, nullptr);
+    EXPECT_TRUE(unowned->isTaken());
+    EXPECT_EQ(unowned->getInfo(), nullptr);
+    tapNode(angel->getOptionButton(1));
+    tapNode(angel->getConfirmButton());
+    ASSERT_TRUE(angel->getHeroPanel()->isVisible());
+    EXPECT_TRUE(angel->getHeroCell(102)->isGrey());
+    EXPECT_FALSE(angel->getHeroCell(101)->isGrey());
+    tapNode(angel->getHeroPanel()->getChildByName("HERO_CLOSE"));
+    EXPECT_FALSE(angel->getHeroPanel()->isVisible());
+    EXPECT_TRUE(angel->isVisible());
+    EXPECT_TRUE(server.requestsTo(kClearPath).empty());
+}
+
 TEST_F(TribeTowerAngelTest, OneHeroIsChosenInSlotOrderAndRestedByItsId) {
     places = {{3, 21, 0}, {1, 22, 80}, {2, 23, 60}, {5, 24, 50}, {4, 25, 100}};
     answerRead({{kTribe, 4}}, places);
