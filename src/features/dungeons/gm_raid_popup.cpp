@@ -31,6 +31,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -73,25 +74,33 @@ GmRaidPopup::~GmRaidPopup() { unschedule(kLeftTimeKey); }
 void GmRaidPopup::showPopup() {
     deckChanged = false;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    const platform::RefPtr<GmRaidPopup> self(this);
+    // Shown only by its read: a refused or lost one takes it off the HUD's list again.
+    const OpeningRead<GmRaidPopup> opening(this);
     PacketManager::Dungeons::readGmRaidInfo(
-        [self](const char* body) {
+        [opening](const char* body) {
             hideLoadingGmRaid();
             // The read's player state is stored; a popup taken down meanwhile draws nothing.
-            if (!hudLists(self.get())) return;
-            // The frame has verified the body against the reply table before handing it on.
-            const auto* reply = flatbuffers::GetRoot<proto::proto_readGMRaidReply>(body);
-            self->setCurrentStage(reply->stage());
-            self->setCurrentDay(reply->day());
-            self->PopupBase::showPopup();
-            if (!self->isVisible()) return;
-            if (self->getCurrentDay() != 0) {
-                self->drawUI(true);
-            } else {
-                self->PopupBase::hidePopup();
-            }
+            if (GmRaidPopup* self = opening.popup()) self->showRead(body);
+            opening.end();
         },
-        [] { hideLoadingGmRaid(); });
+        [opening] {
+            hideLoadingGmRaid();
+            opening.end();
+        });
+}
+
+void GmRaidPopup::showRead(const char* body) {
+    // The frame has verified the body against the reply table before handing it on.
+    const auto* reply = flatbuffers::GetRoot<proto::proto_readGMRaidReply>(body);
+    setCurrentStage(reply->stage());
+    setCurrentDay(reply->day());
+    PopupBase::showPopup();
+    if (!isVisible()) return;
+    if (getCurrentDay() != 0) {
+        drawUI(true);
+    } else {
+        PopupBase::hidePopup();
+    }
 }
 
 void GmRaidPopup::hidePopup() { hidePopup(true); }

@@ -59,6 +59,8 @@ protected:
     GmRaidPopup() = default;
 
 private:
+    // The opening read's reply: stores the day and stage, then draws or closes at once on day 0.
+    void showRead(const char* body);
     void placeBanner(const std::string& file, float x);
     void drawLeftTime();
 

@@ -23,6 +23,7 @@
 #include "scene/game_scene.h"
 #include "state/info_event.h"
 #include "toolkit/zub_label.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -206,6 +207,74 @@ TEST_F(GmRaidPopupTest, DayZeroClosesThePopupWithoutStages) {
     EXPECT_EQ(GameSceneUI::getInstance()->getPopup(GmRaidPopup::kName), nullptr);
     EXPECT_TRUE(popup->getStageRows().empty());
     EXPECT_EQ(user().getGMRaidDay(), 0);
+}
+
+// Every ending of the opening read leaves the popup shown or off the HUD's list: a refused read
+// leaves no hidden raid popup behind, and the next opening's good reply shows its own.
+TEST_F(GmRaidPopupTest, ARefusedReadTakesThePopupOffTheHudAndTheNextOpeningShows) {
+    for (const support::ScriptedReply& refused : refusedReads()) {
+        SCOPED_TRACE(refused.status);
+        server.route("GET", kReadPath, refused);
+        const platform::RefPtr<GmRaidPopup> lost(GmRaidPopup::create());
+        ASSERT_TRUE(lost);
+        const std::size_t reads = requestsTo(kReadPath);
+        GameSceneUI::getInstance()->addPopup(lost.get(), true);
+        awaitRequests(kReadPath, reads + 1);
+        awaitReply();
+        settle();
+        EXPECT_FALSE(hudLists(lost.get()));
+        EXPECT_EQ(lost->getParent(), nullptr);
+        EXPECT_EQ(lost->getPanel(), nullptr);
+
+        answerRead(2, 1, 3600);
+        const platform::RefPtr<GmRaidPopup> shown = openRaid();
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(GmRaidPopup::kName), shown.get());
+        shown->hidePopup(false);
+        settle();
+    }
+}
+
+// A reply that lands after its popup left the HUD draws nothing but still stores the raid's state.
+TEST_F(GmRaidPopupTest, AReadAnsweredAfterThePopupWentStillStoresTheRaid) {
+    support::ScriptedReply late{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                    return proto::Createproto_readGMRaidReply(fbb, 2, 1, 500);
+                                })};
+    late.held = true;
+    server.route("GET", kReadPath, late);
+    const platform::RefPtr<GmRaidPopup> popup(GmRaidPopup::create());
+    ASSERT_TRUE(popup);
+    GameSceneUI::getInstance()->addPopup(popup.get(), true);
+    awaitRequests(kReadPath, 1);
+    popup->removePopup();
+    server.release();
+    awaitReply();
+    settle();
+    EXPECT_EQ(user().getGMRaidStage(), 3);
+    EXPECT_EQ(user().getGMRaidDay(), 1);
+    EXPECT_DOUBLE_EQ(user().getGMRaidLeftTime(), 500.0);
+    EXPECT_EQ(popup->getPanel(), nullptr);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(hudLists(popup.get()));
+}
+
+// A day the table holds no stages of draws no rows and leaves the container and lines as built.
+TEST_F(GmRaidPopupTest, ADayWithoutStagesLeavesTheListEmpty) {
+    answerRead(0, 3, 3600);
+    const platform::RefPtr<GmRaidPopup> popup = openRaid();
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->getStageRows().empty());
+    const platform::RefPtr<GmRaidPopup> built(GmRaidPopup::create());
+    ASSERT_TRUE(built);
+    built->initUI();
+    for (const char* name : {"STAGE_BACK_LINE", "STAGE_FRONT_LINE"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(line(popup, name)->getContentSize(), line(built, name)->getContentSize());
+    }
+    EXPECT_EQ(popup->getStageContainer()->getContentSize(), built->getStageContainer()->getContentSize());
+    EXPECT_TRUE(popup->getJoinButton()->isEnabled());
 }
 
 TEST_F(GmRaidPopupTest, TheTimeLabelTicksFromTheTimeLeft) {
