@@ -120,7 +120,20 @@ TEST_F(ArenaSeasonPopupTest, RanksScoresAndGradesComeFromLastSeasonsValues) {
     grade->setTableType(2);  // kind 1, the grand arena
     grade->setName("Gold");
     GameManager::getInstance().rankings().arenaList.adopt(grade);
+    // The new arena's grades are kind 3; the guild arena's (kind 2) share their numbers.
+    for (const auto& [column, name] : {std::pair{3, "Guild"}, std::pair{4, "Diamond"}}) {
+        auto* newGrade = new InfoArena();
+        newGrade->setIdx(5);
+        newGrade->setIcon(column);
+        newGrade->setTableType(column);
+        newGrade->setName(name);
+        GameManager::getInstance().rankings().arenaList.adopt(newGrade);
+    }
     UserInfo& info = user();
+    info.arenaPrevStanding.rank[2] = 9;
+    info.arenaPrevStanding.grade[2] = 5;
+    info.arenaPrevStanding.rank[3] = 1;
+    info.arenaPrevStanding.grade[3] = 5;
     info.arenaPrevStanding.rank[1] = 2;
     info.arenaPrevStanding.grade[1] = 3;
     info.arenaPrevStanding.rank[0] = 4;
@@ -148,6 +161,13 @@ TEST_F(ArenaSeasonPopupTest, RanksScoresAndGradesComeFromLastSeasonsValues) {
     EXPECT_FLOAT_EQ(rank->getRankMedal()->getScale(), 0.8f);
     EXPECT_EQ(rank->getRankLabel()->getString(), "common_151 4");
     EXPECT_EQ(rank->getValueLabel()->getString(), "") << "a grade the table lacks leaves the value empty";
+
+    const CellArenaSeasonList* newArena = row(shown, CellArenaSeasonList::TYPE_NEW_ARENA);
+    ASSERT_NE(newArena, nullptr);
+    EXPECT_EQ(newArena->getTitleLabel()->getString(), "common_3237");
+    EXPECT_EQ(newArena->getValueLabel()->getString(), "Diamond");
+    EXPECT_EQ(newArena->getRankLabel()->getString(), "common_151 1");
+    EXPECT_EQ(newArena->getRankMedal()->getFileName(), "res/icon/arena/medal_101.png");
 
     const CellArenaSeasonList* egg = row(shown, CellArenaSeasonList::TYPE_EGG_DUNGEON);
     ASSERT_NE(egg, nullptr);
