@@ -137,7 +137,10 @@ void ArenaScene::addSupporter(InfoUnit* record, bool mine) {
     if (actor == nullptr) return;
     actor->setGroup(kTeamsGroup);
     actor->setEquip(record->getSlot());
-    actor->changeDirection(mine ? CharacterNode::DIRECTION_RIGHT : CharacterNode::DIRECTION_LEFT);
+    // Supporters of both sides start facing right; a targeted skill turns them to their target. The
+    // opponent's stay on its side: a supporter counted as mine would have its buffs refused by its
+    // own heroes and its kills shown as mine.
+    actor->changeDirection(CharacterNode::DIRECTION_RIGHT);
     bindLists(actor, mine, true);
     actor->supporterSkillSlot = record->getSupportSkill();
     // The supporter reports when it enters and leaves, which frees its icon to count again.

@@ -129,6 +129,38 @@ TEST_F(ArenaSupportersTest, AHitOfMyHeroStartsTheIconOfTheSupporterWhoseSkillIsR
     EXPECT_NEAR(icons[2]->getScale(), 0.75f, 0.001f);
 }
 
+TEST_F(ArenaSupportersTest, TheOpponentsSupportersWaitHiddenOnceEachAndOnlyHeroesAmongThem) {
+    myDeck({101});
+    ArenaScene* arena = openArena(3);
+    ASSERT_NE(arena, nullptr);
+    arena->setMyData();
+    platform::RefVector<InfoUnit> supporters = opponentTeam({{103, 2}, {103, 2}, {104, 4}});
+    supporters.at(2)->setSupportSkill(3);
+    // Not a hero id: no fighter.
+    auto* outsider = new InfoUnit();
+    outsider->setIdx(170);
+    supporters.pushBack(outsider);
+    static_cast<platform::Ref*>(outsider)->release();
+    arena->setEnemyData(777, "Rival", 0, 0, 1234, 0, 0, 0, opponentTeam({{102, 1}}), {}, {}, {}, supporters);
+    ASSERT_EQ(arena->enemySupporters.size(), 2u);
+    const int ids[] = {103, 104};
+    const int slots[] = {2, 4};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(ids[i]);
+        Character* supporter = arena->enemySupporters[i];
+        EXPECT_EQ(supporter->getInfo()->getIdx(), ids[i]);
+        EXPECT_TRUE(supporter->supporter);
+        EXPECT_FALSE(supporter->isVisible());
+        EXPECT_EQ(supporter->getPosition(), platform::Vec2(300, 200));
+        EXPECT_EQ(supporter->getDirection(), CharacterNode::DIRECTION_RIGHT);
+        EXPECT_FALSE(supporter->getMyCharacter());
+        EXPECT_EQ(supporter->getEquip(), slots[i]);
+        EXPECT_EQ(supporter->myTeam, &arena->enemyTeam);
+        EXPECT_EQ(supporter->enemyTeam, &arena->myTeam);
+    }
+    EXPECT_EQ(arena->enemySupporters[1]->supporterSkillSlot, 3);
+}
+
 TEST_F(ArenaSupportersTest, TheFinishStopsTheIconsAndOtherArenasHaveNoBar) {
     ArenaScene* arena = startedMatch(3, {101}, {102});
     ASSERT_NE(arena, nullptr);
