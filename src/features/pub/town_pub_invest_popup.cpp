@@ -14,6 +14,7 @@
 #include "net/messages/frame/result_texts.h"
 #include "net/messages/packet_manager_pub.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -56,11 +57,6 @@ float investLeftToday() {
 }
 
 PopupManager& investPopups() { return *PopupManager::getInstance(); }
-
-TownPubInvestPopup* shownInvestPopup() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<TownPubInvestPopup*>(hud->getPopup(TownPubInvestPopup::kName)) : nullptr;
-}
 
 }  // namespace
 
@@ -247,12 +243,12 @@ void TownPubInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* button) {
     }
     popups.showAlertPopup(
         PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1607"), text,
-        [resources] {
+        [resources, asker = platform::RefPtr<TownPubInvestPopup>(this)] {
             investPopups().showLoadingPopup(false, 0.0f);
             PacketManager::Pub::contributeUserPub(
                 PacketManager::Pub::kContributeItems, resources,
-                [](const char* reply) {
-                    if (TownPubInvestPopup* popup = shownInvestPopup()) {
+                [asker](const char* reply) {
+                    if (TownPubInvestPopup* popup = stillShown(asker)) {
                         popup->recvInvest(reply);
                         return;
                     }

@@ -108,6 +108,36 @@ TEST_F(TownPubInvestPopupTest, ASnappedAmountIsConfirmedAndSentAsOneResource) {
     EXPECT_EQ(popup->getSlider()->getPercent(), 0);
 }
 
+// An investment's answer goes to the popup that sent it: one opened after it closed keeps its choice,
+// while the player still holds what the answer says.
+TEST_F(TownPubInvestPopupTest, AnAnswerForAClosedPopupLeavesTheOneOpenedAfterItAlone) {
+    contribution(3, 1001, 1, 10);
+    TownPubInvestPopup* popup = openInvest();
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getCells().at(0)->getButton());
+    drag(popup, 40);
+    server.route("POST", "/v1/user/pub/contributeUserPub",
+                 support::ScriptedReply{200, contributeReply(127, 1, 40, {proto::proto_resourceInfo(3, 1001, 46)})});
+    tapNode(popup->getInvestButton());
+    pressYes();
+    popup->hidePopup();
+    TownPubInfoPopup* master = dynamic_cast<TownPubInfoPopup*>(GameSceneUI::getInstance()->getPopup(TownPubInfoPopup::kName));
+    ASSERT_NE(master, nullptr);
+    // Under the cover of the request out, as a second tap would find it.
+    master->onClick_Invest(nullptr);
+    auto* newer = shown<TownPubInvestPopup>();
+    ASSERT_NE(newer, nullptr);
+    ASSERT_NE(newer, popup);
+    CellItem* cell = newer->getCells().at(0);
+    newer->cbItem(cell);
+    drag(newer, 20);
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(1001), 46u);
+    EXPECT_EQ(UserInfo::getInstance().getPubDayContribute(), 60u);
+    EXPECT_EQ(newer->getSelectedCell(), cell) << "the newer popup keeps the choice it never sent";
+    EXPECT_EQ(newer->getSlider()->getPercent(), 20);
+}
+
 TEST_F(TownPubInvestPopupTest, StepsStopUnderTheMaximumAndCountsRoundUp) {
     contribution(3, 1001, 1, 5);
     contribution(3, 1002, 3, 2);
