@@ -15,6 +15,7 @@
 #include "net/messages/packet_manager_pub.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -58,10 +59,8 @@ PopupManager& buffPopups() { return *PopupManager::getInstance(); }
 
 void buffSound() { SoundManager::SoundEffectStart("sound/ui/ui_button.mp3"); }
 
-TownPubBuffPopup* shownBuffPopup() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<TownPubBuffPopup*>(hud->getPopup(TownPubBuffPopup::kName)) : nullptr;
-}
+// The popup that asked, held for its answer; an answer that comes after it closed touches no screen.
+using HeldBuffPopup = platform::RefPtr<TownPubBuffPopup>;
 
 // A missing advert pass counts as no day left.
 bool buffAdvertPass() { return GameScene::isAdvertPassActive(); }
@@ -317,8 +316,8 @@ void TownPubBuffPopup::onClick_AdsBtn(ZubNode::ZubButtonItem*) {
         return;
     }
     buffPopups().showLoadingPopup(false, kBuffVideoWait);
-    rewarded_video::show([](int result) {
-        if (TownPubBuffPopup* popup = shownBuffPopup()) {
+    rewarded_video::show([asker = HeldBuffPopup(this)](int result) {
+        if (TownPubBuffPopup* popup = stillShown(asker)) {
             popup->checkAdsResult(result);
         } else {
             buffPopups().hideLoadingPopup(false);
@@ -341,8 +340,8 @@ void TownPubBuffPopup::onClick_BuyBtn(ZubNode::ZubButtonItem*) {
     if (UserInfo::getInstance().getPubExchangeBuffRuby() > 0) return;
     buffPopups().showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"),
                                 Language::Lang("common_1353"),
-                                [] {
-                                    if (TownPubBuffPopup* popup = shownBuffPopup()) popup->buy();
+                                [asker = HeldBuffPopup(this)] {
+                                    if (TownPubBuffPopup* popup = stillShown(asker)) popup->buy();
                                 },
                                 {});
 }
@@ -360,8 +359,8 @@ void TownPubBuffPopup::sendExchange(bool advert) {
     buffPopups().showLoadingPopup(false, 0.0f);
     PacketManager::Pub::getPubExchangeBuff(
         advert ? 1 : 0,
-        [advert](const char* reply) {
-            if (TownPubBuffPopup* popup = shownBuffPopup()) {
+        [advert, asker = HeldBuffPopup(this)](const char* reply) {
+            if (TownPubBuffPopup* popup = stillShown(asker)) {
                 popup->recvPubBuff(reply);
                 return;
             }

@@ -113,6 +113,29 @@ TEST_F(TownPubBuffPopupTest, TheRubyExchangeNeedsAHundredRubiesAndSendsNoAdvertF
     EXPECT_EQ(shown<TownPubBuffResultLayer>(), nullptr) << "the overlay is gone after 4 s";
 }
 
+// An exchange's answer goes to the popup that sent it: one opened after it closed is left alone,
+// while the player still gets the buff and pays for it.
+TEST_F(TownPubBuffPopupTest, AnAnswerForAClosedPopupLeavesTheOneOpenedAfterItAlone) {
+    UserInfo::getInstance().setPubLV(1);
+    TownPubBuffPopup* popup = openBuffs(0, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    UserInfo::getInstance().setGoods(2, 100);
+    server.route("POST", kExchangePath, support::ScriptedReply{200, exchangeReply(127, 1, 0, 5400, 0, 0)});
+    tapNode(popup->getRubyButton());
+    pressYes();
+    popup->hidePopup();
+    TownPubBuffPopup* newer = TownPubBuffPopup::create();
+    ASSERT_NE(newer, nullptr);
+    GameSceneUI::getInstance()->addPopup(newer, true);
+    newer->setRestADSTime(0);
+    ASSERT_NE(newer, popup);
+    awaitReply();
+    ASSERT_EQ(server.requestsTo(kExchangePath).size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
+    EXPECT_EQ(UserInfo::getInstance().getBuffTime(2), 5400);
+    EXPECT_EQ(shown<TownPubBuffResultLayer>(), nullptr) << "the newer popup shows no buff it never bought";
+}
+
 TEST_F(TownPubBuffPopupTest, TheAdvertExchangeWithThePassSendsAtOnceAndCountsTheAdvert) {
     holdAdvertPass();
     UserInfo::getInstance().setPubLV(1);
