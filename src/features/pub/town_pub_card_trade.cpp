@@ -18,6 +18,7 @@
 #include "net/messages/packet_manager_pub.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/skeleton_data.h"
@@ -58,10 +59,8 @@ PopupManager& tradePopups() { return *PopupManager::getInstance(); }
 
 void tradeSound() { SoundManager::SoundEffectStart("sound/ui/ui_button.mp3"); }
 
-TownPubCardPopup* shownCardPopup() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<TownPubCardPopup*>(hud->getPopup(TownPubCardPopup::kName)) : nullptr;
-}
+// The popup that asked, held for its answer; an answer that comes after it closed touches no screen.
+using HeldCardPopup = platform::RefPtr<TownPubCardPopup>;
 
 UnitSelectPopup* tradePicker() { return hudPrebuiltPopup<UnitSelectPopup>(UnitSelectPopup::kName); }
 
@@ -116,12 +115,12 @@ void TownPubCardPopup::onClick_TradeCard(ZubNode::ZubButtonItem* button) {
     if (picker == nullptr) return;
     const int heroClass = static_cast<int>(shownClass());
     if (button->getName() == "GETCARD") {
-        picker->showPieceTradeTargetClassSelectPopup(materialHero, heroClass, [](CellUnit* cell) {
-            if (TownPubCardPopup* popup = shownCardPopup()) popup->selectGetUnit(cell);
+        picker->showPieceTradeTargetClassSelectPopup(materialHero, heroClass, [asker = HeldCardPopup(this)](CellUnit* cell) {
+            if (TownPubCardPopup* popup = stillShown(asker)) popup->selectGetUnit(cell);
         });
     } else if (button->getName() == "DELCARD") {
-        picker->showPieceTradeMaterialClassSelectPopup(targetHero, heroClass, rates().materialNeeded(), [](CellUnit* cell) {
-            if (TownPubCardPopup* popup = shownCardPopup()) popup->selectDelUnit(cell);
+        picker->showPieceTradeMaterialClassSelectPopup(targetHero, heroClass, rates().materialNeeded(), [asker = HeldCardPopup(this)](CellUnit* cell) {
+            if (TownPubCardPopup* popup = stillShown(asker)) popup->selectDelUnit(cell);
         });
     }
 }
@@ -175,8 +174,8 @@ void TownPubCardPopup::onClick_TradeStart(ZubNode::ZubButtonItem* button) {
         return;
     }
     tradePopups().showLoadingPopup(false, kTradeVideoWait);
-    rewarded_video::show([](int result) {
-        if (TownPubCardPopup* popup = shownCardPopup()) {
+    rewarded_video::show([asker = HeldCardPopup(this)](int result) {
+        if (TownPubCardPopup* popup = stillShown(asker)) {
             popup->checkAdsResult(result);
         } else {
             tradePopups().hideLoadingPopup(false);
@@ -204,8 +203,8 @@ void TownPubCardPopup::sendPieceTrade(bool, bool isAds) {
     const E_CHARACTER_CLASS heroClass = shownClass();
     PacketManager::Pub::changePubCard(
         targetHero->getIdx(), materialHero->getIdx(), isAds,
-        [isAds, heroClass](const char* reply) {
-            if (TownPubCardPopup* popup = shownCardPopup()) {
+        [isAds, heroClass, asker = HeldCardPopup(this)](const char* reply) {
+            if (TownPubCardPopup* popup = stillShown(asker)) {
                 popup->recvPieceTrade(reply);
                 return;
             }
@@ -213,9 +212,9 @@ void TownPubCardPopup::sendPieceTrade(bool, bool isAds) {
             const proto::proto_userPubExchangeHeroReply* read = tradeReplyOf(reply);
             if (read->result() == kTradeDone) applyTrade(*read, isAds, heroClass);
         },
-        [] {
+        [asker = HeldCardPopup(this)] {
             tradePopups().hideLoadingPopup(false);
-            if (TownPubCardPopup* popup = shownCardPopup()) popup->failedPieceTrade();
+            if (TownPubCardPopup* popup = stillShown(asker)) popup->failedPieceTrade();
         });
 }
 

@@ -244,6 +244,28 @@ TEST_F(TownPubCardPopupTest, ALockedTabWearsASmallLockAndATapOnItKeepsTheShownTa
     EXPECT_EQ(popup->getSelectedTab(), TownPubCardPopup::TYPE_TANKER);
 }
 
+// A video's end goes to the popup that played it: one opened after it closed trades nothing of it.
+TEST_F(TownPubCardPopupTest, AVideoEndingAfterItsPopupClosedLeavesTheOneOpenedAfterItAlone) {
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    TownPubCardPopup* popup = openCards();
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getAdvertButton());
+    ASSERT_TRUE(pub_test::pendingVideo);
+    rewarded_video::ResultCallback ended = std::move(pub_test::pendingVideo);
+    popup->onClick_Close(nullptr);
+    TownPubCardPopup* newer = openCards();
+    ASSERT_NE(newer, nullptr);
+    ASSERT_NE(newer, popup);
+    server.forgetRequests();
+    ended(0);
+    awaitReply();
+    EXPECT_TRUE(server.requestsTo(kTradePath).empty()) << "the newer popup trades nothing for a video it never played";
+    EXPECT_FALSE(newer->isBusy());
+    EXPECT_TRUE(newer->getAdvertButton()->isEnabled());
+    EXPECT_EQ(heroes[1]->getPiece(), 100);
+}
+
 TEST_F(TownPubCardPopupTest, ARefusedTradeAlertsAndEndsTheWait) {
     UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
     UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
