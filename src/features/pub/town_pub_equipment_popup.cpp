@@ -19,6 +19,7 @@
 #include "net/messages/packet_manager_pub.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -356,8 +357,8 @@ void TownPubEquipmentPopup::onClick_InfoBtn(ZubNode::ZubButtonItem*) {
 void TownPubEquipmentPopup::onClick_Change(ZubNode::ZubButtonItem*) {
     equipSound();
     if (ResourceSelectPopup* list = ResourceSelectPopup::shared()) {
-        list->showPubEquipmentPopup([](CellItem* cell) {
-            if (TownPubEquipmentPopup* popup = shownEquipmentPopup()) popup->recvSelectEquipment(cell);
+        list->showPubEquipmentPopup([asker = platform::RefPtr<TownPubEquipmentPopup>(this)](CellItem* cell) {
+            if (TownPubEquipmentPopup* popup = stillShown(asker)) popup->recvSelectEquipment(cell);
         });
     }
 }
@@ -442,8 +443,8 @@ void TownPubEquipmentPopup::onClick_ADS(ZubNode::ZubButtonItem*) {
         return;
     }
     equipPopups().showLoadingPopup(false, kEquipVideoWait);
-    rewarded_video::show([](int result) {
-        if (TownPubEquipmentPopup* popup = shownEquipmentPopup()) {
+    rewarded_video::show([asker = platform::RefPtr<TownPubEquipmentPopup>(this)](int result) {
+        if (TownPubEquipmentPopup* popup = stillShown(asker)) {
             popup->resultShowADS(result);
         } else {
             equipLowerCover();
@@ -458,7 +459,7 @@ void TownPubEquipmentPopup::onClick_ADSWidget(ZubNode::ZubButtonItem*) {
 }
 
 void TownPubEquipmentPopup::resultShowADS(int result) {
-    if (shownEquipmentPopup() != this) return;
+    if (!hudLists(this)) return;
     if (!pub_npc_screen::videoWatched(result)) {
         equipLowerCover();
         advertButton->setEnabled(true);

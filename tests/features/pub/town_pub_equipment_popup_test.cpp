@@ -230,6 +230,25 @@ TEST_F(TownPubEquipmentPopupTest, AnAdvertAnsweredAfterTheCloseTouchesOnlyThePla
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+// A video's end goes to the popup that played it: one opened after it closed sends nothing of it.
+TEST_F(TownPubEquipmentPopupTest, AVideoEndingAfterItsPopupClosedLeavesTheOneOpenedAfterItAlone) {
+    TownPubEquipmentPopup* popup = openEquipment(3001, 7200);
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getAdvertButton());
+    ASSERT_TRUE(pub_test::pendingVideo);
+    rewarded_video::ResultCallback ended = std::move(pub_test::pendingVideo);
+    popup->hidePopup();
+    TownPubEquipmentPopup* newer = openEquipment(3001, 7200);
+    ASSERT_NE(newer, nullptr);
+    ASSERT_NE(newer, popup);
+    server.forgetRequests();
+    ended(0);
+    awaitReply();
+    EXPECT_TRUE(server.requestsTo("/v0/user/pub/updateAdsBonusEquipment/55").empty())
+        << "the newer popup sends nothing for a video it never played";
+    EXPECT_TRUE(newer->getAdvertButton()->isEnabled());
+}
+
 TEST_F(TownPubEquipmentPopupTest, AFullBagStopsTheTakeAndATakeStartsTheNextRest) {
     TownPubEquipmentPopup* popup = openEquipment(3001, 0);
     ASSERT_NE(popup, nullptr);
