@@ -86,10 +86,7 @@ EquipMakingPopup::~EquipMakingPopup() {
     equipList.clear();
 }
 
-EquipMakingPopup* EquipMakingPopup::findOpen() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<EquipMakingPopup*>(hud->getPopup(kName)) : nullptr;
-}
+platform::RefPtr<EquipMakingPopup> EquipMakingPopup::held() { return platform::RefPtr<EquipMakingPopup>(this); }
 
 void EquipMakingPopup::initUI() {
     setName(kName);
@@ -391,22 +388,22 @@ void EquipMakingPopup::onClick_MakeBtn(ZubNode::ZubButtonItem*) {
     const std::vector<const InfoEquip*> picked(selectEquipList.begin(), selectEquipList.end());
     making_run::askMakeCount(
         infoEquip, getExpectMakingCount(), making_run::warnsBeforeSpending(picked),
-        [](int chosen) {
-            EquipMakingPopup* opened = findOpen();
+        [self = held()](int chosen) {
+            EquipMakingPopup* opened = stillShown(self);
             if (opened == nullptr) return false;
             opened->makeCount = chosen;
             return true;
         },
-        [] {
-            if (EquipMakingPopup* again = findOpen()) again->startRun();
+        [self = held()] {
+            if (EquipMakingPopup* again = stillShown(self)) again->startRun();
         });
 }
 
 void EquipMakingPopup::startRun() {
     makeResultList.clear();
     PopupManager::getInstance()->showLoadingPopup(false, 0);
-    const auto finished = [] {
-        if (EquipMakingPopup* opened = findOpen()) {
+    const auto finished = [self = held()] {
+        if (EquipMakingPopup* opened = stillShown(self)) {
             opened->finishRun();
         } else {
             making_run::redrawCraftingEquipmentView();
@@ -416,8 +413,8 @@ void EquipMakingPopup::startRun() {
         sendMake(finished);
         return;
     }
-    sendInject([finished] {
-        EquipMakingPopup* opened = findOpen();
+    sendInject([self = held(), finished] {
+        EquipMakingPopup* opened = stillShown(self);
         if (opened == nullptr) return;
         PopupManager::getInstance()->showLoadingPopup(false, 0);
         opened->sendMake(finished);
@@ -428,9 +425,9 @@ void EquipMakingPopup::sendInject(std::function<void()> done) {
     if (infoMaking == nullptr) return;
     std::vector<std::uint32_t> ids;
     for (InfoEquip* piece : selectEquipList) ids.push_back(piece->getUniqueId());
-    PacketManager::Growth::updateUserEquipmentCore(*infoMaking, ids, [done](const char*) {
+    PacketManager::Growth::updateUserEquipmentCore(*infoMaking, ids, [self = held(), done](const char*) {
         PopupManager::getInstance()->hideLoadingPopup(false);
-        EquipMakingPopup* opened = findOpen();
+        EquipMakingPopup* opened = stillShown(self);
         if (opened == nullptr) return;
         opened->selectEquipList.clear();
         opened->equipList = opened->getDefaultList();
@@ -443,8 +440,8 @@ void EquipMakingPopup::sendMake(std::function<void()> done) {
     if (infoMaking == nullptr) return;
     making_run::makeRepeatedly(
         *infoMaking, makeCount,
-        [](std::int32_t uniqueId) {
-            EquipMakingPopup* opened = findOpen();
+        [self = held()](std::int32_t uniqueId) {
+            EquipMakingPopup* opened = stillShown(self);
             if (opened == nullptr) return false;
             opened->makeResultList.push_back(uniqueId);
             opened->redraw();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/ref_ptr.h"
 #include "platform/core/ref_vector.h"
 #include "scene/popup_base.h"
 #include "toolkit/node_forwards.h"
@@ -90,8 +91,8 @@ protected:
     EquipMakingPopup() = default;
 
 private:
-    // The popup again after a round trip; null once it has left the HUD list.
-    static EquipMakingPopup* findOpen();
+    // This very popup, held for an answer that asks whether the HUD still lists it (`stillShown`).
+    platform::RefPtr<EquipMakingPopup> held();
     void startRun();
     void finishRun();
     // The reward list of the run's pieces and the limited-offer trigger.

@@ -396,6 +396,28 @@ TEST_F(EquipMakingPopupTest, ClosedMidRunTheNextReplyMakesNoMoreAndOnlyAShowingC
     }
 }
 
+// A run's answers go to the popup that started it: one opened after it closed neither takes the
+// made piece nor makes more.
+TEST_F(EquipMakingPopupTest, ARunsAnswersLeaveAPopupOpenedAfterItsOwnClosedAlone) {
+    InfoMaking* recipe = addRecipe(1, 2, 100, 1);
+    setGold(1000);
+    addItem(501, 9);
+    transport->script(kMakeUrl, {makeReply(900, 1), makeReply(901, 0)});
+    EquipMakingPopup* popup = openPopup(recipe);
+    ASSERT_NE(popup, nullptr);
+    const std::size_t before = transport->transferCount();
+    chooseAndConfirm(popup, 2);
+    popup->onClick_CloseBtn(nullptr);
+    EquipMakingPopup* newer = EquipMakingPopup::create(recipe, tables().GetEquip(product));
+    ASSERT_NE(newer, nullptr);
+    GameSceneUI::getInstance()->addPopup(newer, true);
+    ASSERT_NE(newer, popup);
+    ASSERT_TRUE(support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
+    stepSeconds(1.0f);
+    EXPECT_EQ(craftUrlsFrom(before), std::vector<std::string>{kMakeUrl});
+    EXPECT_TRUE(newer->getMakeResultList().empty()) << "the newer popup takes no piece of a run it never started";
+}
+
 // The server decides: a refused injection still leads to the makes, a refused make is kept as -1
 // and the run goes on, the result lists only what was made and the product's kind picks the offer.
 TEST_F(EquipMakingPopupTest, RefusedInjectsAndMakesLetTheRunGoOnAndTheResultListsOnlyMadePieces) {
