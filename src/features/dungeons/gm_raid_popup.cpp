@@ -279,7 +279,8 @@ void GmRaidPopup::drawStageList() {
         row->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
         row->setPosition(pitch * static_cast<float>(i) + 20.0f, 125.0f);
         row->setStage(i + 1);
-        if (raid->getStage() <= stage) {
+        // Marked by its place in the day, the number it shows.
+        if (row->getStage() <= stage) {
             row->setClear();
         } else {
             row->setNormal();

@@ -179,6 +179,19 @@ TEST_F(GmRaidPopupTest, NothingClearedMarksTheFirstStageNext) {
     EXPECT_FLOAT_EQ(line(popup, "STAGE_FRONT_LINE")->getContentSize().width, 0.0f);
 }
 
+// The rows are numbered and marked by their place in the day's rows, whatever stage the table
+// gives them.
+TEST_F(GmRaidPopupTest, ADaysRowsAreMarkedByTheirPlaceInTheTable) {
+    for (const int stage : {2, 1, 3}) addStage(3, stage);
+    answerRead(1, 3, 3600);
+    const platform::RefPtr<GmRaidPopup> popup = openRaid();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(circles(popup), (std::vector<std::string>{kCleared, kNext, kNormal}));
+    std::vector<std::string> numbers;
+    for (const GmRaidStageList* row : popup->getStageRows()) numbers.push_back(row->getNumberLabel()->getString());
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3"}));
+}
+
 // A selected row goes back to the look its own cleared flag gives.
 TEST_F(GmRaidPopupTest, ARowsAutoLookFollowsItsOwnClearedFlag) {
     const platform::RefPtr<GmRaidPopup> popup = openRaid();
