@@ -94,14 +94,18 @@ void ArenaScene::playIntro() {
 void ArenaScene::followIntroBones() {
     if (vsAnimation == nullptr || !vsAnimation->isVisible()) return;
     const platform::SkeletonBoneData* tier = vsAnimation->findBone("tier");
-    // The tier bones sit in a parent bone whose scale stretches their offsets.
+    // The tier bones sit in a parent bone whose scale, as the intro animates it, stretches their offsets.
     float scaleX = 1.0f;
     float scaleY = 1.0f;
     if (tier != nullptr && tier->parent >= 0) {
         const auto& bones = vsAnimation->getSkeletonData()->getBones();
-        if (static_cast<std::size_t>(tier->parent) < bones.size()) {
-            scaleX = bones[static_cast<std::size_t>(tier->parent)].scaleX;
-            scaleY = bones[static_cast<std::size_t>(tier->parent)].scaleY;
+        const platform::SkeletonBoneData* parent =
+            static_cast<std::size_t>(tier->parent) < bones.size()
+                ? vsAnimation->findBone(bones[static_cast<std::size_t>(tier->parent)].name)
+                : nullptr;
+        if (parent != nullptr) {
+            scaleX = parent->scaleX;
+            scaleY = parent->scaleY;
         }
     }
     const auto follow = [&](platform::Sprite* icon, const char* boneName) {

@@ -29,6 +29,16 @@ protected:
                state->getGLProgram() == platform::GLProgramCache::getInstance().getGLProgram("shader_gray");
     }
     static float timeScale() { return platform::Director::getInstance()->getScheduler()->getTimeScale(); }
+    // A ranked match of hero 101 against 102 whose intro has just begun.
+    ArenaScene* introStarted() {
+        myDeck({101});
+        ArenaScene* arena = openArena(0);
+        if (arena == nullptr) return nullptr;
+        arena->setMyData();
+        arena->setEnemyData(777, "Rival", 0, 0, 1234, 0, 0, 0, opponentTeam({{102, 1}}), {}, {}, {}, {});
+        arena->startRankArena();
+        return arena;
+    }
     // The button's middle on screen.
     void press(const ZubNode::ZubSpriteButton* button) {
         const platform::Rect box = button->getBoundingBox();
@@ -38,12 +48,8 @@ protected:
 
 TEST_F(ArenaIntroTest, TheIntroCountsTheMatchAndItsEndStartsTheFight) {
     user().setArenaAutoCur(0);
-    myDeck({101});
-    ArenaScene* arena = openArena(0);
+    ArenaScene* arena = introStarted();
     ASSERT_NE(arena, nullptr);
-    arena->setMyData();
-    arena->setEnemyData(777, "Rival", 0, 0, 1234, 0, 0, 0, opponentTeam({{102, 1}}), {}, {}, {}, {});
-    arena->startRankArena();
     EXPECT_TRUE(platform::Director::getInstance()->isNextDeltaTimeZero());
     EXPECT_EQ(user().getArenaAutoCur(), 1);
     ASSERT_NE(arena->vsAnimation, nullptr);
@@ -64,6 +70,24 @@ TEST_F(ArenaIntroTest, TheIntroCountsTheMatchAndItsEndStartsTheFight) {
     stepFor(0.55f);
     EXPECT_FALSE(arena->vsAnimation->isVisible());
     EXPECT_EQ(arena->phase, ArenaScene::PHASE_FIGHTING);
+}
+
+TEST_F(ArenaIntroTest, TheTierIconsFollowTheParentBoneAsTheIntroScalesIt) {
+    resources.write("res/ui/effect/arena_vs_direct.json",
+                    R"({"bones": [{"name": "root"}, {"name": "tiers", "parent": "root", "scale": [2, 3]},
+                                  {"name": "tier", "parent": "tiers", "position": [-100, 10]},
+                                  {"name": "tier2", "parent": "tiers", "position": [100, 20]}],
+                        "slots": [{"name": "tier", "bone": "tier"}, {"name": "tier2", "bone": "tier2"}],
+                        "animations": [{"name": "vs_direct", "duration": 1,
+                                        "bones": [{"bone": "tiers", "scale": [[0, 1, 4], [1, 1, 4]]}]}]})");
+    ArenaScene* arena = introStarted();
+    ASSERT_NE(arena, nullptr);
+    step(0.0f);
+    step(0.5f);
+    EXPECT_FLOAT_EQ(arena->myTierIcon->getPositionX(), -100.0f);
+    EXPECT_FLOAT_EQ(arena->myTierIcon->getPositionY(), 84.0f);
+    EXPECT_FLOAT_EQ(arena->enemyTierIcon->getPositionX(), 100.0f);
+    EXPECT_FLOAT_EQ(arena->enemyTierIcon->getPositionY(), 124.0f);
 }
 
 TEST_F(ArenaIntroTest, EachSpeedTouchStoresTheNextSpeedAndScalesTheSceneClock) {
