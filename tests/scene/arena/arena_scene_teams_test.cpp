@@ -88,5 +88,34 @@ TEST_F(ArenaSceneTest, OpponentHeroesOutsideTheBarAndSidesWithoutHeroesFieldNobo
     EXPECT_EQ(arena->enemyPets[0]->getPosition(), arena->enemyTeam[0]->getPosition() + platform::Vec2(-50, -50));
 }
 
+TEST_F(ArenaSceneTest, RemovingASideLeavesNoAimAtItAndSupporterSummonsServeTheFirstHero) {
+    ArenaScene* arena = openArena(3);
+    ASSERT_NE(arena, nullptr);
+    arena->setMyData();
+    setEnemy(*arena, opponentTeam({{5, 1}}));
+    ASSERT_FALSE(arena->myTeam.empty());
+    ASSERT_EQ(arena->enemyTeam.size(), 1u);
+    Character* mine = arena->myTeam.front();
+    Character* theirs = arena->enemyTeam.front();
+
+    InfoUnit* record = user().getCharacter(mine->getInfo()->getIdx());
+    Character* summon = Character::create(record, true, CharacterNode::PLACE_ARENA, false);
+    Character* stranger = Character::create(record, true, CharacterNode::PLACE_ARENA, false);
+    ASSERT_NE(summon, nullptr);
+    arena->addMySupporterSummon(summon);
+    EXPECT_EQ(summon->summonOwner, mine);
+    arena->removeMySupporterSummon(stranger);
+    EXPECT_EQ(arena->mySupporterSummons.size(), 1u);
+    arena->removeMySupporterSummon(summon);
+    EXPECT_TRUE(arena->mySupporterSummons.empty());
+
+    theirs->setTarget(mine);
+    theirs->actionTarget = mine;
+    arena->removeMyTeam();
+    EXPECT_TRUE(arena->myTeam.empty());
+    EXPECT_EQ(theirs->getTarget(), nullptr);
+    EXPECT_EQ(theirs->actionTarget, nullptr);
+}
+
 }  // namespace
 }  // namespace arena_scene_test
