@@ -1,5 +1,7 @@
 #include "features/dungeons/dungeon_cloud_drift.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/core/random.h"
@@ -7,7 +9,11 @@
 
 namespace dungeon_cloud_drift {
 
-float draw() { return static_cast<float>(static_cast<double>(platform::Random::engine()()) * 0x1p-32); }
+// The engine's topmost values round up to 1 in a float; the draw stays below it.
+float draw() {
+    const float scaled = static_cast<float>(static_cast<double>(platform::Random::engine()()) * 0x1p-32);
+    return std::min(scaled, std::nextafter(1.0f, 0.0f));
+}
 
 void drift(std::span<platform::Sprite* const> clouds, std::span<float> speeds, float dt, float width, float height) {
     for (std::size_t i = 0; i < clouds.size() && i < speeds.size(); ++i) {

@@ -13,6 +13,9 @@
 #include "data/passes/pass_tables.h"
 #include "data/quests/quest_tables.h"
 #include "features/dungeons/dungeon_tower_popup_fixture.h"
+#include "platform/core/random.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "ui/popup_manager.h"
 #include "ui/reward/reward_popup.h"
 
@@ -306,6 +309,21 @@ TEST_F(DungeonTowerBackdropTest, ACloudPastTheRightEdgeComesBackOnTheLeft) {
         EXPECT_GE(tower->getCloudSpeed(round % DungeonTowerPopup::kClouds), 1.0f);
         EXPECT_LT(tower->getCloudSpeed(round % DungeonTowerPopup::kClouds), 12.0f);
     }
+}
+
+TEST_F(DungeonTowerBackdropTest, AWrapOnTheEnginesTopValueStaysBelowTheHighestSpeed) {
+    DungeonTowerPopup* tower = open({3, 1, 7});
+    ASSERT_NE(tower, nullptr);
+    const platform::Size view = tower->getTowerView()->getContentSize();
+    platform::Sprite* cloud = tower->getCloud(0);
+    cloud->setPositionX(view.width + cloud->getContentSize().width + 1.0f);
+    // With this seed the next value is 2^32 - 81, which a float rounds up to 1.
+    platform::Random::seedEngine(3);
+    platform::Random::engine().discard(1414715);
+    tower->update(0.0f);
+    EXPECT_FLOAT_EQ(cloud->getPositionX(), -cloud->getContentSize().width);
+    EXPECT_GE(tower->getCloudSpeed(0), 1.0f);
+    EXPECT_LT(tower->getCloudSpeed(0), 12.0f);
 }
 
 }  // namespace
