@@ -354,7 +354,8 @@ void LevelPassPopup::recvData(const char*) {
     PopupManager* popups = PopupManager::getInstance();
     popups->hideLoadingPopup(false);
     GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr || hud->getPopup(levelLookOf(passKind).name) != this) return;
+    // This very popup: another opened meanwhile under the same name has its own read.
+    if (hud == nullptr || !hudLists(this)) return;
     UserInfo& user = UserInfo::getInstance();
     if (passKind == kEventPass) {
         if (!user.isEvent(kEventPass) && user.getEventPassLeftTime() <= 0.0) {

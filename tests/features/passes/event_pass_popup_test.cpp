@@ -94,6 +94,21 @@ TEST_F(EventPassTest, AReadEndingWithoutAReplyLowersTheCoverAndListsNoPopup) {
     }
 }
 
+TEST_F(EventPassTest, EachOpeningsReadShowsItsOwnPopupWhileAnotherOfItsNameIsListed) {
+    addLevels(kEventIdx, 5);
+    UserInfo::getInstance().addEvent(1, kEventIdx, false, 3600);
+    answerRead({{.kind = kEventIdx, .left = 120, .levels = levelsUpTo(5, 2)}}, 2);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* first = dynamic_cast<EventPassPopup*>(hud->pushScreen(EventPassPopup::kName));
+    auto* second = dynamic_cast<EventPassPopup*>(hud->pushScreen(EventPassPopup::kName));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(first, second);
+    // The second answer is the second popup's, though the first is found first by name.
+    EXPECT_TRUE(support::pumpMainThreadUntil([&] { return first->isVisible() && second->isVisible(); }));
+    EXPECT_EQ(listed<EventPassPopup>(), 2);
+}
+
 TEST_F(EventPassTest, ThePremiumPassOffersItselfOnceADayAndHidesBehindTheOffer) {
     addLevels(kPremiumIdx, 5);
     UserInfo::getInstance().addEvent(1, kPremiumIdx, false, 3600);
