@@ -285,6 +285,10 @@ TEST_F(DungeonTowerBackdropTest, ScrollingShiftsTheLayersByTheirFractions) {
     EXPECT_NEAR(tower->getBackCloudLayer()->getPositionY(), 90.909f, 0.001f);
     EXPECT_NEAR(tower->getFrontCloudLayer()->getPositionY(), 71.429f, 0.001f);
     EXPECT_NEAR(tower->getLowerBandLayer()->getPositionY(), -58.824f, 0.001f);
+    // The upper band counts from the view's lowest offset: its cloud stays in sight at the top.
+    const float lowest = tower->getTowerView()->getMinContainerOffset().y;
+    ASSERT_LT(lowest, -100.0f);
+    EXPECT_NEAR(tower->getUpperBandLayer()->getPositionY(), (-100.0f - lowest) / 1.7f, 0.001f);
     EXPECT_FLOAT_EQ(tower->getTowerLayer()->getPositionY(), 0.0f);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/zub_label.h"
+#include "ui/popup_manager.h"
 
 namespace dungeon_tribe_test {
 namespace {
@@ -26,6 +27,16 @@ struct Ranked {
     const char* guild;  // null: the reply has no guild name
 };
 
+// The player's own standing in the reply, outside the list.
+struct OwnStanding {
+    int rank = 0;
+    int floor = 3;
+    const char* guild = nullptr;
+    int edge = 0;
+    int background = 0;
+    int symbol = 0;
+};
+
 class TribeTowerRankTest : public DungeonTribeTowerTest {
 protected:
     void SetUp() override {
@@ -36,8 +47,9 @@ protected:
                        "res/icon/arena/medal_103.png"});
     }
 
-    // The player's own rank 0 on floor 3, without a guild, over the ranked players given.
-    void answerRanks(const std::vector<Ranked>& ranked) {
+    // The player's own standing (by default rank 0 on floor 3, without a guild) over the ranked
+    // players given.
+    void answerRanks(const std::vector<Ranked>& ranked, const OwnStanding& own = {}) {
         server.route("GET", kRankPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                                                                  std::vector<flatbuffers::Offset<proto::proto_tribeTowerRankEntry>> entries;
                                                                  for (const Ranked& r : ranked)
@@ -45,7 +57,7 @@ protected:
                                                                          fbb, r.user, r.name.c_str(), r.rank, r.floor, 0, r.guild, r.edge,
                                                                          r.edge == 0 ? 0 : 2, r.edge == 0 ? 0 : 3));
                                                                  return proto::Createproto_readDungeonTribeTowerRankReplyDirect(
-                                                                     fbb, 0, 3, nullptr, 0, 0, 0, &entries);
+                                                                     fbb, own.rank, own.floor, own.guild, own.edge, own.background, own.symbol, &entries);
                                                              })});
     }
     static std::vector<Ranked> players(int count) {
@@ -115,6 +127,26 @@ TEST_F(TribeTowerRankTest, TheListShowsTheOwnRowMedalsAndGuilds) {
     for (int layer = 0; layer < 3; ++layer) EXPECT_FALSE(lone->getEmblemSprite(layer)->isVisible());
 }
 
+TEST_F(TribeTowerRankTest, TheOwnRowOfAGuildMemberReadsItsStandingAndGuildFromTheReply) {
+    const int emblem[] = {4, 5, 6};
+    answerRanks(players(1), {2, 9, "Mine", emblem[0], emblem[1], emblem[2]});
+    const platform::RefPtr<DungeonTribeTowerRankPopup> popup = openRanking();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    const DungeonTribeTowerRankCell* own = popup->getMyRankCell();
+    EXPECT_EQ(own->getTag(), 77);
+    EXPECT_EQ(own->getClearLabel()->getString(), "seed_ranking_clear 9");
+    ASSERT_NE(own->getMedalSprite(), nullptr);
+    EXPECT_EQ(own->getMedalSprite()->getFileName(), "res/icon/arena/medal_102.png");
+    EXPECT_FALSE(own->getRankLabel()->isVisible());
+    EXPECT_EQ(own->getGuildLabel()->getString(), "Mine");
+    for (int layer = 0; layer < 3; ++layer) {
+        SCOPED_TRACE(layer);
+        EXPECT_TRUE(own->getEmblemSprite(layer)->isVisible());
+        EXPECT_EQ(own->getEmblemSprite(layer)->getTag(), emblem[layer]);
+    }
+}
+
 TEST_F(TribeTowerRankTest, RowsOutsideTheListAreHiddenAndAShorterReloadFreesTheRest) {
     answerRanks(players(12));
     const platform::RefPtr<DungeonTribeTowerRankPopup> popup = openRanking();
@@ -163,6 +195,7 @@ TEST_F(TribeTowerRankTest, AListArrivingAfterTheCloseDrawsNothing) {
     awaitReply();
     EXPECT_EQ(popup->getParent(), nullptr);
     EXPECT_TRUE(popup->getRankCells().empty());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 }  // namespace
