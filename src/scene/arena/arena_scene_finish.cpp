@@ -14,6 +14,7 @@
 #include "scene/arena/arena_scene.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
 
@@ -119,7 +120,7 @@ Shown applyFinishArena(const proto::proto_finishArenaReply& reply, int kind, int
     shown.applied = true;
     shown.gradeChange = standing.grade[k] - oldGrade;
     shown.scoreChange = standing.point[k] - oldScore;
-    shown.reward = static_cast<int>(record->badges());
+    shown.reward = clampedNumber<int>(record->badges(), {"finishArena", "badges"});
     return shown;
 }
 
@@ -165,10 +166,11 @@ GuildShown applyFinishGuildArena(const proto::proto_finishArenaGuildReply& reply
     shown.gradeChange = reply.grade() - standing.grade[k];
     if (const auto* rewards = reply.rewards()) {
         for (const proto::proto_finishArenaReward* reward : *rewards) {
+            const int count = clampedNumber<int>(reward->count(), {"finishArenaGuild", "count"});
             if (GameScene* main = mainScene())
-                main->addReward(static_cast<int>(reward->type()), reward->index(), static_cast<int>(reward->count()));
+                main->addReward(clampedNumber<int>(reward->type(), {"finishArenaGuild", "type"}), reward->index(), count);
             shown.rewardIndex = reward->index();
-            shown.rewardCount = static_cast<int>(reward->count());
+            shown.rewardCount = count;
         }
     }
     raiseBestGrade(standing, k);

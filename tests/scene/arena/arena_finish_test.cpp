@@ -70,6 +70,16 @@ protected:
         untilHit();
         return arena;
     }
+    // A ranked win played on to its shown result panel; null when it does not get there.
+    ArenaScene* shownResult(const proto::proto_finishArenaRecord& record) {
+        ArenaScene* arena = rankedWonToResult(record);
+        return arena != nullptr && arena->resultPanel->isVisible() ? arena : nullptr;
+    }
+    // A button's middle on the screen, where a finger presses it.
+    static platform::Vec2 centreOf(const platform::Node* button) {
+        const platform::Rect box = button->getBoundingBox();
+        return button->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY()));
+    }
     void settleReply() {
         EXPECT_TRUE(support::pumpMainThreadUntil([this] { return !server.requests().empty(); }));
         untilHit();
@@ -258,17 +268,20 @@ TEST_F(ArenaFinishTest, ATrainingMatchSendsNothingAndShowsADraw) {
 }
 
 TEST_F(ArenaFinishTest, TheStatisticsButtonOpensOneDamageMeterOverTheScene) {
-    const proto::proto_finishArenaRecord record(1520, 3, 5, 2, 5, 17, 10, 3, 1);
-    ArenaScene* arena = rankedWonToResult(record);
+    ArenaScene* arena = shownResult(proto::proto_finishArenaRecord(1520, 3, 5, 2, 5, 17, 10, 3, 1));
     ASSERT_NE(arena, nullptr);
-    ASSERT_TRUE(arena->resultPanel->isVisible());
-    const platform::Rect box = arena->resultStatsButton->getBoundingBox();
-    tap(arena->resultStatsButton->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY())));
+    tap(centreOf(arena->resultStatsButton));
     ASSERT_NE(arena->damageMeterPopup, nullptr);
     EXPECT_EQ(arena->damageMeterPopup->getParent(), arena);
     DamageMeterPopup* first = arena->damageMeterPopup;
-    tap(arena->resultStatsButton->getParent()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY())));
+    tap(centreOf(arena->resultStatsButton));
     EXPECT_EQ(arena->damageMeterPopup, first);
+}
+
+TEST_F(ArenaFinishTest, AnOutOfRangeBadgeCountShowsTheLargestRewardNotANegativeOne) {
+    ArenaScene* arena = shownResult(proto::proto_finishArenaRecord(1520, 0xFFFFFFFFu, 5, 2, 5, 17, 10, 3, 1));
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(textOf(arena->resultRewardLabel), "+2147483647");
 }
 
 }  // namespace

@@ -248,6 +248,25 @@ TEST_F(ArenaRoundsTest, AGuildWinReportsTheRoundsOnceAndShowsTheGuildResult) {
     standing = before;
 }
 
+TEST_F(ArenaRoundsTest, AGuildRewardCountPastTheIntRangeShowsTheLargestCount) {
+    UserInfo::ArenaStanding& standing = user().arenaStanding;
+    const UserInfo::ArenaStanding before = standing;
+    const std::vector<proto::proto_finishArenaReward> rewards{{1, 1, 0xFFFFFFFFu}};
+    server.route("POST", kGuildFinishPath, support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
+                                                                       return proto::Createproto_finishArenaGuildReplyDirect(
+                                                                           fbb, 1260, 2, &rewards);
+                                                                   })});
+    ArenaScene* arena = guildMatch({{1, {{1, opponentHero(1, 1)}}}}, {{1, {{1, opponentHero(5, 1)}}}});
+    ASSERT_NE(arena, nullptr);
+    arena->finishBattle(1);
+    awaitRequests(kGuildFinishPath, 1);
+    ASSERT_TRUE(support::pumpMainThreadUntil([arena] { return arena->resultRoundScoreLabel != nullptr; }));
+    stepFor(0.3f);
+    EXPECT_TRUE(arena->resultPanel->isVisible());
+    EXPECT_EQ(arena->resultRewardLabel->getString(), "+2147483647");
+    standing = before;
+}
+
 // The guild result's grade box: the guild series of the player's grade while the grade has its
 // record, else the plain first tier and "-".
 TEST_F(ArenaRoundsTest, TheGuildResultShowsTheGradeOfItsRecordOrTheFirstPlainTier) {
