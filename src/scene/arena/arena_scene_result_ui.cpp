@@ -7,6 +7,7 @@
 #include "data/game_manager.h"
 #include "data/rankings/ranking_records.h"
 #include "data/rankings/ranking_tables.h"
+#include "net/sound_manager.h"
 #include "platform/actions/actions.h"
 #include "platform/input/event_listener_touch.h"
 #include "platform/runtime/director.h"
@@ -43,6 +44,7 @@ constexpr int kBoxTextSize = 30;
 constexpr int kResultTextSize = 28;
 constexpr int kGuildNameSize = 24;
 constexpr int kRoundScoreSize = 76;
+constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
 
 ArenaScene::StatisticsOpener& statisticsOpener() {
     static ArenaScene::StatisticsOpener opener;
@@ -178,7 +180,10 @@ void ArenaScene::initResultUI() {
                                     platform::Vec2(bar.width / 2.0f, bar.height * 1.2f), platform::Vec2(0.5f, 0.5f));
     resultLeaveButton = ZubNode::ZubSpriteButton::createScale9Sprite(
         "res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1.png",
-        [this](ZubNode::ZubButtonItem* sender) { onClick_OutArena(sender); });
+        [this](ZubNode::ZubButtonItem* sender) {
+            SoundManager::SoundEffectStart(kButtonSound);
+            onClick_OutArena(sender);
+        });
     if (resultLeaveButton != nullptr) {
         resultLeaveButton->setName("LEAVE");
         resultLeaveButton->setTextureSize(platform::Size(236.0f, 112.0f));

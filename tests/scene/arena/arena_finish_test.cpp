@@ -11,6 +11,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "scene/arena/arena_overlay_fixture.h"
 #include "scene/game_scene.h"
+#include "support/sound_probe.h"
 #include "ui/popup_manager.h"
 
 namespace arena_scene_test {
@@ -282,6 +283,18 @@ TEST_F(ArenaFinishTest, AnOutOfRangeBadgeCountShowsTheLargestRewardNotANegativeO
     ArenaScene* arena = shownResult(proto::proto_finishArenaRecord(1520, 0xFFFFFFFFu, 5, 2, 5, 17, 10, 3, 1));
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(textOf(arena->resultRewardLabel), "+2147483647");
+}
+
+TEST_F(ArenaFinishTest, TheLeaveButtonSoundsAndLeavesTheArena) {
+    ArenaScene* arena = shownResult(proto::proto_finishArenaRecord(1520, 3, 5, 2, 5, 17, 10, 3, 1));
+    ASSERT_NE(arena, nullptr);
+    // The hub the leave reopens is answered empty.
+    server.fallback(support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                               return proto::Createproto_unreadReply(fbb);
+                                           })});
+    const std::size_t scenes = platform::Director::getInstance()->getSceneCount();
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [&] { tap(centreOf(arena->resultLeaveButton)); }));
+    EXPECT_EQ(platform::Director::getInstance()->getSceneCount(), scenes - 1);
 }
 
 }  // namespace
