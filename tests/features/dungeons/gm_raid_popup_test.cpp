@@ -9,9 +9,11 @@
 #include "data/dungeons/dungeon_rows.h"
 #include "data/dungeons/dungeon_tables.h"
 #include "data/row_json.h"
+#include "features/content_entry/content_deck_popup.h"
 #include "features/dungeons/dungeon_entry_fixture.h"
 #include "features/dungeons/gm_raid_popup.h"
 #include "features/dungeons/gm_raid_stage_list.h"
+#include "features/team_editing/deck_view.h"
 #include "features/tutorial/guide_popup.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/io/file_utils.h"
@@ -155,9 +157,15 @@ TEST_F(GmRaidPopupTest, TheReadSetsTheDayAndLaysOutItsStagesWithTheClearedOnesMa
     tapNode(popup->getJoinButton());
     awaitRequests("/v0/user/hero/contents/slot/77/16", deckReads + 1);
     awaitReply();
-    PopupBase* deck = GameSceneUI::getInstance()->getContentDeckManager()->getGMRaid();
+    auto* deck = dynamic_cast<ContentDeckPopup*>(GameSceneUI::getInstance()->getContentDeckManager()->getGMRaid());
     ASSERT_NE(deck, nullptr);
     EXPECT_TRUE(deck->isVisible());
+    // A team changed in the deck popup's view is reported back to the raid popup.
+    EXPECT_FALSE(popup->getDeckChanged());
+    ASSERT_NE(deck->getDeckView(), nullptr);
+    ASSERT_TRUE(deck->getDeckView()->changeDeckCallback);
+    deck->getDeckView()->changeDeckCallback(true);
+    EXPECT_TRUE(popup->getDeckChanged());
     deck->hidePopup();
 }
 
