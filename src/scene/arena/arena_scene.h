@@ -119,8 +119,8 @@ public:
     void setEnemySupporterSkillActivate(Character* supporter, bool active);
     void playSupporterSkillIcon(Character* supporter);
     void playEnemySupporterSkillIcon(Character* supporter);
-    std::vector<SupporterCoolTimeIcon*> supportIcons() const;
-    std::vector<SupporterCoolTimeIcon*> enemySupportIcons() const;
+    platform::RefVector<SupporterCoolTimeIcon> supportIcons() const;
+    platform::RefVector<SupporterCoolTimeIcon> enemySupportIcons() const;
     // Appends to a side's heroes, retained.
     void addMyCharacter(Character* actor);
     void addEnemyCharacter(Character* actor);

@@ -244,8 +244,20 @@ void ArenaScene::setEnemySupporterSkillActivate(Character* supporter, bool activ
     setSkillActivate(false, supporter, active);
 }
 
-std::vector<SupporterCoolTimeIcon*> ArenaScene::supportIcons() const { return mySupporterIcons; }
-std::vector<SupporterCoolTimeIcon*> ArenaScene::enemySupportIcons() const { return enemySupporterIcons; }
+namespace {
+
+// The caller's copy holds its own references: a rebuild for the next match releases the bar's.
+platform::RefVector<SupporterCoolTimeIcon> heldCopy(const std::vector<SupporterCoolTimeIcon*>& icons) {
+    platform::RefVector<SupporterCoolTimeIcon> copy;
+    copy.reserve(icons.size());
+    for (SupporterCoolTimeIcon* icon : icons) copy.pushBack(icon);
+    return copy;
+}
+
+}  // namespace
+
+platform::RefVector<SupporterCoolTimeIcon> ArenaScene::supportIcons() const { return heldCopy(mySupporterIcons); }
+platform::RefVector<SupporterCoolTimeIcon> ArenaScene::enemySupportIcons() const { return heldCopy(enemySupporterIcons); }
 
 void ArenaScene::stopSupporterIcons(bool deactivate) {
     for (auto* icons : {&mySupporterIcons, &enemySupporterIcons}) {

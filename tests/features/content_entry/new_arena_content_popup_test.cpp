@@ -23,6 +23,7 @@
 #include "platform/ui/edit_box.h"
 #include "platform/scene/label.h"
 #include "scene/arena/arena_scene.h"
+#include "scene/hud/supporter_cool_time_icon.h"
 
 namespace content_entry_test {
 namespace {

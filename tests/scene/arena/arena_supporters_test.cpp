@@ -42,14 +42,14 @@ TEST_F(ArenaSupportersTest, ThreeSupportersStandInTheBarAndTheStripAndFoldToTheN
     ASSERT_NE(arena, nullptr);
     ASSERT_NE(arena->supportBar, nullptr);
     ASSERT_EQ(arena->mySupporters.size(), 3u);
-    const std::vector<SupporterCoolTimeIcon*> icons = arena->supportIcons();
+    const platform::RefVector<SupporterCoolTimeIcon> icons = arena->supportIcons();
     ASSERT_EQ(icons.size(), 3u);
-    EXPECT_EQ(icons[0]->getParent(), arena->supportBar);
-    EXPECT_EQ(icons[1]->getParent(), arena->mySupporterStrip);
-    EXPECT_EQ(icons[2]->getParent(), arena->mySupporterStrip);
-    for (std::size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(icons[i]->getCharacter(), arena->mySupporters[i]);
+    EXPECT_EQ(icons.at(0)->getParent(), arena->supportBar);
+    EXPECT_EQ(icons.at(1)->getParent(), arena->mySupporterStrip);
+    EXPECT_EQ(icons.at(2)->getParent(), arena->mySupporterStrip);
+    for (std::size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(icons.at(i)->getCharacter(), arena->mySupporters[i]);
     // The second strip icon stands one step below the first.
-    EXPECT_LT(icons[2]->getPositionY(), icons[1]->getPositionY());
+    EXPECT_LT(icons.at(2)->getPositionY(), icons.at(1)->getPositionY());
     ASSERT_NE(arena->mySupporterArrow, nullptr);
     EXPECT_TRUE(arena->mySupporterArrow->isVisible());
     EXPECT_FLOAT_EQ(arena->mySupporterArrow->getScaleY(), -2.0f);
@@ -62,7 +62,7 @@ TEST_F(ArenaSupportersTest, ThreeSupportersStandInTheBarAndTheStripAndFoldToTheN
     EXPECT_FLOAT_EQ(arena->mySupporterArrow->getScaleY(), 2.0f);
     EXPECT_EQ(arena->activeSupporterIcon->getCharacter(), arena->mySupporters[1]);
     EXPECT_TRUE(arena->activeSupporterIcon->isVisible());
-    EXPECT_FALSE(icons[0]->isShown());
+    EXPECT_FALSE(icons.at(0)->isShown());
     stepFor(0.55f);
     EXPECT_EQ(arena->mySupporterStrip->getPosition(), arena->mySupporterCollapsedPosition);
     for (const SupporterCoolTimeIcon* icon : icons) EXPECT_FALSE(icon->isShown());
@@ -79,7 +79,7 @@ TEST_F(ArenaSupportersTest, ASupportersIconStartsOnceWhileItRuns) {
     ASSERT_NE(arena, nullptr);
     ASSERT_EQ(arena->mySupporters.size(), 3u);
     Character* third = arena->mySupporters[2];
-    SupporterCoolTimeIcon* icon = arena->supportIcons()[2];
+    SupporterCoolTimeIcon* icon = arena->supportIcons().at(2);
     arena->playSupporterSkillIcon(third);
     EXPECT_TRUE(icon->isSkillActive());
     // The pop takes 0.3 s from the frame after the start.
@@ -113,20 +113,20 @@ TEST_F(ArenaSupportersTest, AHitOfMyHeroStartsTheIconOfTheSupporterWhoseSkillIsR
     for (std::size_t i = 0; i < 3; ++i) restFor(*arena->mySupporters[i], rests[i]);
     Character* third = arena->mySupporters[2];
     ASSERT_TRUE(third->isSkillEnable(third->supporterSkillSlot)) << "the third supporter's skill is usable";
-    const std::vector<SupporterCoolTimeIcon*> icons = arena->supportIcons();
+    const platform::RefVector<SupporterCoolTimeIcon> icons = arena->supportIcons();
     Character* hero = arena->myTeam.front();
     ASSERT_TRUE(hero->hitCallback);
     hero->hitCallback();
-    EXPECT_TRUE(icons[2]->isSkillActive());
-    EXPECT_FALSE(icons[0]->isSkillActive());
-    EXPECT_FALSE(icons[1]->isSkillActive());
+    EXPECT_TRUE(icons.at(2)->isSkillActive());
+    EXPECT_FALSE(icons.at(0)->isSkillActive());
+    EXPECT_FALSE(icons.at(1)->isSkillActive());
     stepFor(0.35f);
-    EXPECT_NEAR(icons[2]->getScale(), 0.75f, 0.001f);
+    EXPECT_NEAR(icons.at(2)->getScale(), 0.75f, 0.001f);
     // A second hit while it runs starts nothing new.
-    const std::size_t running = icons[2]->getNumberOfRunningActions();
+    const std::size_t running = icons.at(2)->getNumberOfRunningActions();
     hero->hitCallback();
-    EXPECT_EQ(icons[2]->getNumberOfRunningActions(), running);
-    EXPECT_NEAR(icons[2]->getScale(), 0.75f, 0.001f);
+    EXPECT_EQ(icons.at(2)->getNumberOfRunningActions(), running);
+    EXPECT_NEAR(icons.at(2)->getScale(), 0.75f, 0.001f);
 }
 
 TEST_F(ArenaSupportersTest, TheOpponentsSupportersWaitHiddenOnceEachAndOnlyHeroesAmongThem) {
@@ -164,7 +164,7 @@ TEST_F(ArenaSupportersTest, TheOpponentsSupportersWaitHiddenOnceEachAndOnlyHeroe
 TEST_F(ArenaSupportersTest, TheFinishStopsTheIconsAndOtherArenasHaveNoBar) {
     ArenaScene* arena = startedMatch(3, {101}, {102});
     ASSERT_NE(arena, nullptr);
-    SupporterCoolTimeIcon* icon = arena->supportIcons()[0];
+    SupporterCoolTimeIcon* icon = arena->supportIcons().at(0);
     icon->IsActivateSkill(true);
     arena->finishBattle(1);
     EXPECT_FALSE(icon->isSkillActive());
@@ -174,6 +174,32 @@ TEST_F(ArenaSupportersTest, TheFinishStopsTheIconsAndOtherArenasHaveNoBar) {
     ASSERT_NE(ranked, nullptr);
     EXPECT_EQ(ranked->supportBar, nullptr);
     EXPECT_TRUE(ranked->supportIcons().empty());
+}
+
+TEST_F(ArenaSupportersTest, ACopyOfTheIconsOutlivesTheRebuildForTheNextMatch) {
+    ArenaScene* arena = startedMatch(3, {101}, {102});
+    ASSERT_NE(arena, nullptr);
+    const auto held = arena->supportIcons();
+    ASSERT_EQ(held.size(), 3u);
+    const platform::Node* bar = arena->supportBar;
+    const platform::Node* strip = arena->mySupporterStrip;
+    const SupporterCoolTimeIconPreview* active = arena->activeSupporterIcon;
+    const ZubNode::ZubSpriteButton* arrow = arena->mySupporterArrow;
+    // The next opponent of an auto run rebuilds the bars in the same scene.
+    arena->initSupportUI();
+    EXPECT_EQ(arena->supportBar, bar);
+    EXPECT_EQ(arena->mySupporterStrip, strip);
+    EXPECT_EQ(arena->activeSupporterIcon, active);
+    EXPECT_EQ(arena->mySupporterArrow, arrow);
+    EXPECT_FALSE(arena->supportBar->isVisible());
+    const platform::RefVector<SupporterCoolTimeIcon> fresh = arena->supportIcons();
+    ASSERT_EQ(fresh.size(), 3u);
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(fresh.at(i), held.at(i));
+        EXPECT_EQ(held.at(i)->getParent(), nullptr);
+        EXPECT_EQ(held.at(i)->getCharacter(), arena->mySupporters[i]);
+    }
 }
 
 }  // namespace
