@@ -176,6 +176,62 @@ TEST_F(ArenaSupportersTest, TheFinishStopsTheIconsAndOtherArenasHaveNoBar) {
     EXPECT_TRUE(ranked->supportIcons().empty());
 }
 
+TEST_F(ArenaSupportersTest, TheActiveIconShowsTheSupporterWhoseSkillComesNext) {
+    struct Case {
+        float rests[3];
+        std::size_t chosen;
+    };
+    // The smallest wait above 0 wins; a candidate at exactly 0 stays and a tie keeps the earlier one.
+    const Case cases[] = {{{0.0f, 3.0f, 0.0f}, 0}, {{5.0f, 2.0f, 0.0f}, 1}, {{3.0f, 1.0f, 2.0f}, 1}, {{4.0f, 4.0f, 0.0f}, 0}};
+    ArenaScene* arena = startedMatch(3, {101}, {102});
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(arena->mySupporters.size(), 3u);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.rests[0] * 100 + test.rests[1] * 10 + test.rests[2]);
+        for (std::size_t i = 0; i < 3; ++i) restFor(*arena->mySupporters[i], test.rests[i]);
+        arena->setActiveSupportIcon();
+        EXPECT_EQ(arena->activeSupporterIcon->getCharacter(), arena->mySupporters[test.chosen]);
+        EXPECT_TRUE(arena->activeSupporterIcon->isVisible());
+    }
+}
+
+TEST_F(ArenaSupportersTest, TheOpponentsBarFoldsOnItsOwnAndItsSupportersReportToItsIcons) {
+    myDeck({101});
+    ArenaScene* arena = openArena(3);
+    ASSERT_NE(arena, nullptr);
+    arena->setMyData();
+    arena->setEnemyData(777, "Rival", 0, 0, 1234, 0, 0, 0, opponentTeam({{102, 1}}), {}, {}, {},
+                        opponentTeam({{103, 1}, {104, 2}}));
+    arena->initSupportUI();
+    arena->startRankArena();
+    stepFor(1.05f);
+    ASSERT_EQ(arena->enemySupporters.size(), 2u);
+    const platform::RefVector<SupporterCoolTimeIcon> theirs = arena->enemySupportIcons();
+    ASSERT_EQ(theirs.size(), 2u);
+    EXPECT_EQ(theirs.at(0)->getParent(), arena->supportBar);
+    EXPECT_EQ(theirs.at(1)->getParent(), arena->enemySupporterStrip);
+    for (std::size_t i = 0; i < theirs.size(); ++i) EXPECT_EQ(theirs.at(i)->getCharacter(), arena->enemySupporters[i]);
+    ASSERT_NE(arena->enemySupporterArrow, nullptr);
+    EXPECT_FLOAT_EQ(arena->enemySupporterArrow->getScaleY(), -2.0f);
+
+    // Touching one of the opponent's icons folds its bar and leaves mine open.
+    arena->onClickEnemySupporterIcon();
+    EXPECT_FLOAT_EQ(arena->enemySupporterArrow->getScaleY(), 2.0f);
+    EXPECT_FLOAT_EQ(arena->mySupporterArrow->getScaleY(), -2.0f);
+    EXPECT_TRUE(arena->activeEnemySupporterIcon->isVisible());
+    EXPECT_FALSE(arena->activeSupporterIcon->isVisible());
+    EXPECT_FALSE(theirs.at(0)->isShown());
+    for (SupporterCoolTimeIcon* icon : arena->supportIcons()) EXPECT_TRUE(icon->isShown());
+
+    Character* second = arena->enemySupporters[1];
+    arena->playEnemySupporterSkillIcon(second);
+    EXPECT_TRUE(theirs.at(1)->isSkillActive());
+    EXPECT_FALSE(theirs.at(0)->isSkillActive());
+    for (SupporterCoolTimeIcon* icon : arena->supportIcons()) EXPECT_FALSE(icon->isSkillActive());
+    arena->setEnemySupporterSkillActivate(second, false);
+    EXPECT_FALSE(theirs.at(1)->isSkillActive());
+}
+
 TEST_F(ArenaSupportersTest, ACopyOfTheIconsOutlivesTheRebuildForTheNextMatch) {
     ArenaScene* arena = startedMatch(3, {101}, {102});
     ASSERT_NE(arena, nullptr);
@@ -200,6 +256,15 @@ TEST_F(ArenaSupportersTest, ACopyOfTheIconsOutlivesTheRebuildForTheNextMatch) {
         EXPECT_EQ(held.at(i)->getParent(), nullptr);
         EXPECT_EQ(held.at(i)->getCharacter(), arena->mySupporters[i]);
     }
+}
+
+TEST_F(ArenaSupportersTest, SupportersTurnedOffForTheNewArenaGiveNoBar) {
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_NEW_PVP_5_ARENA, 0);
+    ArenaScene* arena = startedMatch(3, {101}, {102});
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->supportBar, nullptr);
+    EXPECT_TRUE(arena->supportIcons().empty());
+    EXPECT_TRUE(arena->enemySupportIcons().empty());
 }
 
 }  // namespace
