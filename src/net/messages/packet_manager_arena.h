@@ -125,7 +125,8 @@ public:
     // - a board entry naming a hero takes its slot from the free ones: from the hub only when the
     //   team fields such a hero, in the next match whatever the team holds;
     // - a costume's level goes to the heroes of its hero: by hero index from the hub, by the hero
-    //   table's resource number in the next match.
+    //   table's resource number in the next match;
+    // - from the hub, a reply without a hero the tables know writes nothing to the player state.
     enum class MatchingRules { Hub, NextMatch };
     static void getMatchingUser(int arenaType, const std::string& nickname, MatchingCallback callback,
                                 const std::function<void()>& failed, MatchingRules rules = MatchingRules::NextMatch);

@@ -221,6 +221,8 @@ void readReply(const VerifiedReply<proto::proto_matchingUserReply>& reply, int k
     opponent.value7 = info->value_7();
     pieces(*info, opponent);
     heroes(info->heroes(), false, opponent);
+    // The hub fights no empty team, so that reply leaves the last opponent's bonuses and board.
+    if (rules == MatchingRules::Hub && opponent.team.empty()) return;
     costumes(*info, rules, opponent);
     companions(*info, opponent);
     passives(*info);

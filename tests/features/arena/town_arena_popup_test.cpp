@@ -385,6 +385,27 @@ TEST_F(TownArenaOpponentTest, ANicknameTrainsARefusalAlertsAndAnUnknownCodeNames
     EXPECT_EQ(alertText(), L("common_1017") + "|" + L("common_635"));
 }
 
+// No hero the tables know, no fight: the reply leaves the last opponent's board as it was.
+TEST_F(TownArenaOpponentTest, AReplyWithoutAKnownHeroLeavesTheLastOpponentsBoard) {
+    const std::vector<int> teams[] = {{}, {999}};
+    openHub();
+    answerOpponent(0, {101}, {{9, 0, 0}});
+    ASSERT_NE(matched(""), nullptr);
+    platform::Director::getInstance()->popScene();
+    stepSeconds(0.0f);
+    platform::AutoreleasePool::getInstance().clear();
+    UserInfo& user = UserInfo::getInstance();
+    ASSERT_EQ(user.getArenaEnemyLocationInIndex(0, 9).slot, 1);
+    for (const std::vector<int>& team : teams) {
+        SCOPED_TRACE(team.size());
+        answerOpponent(0, team, {{9, 3, 0}});
+        EXPECT_EQ(matched(""), nullptr);
+        EXPECT_EQ(alertText(), L("common_1017") + "|" + L("common_635"));
+        EXPECT_EQ(user.getArenaEnemyLocationInIndex(0, 9).slot, 1);
+        PopupManager::getInstance()->hideAlertPopup();
+    }
+}
+
 TEST_F(TownArenaPopupTest, RankingRowsAreKeptAndFilledInPlace) {
     answerList(kRankList, 0, 10);
     openHub();
