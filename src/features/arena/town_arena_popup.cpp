@@ -291,9 +291,10 @@ void TownArenaPopup::setSpeechAction() {
     if (speechBubble == nullptr) return;
     speechBubble->stopAllActions();
     speechBubble->setScale(0.0f);
+    // A town without an arena keeper has nobody to speak.
+    if (npc == nullptr) return;
     const bool rank = UserInfo::getInstance().getArenaSelectType() == kRankArena;
-    if (npc != nullptr && npcNameLabel != nullptr)
-        npcNameLabel->setString(rank ? npc->getNpcName() : npc->getNpcName2());
+    if (npcNameLabel != nullptr) npcNameLabel->setString(rank ? npc->getNpcName() : npc->getNpcName2());
     if (speechLabel != nullptr) speechLabel->setString(GameManager::GetTownNpcSpeech(kArenaNpcType, rank ? 0 : 1));
     speechBubble->runAction(platform::Sequence::create(platform::EaseBackOut::create(platform::ScaleTo::create(0.2f, 1.0f)),
                                                        platform::DelayTime::create(kSpeechShown),

@@ -406,6 +406,21 @@ TEST_F(TownArenaOpponentTest, AReplyWithoutAKnownHeroLeavesTheLastOpponentsBoard
     }
 }
 
+// A town without an arena keeper still opens the hub, with nobody speaking, then or later.
+TEST_F(TownArenaPopupTest, AHubWithoutItsKeeperOpensWithASilentBubble) {
+    hub->showPopup(kTown, 2);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return hub->isVisible(); }));
+    settleReads();
+    EXPECT_TRUE(hub->contentNode->isVisible());
+    for (float seconds : {0.0f, 10.5f}) {
+        SCOPED_TRACE(seconds);
+        stepSeconds(seconds);
+        EXPECT_EQ(hub->speechBubble->getNumberOfRunningActions(), 0u);
+        EXPECT_FLOAT_EQ(hub->speechBubble->getScale(), 0.0f);
+        EXPECT_EQ(hub->speechLabel->getString(), "");
+    }
+}
+
 TEST_F(TownArenaPopupTest, RankingRowsAreKeptAndFilledInPlace) {
     answerList(kRankList, 0, 10);
     openHub();
