@@ -20,8 +20,10 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "scene/arena/arena_scene_fixture.h"
+#include "platform/scene/scale9_sprite.h"
 #include "support/ui_effect_skeleton.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
 
@@ -429,6 +431,48 @@ TEST_F(ArenaRoundsTest, TheRoundBuffsLookFollowsItsKind) {
         ASSERT_NE(track, nullptr);
         EXPECT_EQ(track->getAnimationName(), c.look);
         EXPECT_FALSE(arena->myRoundBuffIcon->isVisible());
+        leaveArena();
+    }
+}
+
+// The round buff's own events: "in" hands its icon to both bars and closes their bubbles; "go" moves
+// it onto each bar, or drops it with the animation when the round has no buff.
+TEST_F(ArenaRoundsTest, TheRoundBuffsEventsHandItsIconToBothBars) {
+    resources.write("res/ui/effect/ui_effect.json", testing_support::kUiEffectSkeleton);
+    GameManager::ClearSpineData();
+    for (int effect : {0, 120}) {
+        SCOPED_TRACE(effect);
+        ArenaScene* arena = openArena(2);
+        ASSERT_NE(arena, nullptr);
+        ASSERT_NE(arena->buffEffect, nullptr);
+        arena->roundBuffEffect = effect;
+        arena->roundBuffValue = 0.1f;
+        arena->myRoundBuffBubble->setVisible(true);
+        arena->enemyRoundBuffBubble->setVisible(true);
+        ZubNode::ZubSpriteButton* icons[] = {arena->myRoundBuffIcon, arena->enemyRoundBuffIcon};
+        for (ZubNode::ZubSpriteButton* icon : icons) icon->setVisible(false);
+        arena->buffEffect->setVisible(true);
+        arena->buffEffect->setAnimation(1, "all_buff_1", false);
+        stepFor(0.2f);  // past "in"
+        EXPECT_FALSE(arena->myRoundBuffBubble->isVisible());
+        EXPECT_FALSE(arena->enemyRoundBuffBubble->isVisible());
+        for (ZubNode::ZubSpriteButton* icon : icons) EXPECT_TRUE(icon->isVisible());
+        stepFor(1.0f);  // past "go"
+        if (effect == 0) {
+            for (ZubNode::ZubSpriteButton* icon : icons) EXPECT_FALSE(icon->isVisible());
+            EXPECT_FALSE(arena->buffEffect->isVisible());
+        } else {
+            stepFor(0.6f);
+            const platform::Scale9Sprite* bars[] = {arena->myRoundBuffBar, arena->enemyRoundBuffBar};
+            for (std::size_t side = 0; side < 2; ++side) {
+                const platform::Size bar = bars[side]->getContentSize();
+                EXPECT_TRUE(icons[side]->isVisible()) << side;
+                EXPECT_NEAR(icons[side]->getPositionX(), bar.width * 0.85f, 0.01f) << side;
+                EXPECT_NEAR(icons[side]->getPositionY(), bar.height / 2.0f, 0.01f) << side;
+                EXPECT_NEAR(icons[side]->getScale(), 2.0f, 0.001f) << side;
+            }
+            EXPECT_FALSE(arena->buffEffect->isVisible());
+        }
         leaveArena();
     }
 }
