@@ -273,7 +273,7 @@ public:
     platform::Sprite* roundResultImage = nullptr;
     ZubNode::ZubLabel* roundScoreLabel = nullptr;
     // Supporters (arena_scene_supporters.cpp); the bar exists only in the new arena with supporters.
-    platform::Node* supportBar = nullptr;
+    platform::Node* supporterBar = nullptr;
     platform::ClippingNode* mySupporterClip = nullptr;
     platform::ClippingNode* enemySupporterClip = nullptr;
     platform::Node* mySupporterStrip = nullptr;

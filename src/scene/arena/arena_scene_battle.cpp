@@ -158,7 +158,7 @@ void ArenaScene::slideStatusIn() {
     const bool guild = UserInfo::getInstance().getArenaSelectType() == arena_look::kGuildArena;
     clockPanel->runAction(platform::FadeIn::create(kSlideTime));
     for (platform::Node* node : {static_cast<platform::Node*>(enemyStatusBar), static_cast<platform::Node*>(myStatusBar),
-                                 static_cast<platform::Node*>(clockPanel), supportBar}) {
+                                 static_cast<platform::Node*>(clockPanel), supporterBar}) {
         if (node != nullptr) node->setVisible(true);
     }
     slide(enemyStatusPanel, -kSlide, 0.0f);

@@ -204,7 +204,7 @@ void ArenaScene::initResultUI() {
 
 void ArenaScene::playResultAnimation(int type) {
     for (platform::Node* node : {static_cast<platform::Node*>(enemyStatusBar), static_cast<platform::Node*>(myStatusBar),
-                                 static_cast<platform::Node*>(clockPanel), supportBar}) {
+                                 static_cast<platform::Node*>(clockPanel), supporterBar}) {
         if (node != nullptr) node->setVisible(false);
     }
     if (resultNameLabel != nullptr) resultNameLabel->setScale(0.0f);

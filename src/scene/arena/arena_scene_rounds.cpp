@@ -94,7 +94,7 @@ void ArenaScene::finishRound(int result) {
     lastRoundResult = result;
     roundNumber += 1;
     for (platform::Node* node : {static_cast<platform::Node*>(enemyStatusBar), static_cast<platform::Node*>(myStatusBar),
-                                 static_cast<platform::Node*>(clockPanel), supportBar}) {
+                                 static_cast<platform::Node*>(clockPanel), supporterBar}) {
         if (node != nullptr) node->setVisible(false);
     }
     std::string image = "res/ui/common/common_draw.png";

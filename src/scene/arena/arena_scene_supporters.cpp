@@ -39,13 +39,13 @@ void ArenaScene::initSupportUI() {
     if (UserInfo::getInstance().getArenaSelectType() != arena_look::kNewArena ||
         !UserInfo::isSupportingAvailable(kSupporterSlotType))
         return;
-    if (supportBar == nullptr) {
-        supportBar = platform::Node::create();
-        supportBar->setName("supportBar");
-        supportBar->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
-        addChild(supportBar, 3);
+    if (supporterBar == nullptr) {
+        supporterBar = platform::Node::create();
+        supporterBar->setName("supporterBar");
+        supporterBar->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
+        addChild(supporterBar, 3);
     }
-    supportBar->setVisible(false);
+    supporterBar->setVisible(false);
     buildSupporterSide(true);
     buildSupporterSide(false);
 }
@@ -71,7 +71,7 @@ void ArenaScene::buildSupporterSide(bool mine) {
         clip = platform::ClippingNode::create(region);
         clip->setAnchorPoint(mine ? platform::Vec2(0.0f, 1.0f) : platform::Vec2(1.0f, 1.0f));
         clip->setPosition(mine ? 0.0f : width, clipY);
-        supportBar->addChild(clip, 3);
+        supporterBar->addChild(clip, 3);
         strip = platform::Node::create();
         strip->setAnchorPoint(mine ? platform::Vec2(0.0f, 0.0f) : platform::Vec2(1.0f, 0.0f));
         strip->setPosition(0.0f, 0.0f);
@@ -83,7 +83,7 @@ void ArenaScene::buildSupporterSide(bool mine) {
             const platform::Size size = active->getContentSize();
             const float x = size.width * kIconScale / 2.0f;
             active->setPosition(mine ? x : width - x, clipY + size.height * kIconScale + kIconGap);
-            supportBar->addChild(active);
+            supporterBar->addChild(active);
         }
         arrow = ZubNode::ZubSpriteButton::createSprite(
             "res/ui/supporting/supporting_arrow_1.png", [this, mine](ZubNode::ZubButtonItem* sender) {
@@ -126,7 +126,7 @@ void ArenaScene::buildSupporterSide(bool mine) {
             spacing = std::trunc(size.height * kIconScale + kIconGap);
             column = std::trunc(size.width * kIconScale / 2.0f);
             icon->setPosition(mine ? column : width - size.width * kIconScale / 2.0f, clipY + spacing);
-            supportBar->addChild(icon);
+            supporterBar->addChild(icon);
         } else {
             const float y = -static_cast<float>(icons.size() - 1) * spacing;
             icon->setPosition(mine ? column : -(size.width * kIconScale / 2.0f), y);

@@ -368,7 +368,7 @@ TEST_F(NewArenaContentPopupTest, AMatchedOpponentIsRebuiltAndFoughtInTheArenaSce
     ASSERT_NE(arena->enemyScoreLabel, nullptr);
     EXPECT_EQ(arena->enemyScoreLabel->getString(), "30");
     // Supporters are not enabled for the new arena's team here: no supporter bar.
-    EXPECT_EQ(arena->getChildByName("supportBar"), nullptr);
+    EXPECT_EQ(arena->getChildByName("supporterBar"), nullptr);
     EXPECT_TRUE(arena->supportIcons().empty());
     EXPECT_TRUE(arena->isRanked);
 }

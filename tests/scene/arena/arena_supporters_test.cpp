@@ -40,11 +40,11 @@ protected:
 TEST_F(ArenaSupportersTest, ThreeSupportersStandInTheBarAndTheStripAndFoldToTheNextOne) {
     ArenaScene* arena = startedMatch(3, {101}, {102});
     ASSERT_NE(arena, nullptr);
-    ASSERT_NE(arena->supportBar, nullptr);
+    ASSERT_NE(arena->supporterBar, nullptr);
     ASSERT_EQ(arena->mySupporters.size(), 3u);
     const platform::RefVector<SupporterCoolTimeIcon> icons = arena->supportIcons();
     ASSERT_EQ(icons.size(), 3u);
-    EXPECT_EQ(icons.at(0)->getParent(), arena->supportBar);
+    EXPECT_EQ(icons.at(0)->getParent(), arena->supporterBar);
     EXPECT_EQ(icons.at(1)->getParent(), arena->mySupporterStrip);
     EXPECT_EQ(icons.at(2)->getParent(), arena->mySupporterStrip);
     for (std::size_t i = 0; i < icons.size(); ++i) EXPECT_EQ(icons.at(i)->getCharacter(), arena->mySupporters[i]);
@@ -54,7 +54,7 @@ TEST_F(ArenaSupportersTest, ThreeSupportersStandInTheBarAndTheStripAndFoldToTheN
     EXPECT_TRUE(arena->mySupporterArrow->isVisible());
     EXPECT_FLOAT_EQ(arena->mySupporterArrow->getScaleY(), -2.0f);
     EXPECT_FALSE(arena->activeSupporterIcon->isVisible());
-    EXPECT_TRUE(arena->supportBar->isVisible());
+    EXPECT_TRUE(arena->supporterBar->isVisible());
 
     const float rests[] = {5.0f, 2.0f, 0.0f};
     for (std::size_t i = 0; i < 3; ++i) restFor(*arena->mySupporters[i], rests[i]);
@@ -172,7 +172,7 @@ TEST_F(ArenaSupportersTest, TheFinishStopsTheIconsAndOtherArenasHaveNoBar) {
     leaveArena();
     ArenaScene* ranked = startedMatch(0, {101}, {102});
     ASSERT_NE(ranked, nullptr);
-    EXPECT_EQ(ranked->supportBar, nullptr);
+    EXPECT_EQ(ranked->supporterBar, nullptr);
     EXPECT_TRUE(ranked->supportIcons().empty());
 }
 
@@ -208,7 +208,7 @@ TEST_F(ArenaSupportersTest, TheOpponentsBarFoldsOnItsOwnAndItsSupportersReportTo
     ASSERT_EQ(arena->enemySupporters.size(), 2u);
     const platform::RefVector<SupporterCoolTimeIcon> theirs = arena->enemySupportIcons();
     ASSERT_EQ(theirs.size(), 2u);
-    EXPECT_EQ(theirs.at(0)->getParent(), arena->supportBar);
+    EXPECT_EQ(theirs.at(0)->getParent(), arena->supporterBar);
     EXPECT_EQ(theirs.at(1)->getParent(), arena->enemySupporterStrip);
     for (std::size_t i = 0; i < theirs.size(); ++i) EXPECT_EQ(theirs.at(i)->getCharacter(), arena->enemySupporters[i]);
     ASSERT_NE(arena->enemySupporterArrow, nullptr);
@@ -237,17 +237,17 @@ TEST_F(ArenaSupportersTest, ACopyOfTheIconsOutlivesTheRebuildForTheNextMatch) {
     ASSERT_NE(arena, nullptr);
     const auto held = arena->supportIcons();
     ASSERT_EQ(held.size(), 3u);
-    const platform::Node* bar = arena->supportBar;
+    const platform::Node* bar = arena->supporterBar;
     const platform::Node* strip = arena->mySupporterStrip;
     const SupporterCoolTimeIconPreview* active = arena->activeSupporterIcon;
     const ZubNode::ZubSpriteButton* arrow = arena->mySupporterArrow;
     // The next opponent of an auto run rebuilds the bars in the same scene.
     arena->initSupportUI();
-    EXPECT_EQ(arena->supportBar, bar);
+    EXPECT_EQ(arena->supporterBar, bar);
     EXPECT_EQ(arena->mySupporterStrip, strip);
     EXPECT_EQ(arena->activeSupporterIcon, active);
     EXPECT_EQ(arena->mySupporterArrow, arrow);
-    EXPECT_FALSE(arena->supportBar->isVisible());
+    EXPECT_FALSE(arena->supporterBar->isVisible());
     const platform::RefVector<SupporterCoolTimeIcon> fresh = arena->supportIcons();
     ASSERT_EQ(fresh.size(), 3u);
     for (std::size_t i = 0; i < held.size(); ++i) {
@@ -262,7 +262,7 @@ TEST_F(ArenaSupportersTest, SupportersTurnedOffForTheNewArenaGiveNoBar) {
     GameManager::SetSettingValue(E_SETTING::CHARACTER_SUPPORTING_OPERATION_NEW_PVP_5_ARENA, 0);
     ArenaScene* arena = startedMatch(3, {101}, {102});
     ASSERT_NE(arena, nullptr);
-    EXPECT_EQ(arena->supportBar, nullptr);
+    EXPECT_EQ(arena->supporterBar, nullptr);
     EXPECT_TRUE(arena->supportIcons().empty());
     EXPECT_TRUE(arena->enemySupportIcons().empty());
 }
