@@ -50,13 +50,15 @@ const proto::proto_readArenaGuildGradeRankListReply* replyOf(const void* reply) 
 
 void CompanyArenaPopup::recvCompanyArenaRankingList(const char* body) {
     PopupManager::getInstance()->hideLoadingPopup(false);
-    // Only this very popup, still on the HUD: a late reply must not build on one closed since.
-    if (body == nullptr || !hudLists(this)) return;
+    if (body == nullptr) return;
     const auto* read = flatbuffers::GetRoot<proto::proto_readArenaGuildGradeRankListReply>(body);
-    reply = read;
+    // The guild's standing is the player's even when the popup has gone meanwhile.
     UserInfo& user = UserInfo::getInstance();
     user.arenaStanding.point[look::kGuildArena] = read->point();
     user.arenaStanding.grade[look::kGuildArena] = read->grade();
+    // Only this very popup, still on the HUD: a late reply must not build on one closed since.
+    if (!hudLists(this)) return;
+    reply = read;
     createRankUI();
     createPromoUI();
     createSeasonUI();

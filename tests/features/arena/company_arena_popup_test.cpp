@@ -260,7 +260,7 @@ TEST_F(CompanyArenaPopupTest, TheSeasonTimeWarnsUnderFiveMinutesAndStopsWithTheP
     EXPECT_FALSE(kept->isScheduled(look::kLeftTimeKey));
 }
 
-TEST_F(CompanyArenaPopupTest, ClosingBeforeTheReplyBuildsNothing) {
+TEST_F(CompanyArenaPopupTest, ClosingBeforeTheReplyBuildsNothingYetKeepsTheGuildsStanding) {
     answerRank(5, 3, 1200, {{10, "A", 100, 1, 900}});
     ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(CompanyArenaPopup::kName));
     CompanyArenaPopup* shown = popup();
@@ -272,7 +272,9 @@ TEST_F(CompanyArenaPopupTest, ClosingBeforeTheReplyBuildsNothing) {
     EXPECT_EQ(kept->getRankScroll(), nullptr);
     EXPECT_TRUE(kept->getRankCells().empty());
     EXPECT_FALSE(kept->isScheduled(look::kLeftTimeKey));
-    EXPECT_EQ(user().arenaStanding.grade[2], 0) << "the reply of a closed popup is dropped";
+    // The reply builds nothing on the closed popup, yet the guild's standing is still kept.
+    EXPECT_EQ(user().arenaStanding.grade[2], 5);
+    EXPECT_EQ(user().arenaStanding.point[2], 1200);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
