@@ -121,6 +121,8 @@ void CompanyArenaPopup::initUI() {
         const platform::Size size = tab->getContentSize();
         ZubNode::ZubLabel* label = ui_nodes::label(Language::Lang(kTabKeys[i]), look::kFont, kTabFonts[i], look::kTabNormal);
         label->setPosition(size.width * 0.5f, size.height * 0.5f);
+        label->enableOutline(platform::Color4B::BLACK, 1);
+        label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
         tab->addChild(label, 2);
         // Promotion rewards are not offered: its tab cannot be chosen.
         if (i == TAB_PROMOTION) tab->setVisible(false);

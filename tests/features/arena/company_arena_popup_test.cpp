@@ -278,6 +278,30 @@ TEST_F(CompanyArenaPopupTest, ClosingBeforeTheReplyBuildsNothingYetKeepsTheGuild
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+TEST_F(CompanyArenaPopupTest, TheTabLabelsAreOutlinedUntilTheReplyMarksTheSelectedOne) {
+    answerRank(1, 0, 0, {}, true, 0, true);
+    ASSERT_TRUE(GameSceneUI::getInstance()->openNewPopup(CompanyArenaPopup::kName));
+    CompanyArenaPopup* shown = popup();
+    ASSERT_NE(shown, nullptr);
+    awaitRequests(rankPath(), 1);
+    const auto labelOf = [shown](int tab) -> const ZubNode::ZubLabel* {
+        for (const platform::Node* child : shown->getTabButton(tab)->getChildren())
+            if (const auto* label = dynamic_cast<const ZubNode::ZubLabel*>(child)) return label;
+        return nullptr;
+    };
+    const auto outlined = [&](int tab) {
+        const ZubNode::ZubLabel* label = labelOf(tab);
+        return label != nullptr && label->getOutlineSize() == 1 && label->isShadowEnabled() &&
+               label->getShadowOffset() == platform::Size(0.0f, -2.0f);
+    };
+    // While the read is out, every tab reads as built.
+    for (int tab = 0; tab < CompanyArenaPopup::kTabs; ++tab) EXPECT_TRUE(outlined(tab)) << tab;
+    server.release();
+    awaitReply();
+    EXPECT_TRUE(outlined(0));
+    EXPECT_FALSE(outlined(1));
+}
+
 TEST_F(CompanyArenaPopupTest, TheTabsShowTheSeasonGradesAndTheSelectedTabOnlySounds) {
     grades(4);
     answerRank(1, 0, 0, {});
