@@ -9,6 +9,7 @@ inline constexpr int kGrandArena = 1;
 inline constexpr int kGuildArena = 2;
 inline constexpr int kNewArena = 3;
 inline constexpr const char* kFont = "fonts/NotoSansCJKkr-Medium.otf";
+inline constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
 inline const platform::Color3B kTextColour(247, 245, 235);
 inline const platform::Color3B kMyBarColour(102, 243, 246);
 inline const platform::Color3B kMyColour(73, 186, 251);

@@ -2,6 +2,7 @@
 // speed of the whole scene, and the black overlay shown while the next opponent is fetched.
 #include <string>
 
+#include "net/sound_manager.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
 #include "scene/arena/arena_look.h"
@@ -103,12 +104,14 @@ void ArenaScene::initAutoArenaUI() {
 }
 
 void ArenaScene::onClick_AutoArena(platform::Node*) {
+    SoundManager::SoundEffectStart(arena_look::kButtonSound);
     UserInfo& user = UserInfo::getInstance();
     user.setArenaAutoEnable(!user.getArenaAutoEnable());
     drawArenaButton();
 }
 
 void ArenaScene::onClick_Speed(platform::Node*) {
+    SoundManager::SoundEffectStart(arena_look::kButtonSound);
     UserInfo& user = UserInfo::getInstance();
     const int stored = user.getArenaSpeed();
     user.setArenaSpeed(stored >= 1 && stored <= 3 ? stored + 1 : 1);

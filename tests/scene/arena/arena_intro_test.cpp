@@ -8,6 +8,7 @@
 #include "data/characters/info_monster.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/arena/arena_overlay_fixture.h"
+#include "support/sound_probe.h"
 #include "toolkit/zub_shader.h"
 
 namespace arena_scene_test {
@@ -103,7 +104,7 @@ TEST_F(ArenaIntroTest, EachSpeedTouchStoresTheNextSpeedAndScalesTheSceneClock) {
         float scale;
     } steps[] = {{3, "x2", 2.0f}, {4, "x3", 3.0f}, {1, "x0.5", 0.5f}, {2, "x1", 1.0f}};
     for (const auto& expected : steps) {
-        press(arena->speedButton);
+        EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [&] { press(arena->speedButton); }));
         EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("SPEED_ARENA_0", -1), expected.stored);
         EXPECT_EQ(textOf(arena->speedButton->label2), expected.shown);
         EXPECT_FLOAT_EQ(timeScale(), expected.scale);
@@ -125,7 +126,7 @@ TEST_F(ArenaIntroTest, TheAutoButtonCountsTheRunAndShowsWhenItIsOff) {
     EXPECT_TRUE(arena->autoArenaButton->isVisible());
     EXPECT_EQ(textOf(arena->autoArenaButton->label2), "1/3");
     EXPECT_EQ(textOf(arena->autoArenaButton->label), "common_1041");
-    press(arena->autoArenaButton);
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [&] { press(arena->autoArenaButton); }));
     EXPECT_FALSE(user().getArenaAutoEnable());
     EXPECT_EQ(textOf(arena->autoArenaButton->label), "common_1040");
     EXPECT_EQ(arena->autoArenaButton->label->getColor(), platform::Color3B(255, 106, 73));
