@@ -157,7 +157,8 @@ void passives(const Info& info) {
 // Board entries naming a hero give each hero of that index their slot, which leaves the free
 // slots by the rules; the entries without a hero hand the free slots 1 to 5, in order, to the
 // heroes still without one, each on the cell of the next such entry. Entries off the board or
-// outside the team's slots are left out.
+// outside the team's slots are left out; the hub takes a hero named on no slot as unplacing it,
+// so its cell forgets the last opponent's slot.
 void formation(const Info& info, int kind, MatchingRules rules, Opponent& opponent) {
     UserInfo& user = UserInfo::getInstance();
     std::vector<int> freeSlots;
@@ -169,7 +170,7 @@ void formation(const Info& info, int kind, MatchingRules rules, Opponent& oppone
     for (flatbuffers::uoffset_t i = 0; i < board.size(); ++i) {
         const proto::proto_matchingBoard& entry = *board.Get(i);
         if (entry.cell() < 1 || entry.cell() > PacketManager::Arena::kBoardCells || entry.slot() < 0 ||
-            entry.slot() > lastSlot || (entry.hero_idx() != 0 && entry.slot() == 0)) {
+            entry.slot() > lastSlot || (rules != MatchingRules::Hub && entry.hero_idx() != 0 && entry.slot() == 0)) {
             platform::Log::warning(ZubUtils::format("arena matching: board entry of cell %d, slot %d left out",
                                                     entry.cell(), entry.slot()));
             continue;

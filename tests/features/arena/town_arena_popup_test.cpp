@@ -279,6 +279,12 @@ protected:
             return proto::Createproto_matchingUserReply(fbb, result, info);
         }));
     }
+    // Back from the fight to the hub, the scene released.
+    void leaveFight() {
+        platform::Director::getInstance()->popScene();
+        stepSeconds(0.0f);
+        platform::AutoreleasePool::getInstance().clear();
+    }
     ArenaScene* matched(const std::string& nickname) {
         hub->sendMatchingUserInfo(nickname);
         support::pumpMainThreadUntil([] { return ArenaScene::getInstance() != nullptr || PopupManager::getInstance()->isAlertPopup(); });
@@ -356,6 +362,27 @@ TEST_F(TownArenaOpponentTest, ANamedSlotIsTakenOnlyByAHeroTheTeamFields) {
     }
 }
 
+// A hero named on no slot is unplaced and its cell forgets the last opponent's slot; the cell
+// without a hero still hands that hero the first free slot.
+TEST_F(TownArenaOpponentTest, AHeroNamedOnNoSlotClearsItsCellAndTakesAFreeSlot) {
+    openHub();
+    answerOpponent(0, {101, 102}, {{7, 2, 102}});
+    ASSERT_NE(matched(""), nullptr);
+    leaveFight();
+    UserInfo& user = UserInfo::getInstance();
+    ASSERT_EQ(user.getArenaEnemyLocationInIndex(0, 7).slot, 2);
+
+    answerOpponent(0, {101, 102}, {{7, 2, 102}, {7, 0, 102}, {9, 0, 0}});
+    ArenaScene* arena = matched("");
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(arena->enemyUnitInfos.size(), 2u);
+    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getIdx(), 102);
+    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getSlot(), 1);
+    EXPECT_EQ(arena->enemyUnitInfos.at(1)->getSlot(), 0);
+    EXPECT_EQ(user.getArenaEnemyLocationInIndex(0, 7).slot, 0);
+    EXPECT_EQ(user.getArenaEnemyLocationInSlot(0, 1).location, 9);
+}
+
 TEST_F(TownArenaOpponentTest, ANicknameTrainsARefusalAlertsAndAnUnknownCodeNamesItself) {
     openHub();
     answerOpponent(0, {101}, {});
@@ -391,9 +418,7 @@ TEST_F(TownArenaOpponentTest, AReplyWithoutAKnownHeroLeavesTheLastOpponentsBoard
     openHub();
     answerOpponent(0, {101}, {{9, 0, 0}});
     ASSERT_NE(matched(""), nullptr);
-    platform::Director::getInstance()->popScene();
-    stepSeconds(0.0f);
-    platform::AutoreleasePool::getInstance().clear();
+    leaveFight();
     UserInfo& user = UserInfo::getInstance();
     ASSERT_EQ(user.getArenaEnemyLocationInIndex(0, 9).slot, 1);
     for (const std::vector<int>& team : teams) {
