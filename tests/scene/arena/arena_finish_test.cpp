@@ -223,24 +223,31 @@ TEST_F(ArenaFinishTest, ANewArenaLossSetsTheBadgeTotalAndShowsItsChange) {
 }
 
 TEST_F(ArenaFinishTest, ANewArenaRefusalLeavesOnlyTheWayOut) {
-    answerNew(52, 0, 0, 0);
-    ArenaScene* arena = startedMatch(3, {101}, {102});
-    ASSERT_NE(arena, nullptr);
-    winByKill(*arena);
-    PopupManager& popups = *PopupManager::getInstance();
-    // Without automatic closing the alert does not count as one the back key may close.
-    ASSERT_TRUE(support::pumpMainThreadUntil(
-        [&] { return popups.getAlertContentLable()->getString() == "str_arena_post_01"; }));
-    EXPECT_FALSE(popups.getAlertAutoClose());
-    EXPECT_EQ(popups.getAlertTitleLable()->getString(), "common_1017");
-    stepFor(2.6f);
-    EXPECT_FALSE(arena->resultLayer->isVisible());
-    tap(popups.getAlertButtonYes()->convertToWorldSpaceAR(platform::Vec2::ZERO));
-    step(0.0f);
-    platform::AutoreleasePool::getInstance().clear();
-    EXPECT_EQ(ArenaScene::getInstance(), nullptr);
-    EXPECT_TRUE(popups.getAlertAutoClose());
-    EXPECT_FALSE(popups.isAlertPopup());
+    const struct {
+        std::int32_t result;
+        const char* message;
+    } cases[] = {{52, "str_arena_post_01"}, {106, "str_arena_post_02"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        answerNew(c.result, 0, 0, 0);
+        ArenaScene* arena = startedMatch(3, {101}, {102});
+        ASSERT_NE(arena, nullptr);
+        winByKill(*arena);
+        PopupManager& popups = *PopupManager::getInstance();
+        // Without automatic closing the alert does not count as one the back key may close.
+        ASSERT_TRUE(support::pumpMainThreadUntil(
+            [&] { return popups.getAlertContentLable()->getString() == c.message; }));
+        EXPECT_FALSE(popups.getAlertAutoClose());
+        EXPECT_EQ(popups.getAlertTitleLable()->getString(), "common_1017");
+        stepFor(2.6f);
+        EXPECT_FALSE(arena->resultLayer->isVisible());
+        tap(popups.getAlertButtonYes()->convertToWorldSpaceAR(platform::Vec2::ZERO));
+        step(0.0f);
+        platform::AutoreleasePool::getInstance().clear();
+        EXPECT_EQ(ArenaScene::getInstance(), nullptr);
+        EXPECT_TRUE(popups.getAlertAutoClose());
+        EXPECT_FALSE(popups.isAlertPopup());
+    }
 }
 
 TEST_F(ArenaFinishTest, AnUnsetNewArenaResultToastsItsCodeAndShowsTheResult) {
