@@ -1,8 +1,11 @@
 // The matching wait: its opener's callback runs once when the wait ends, and never after a cancel.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "features/arena/town_arena_fixture.h"
 #include "features/arena/town_arena_matching_popup.h"
+#include "platform/core/random.h"
 
 namespace arena_hub_test {
 namespace {
@@ -53,6 +56,22 @@ TEST_F(TownArenaMatchingPopupTest, TheWaitRunsTheCallbackOnceUnlessCancelledFirs
         stepSeconds(2.5f);
         EXPECT_EQ(runs, one.runs);
         EXPECT_EQ(hud->getPopup(TownArenaMatchingPopup::kName), nullptr);
+    }
+}
+
+// The wait is 1 s plus (first + second * 2^32) / 2^64 of the shared engine's next two draws.
+TEST_F(TownArenaMatchingPopupTest, TheWaitIsOneSecondPlusAFractionOfTwoDrawsOfTheSharedEngine) {
+    for (const unsigned seed : {7u, 20240u}) {
+        SCOPED_TRACE(seed);
+        platform::Random::seedEngine(seed);
+        std::mt19937 copy = platform::Random::engine();
+        const double first = static_cast<double>(copy());
+        const double second = static_cast<double>(copy());
+        const double expected = 1.0 + (first + second * 4294967296.0) / 18446744073709551616.0;
+        TownArenaMatchingPopup* wait = openWait();
+        ASSERT_NE(wait, nullptr);
+        EXPECT_FLOAT_EQ(wait->getWait(), static_cast<float>(expected));
+        wait->hidePopup();
     }
 }
 

@@ -30,6 +30,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "toolkit/zub_sprite_button.h"
+#include "support/language_texts.h"
 #include "ui/popups/count_popup.h"
 #include "ui/rank/cell_arena_grade.h"
 #include "ui/rank/cell_rank_list.h"
@@ -475,6 +476,77 @@ TEST_F(TownArenaPopupTest, RankingRowsAreKeptAndFilledInPlace) {
     settleReads();
     for (const CellRankList* row : rows) EXPECT_FALSE(row->isVisible());
     EXPECT_EQ(hub->valueLabels[1]->getString(), ZubUtils::format(L("common_151").c_str(), 12));
+}
+
+// The 690-high paper gives a list 503.7 high: at the top of ten rows the first four lie in the band,
+// at its foot the last five.
+TEST_F(TownArenaPopupTest, ScrollingShowsOnlyTheNamedRowsInsideTheBand) {
+    answerList(kRankList, 0, 10);
+    openHub();
+    const std::vector<CellRankList*>& rows = hub->getRankCells();
+    ASSERT_EQ(rows.size(), 10u);
+    const auto shown = [&rows] {
+        std::vector<int> visible;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i]->isVisible()) visible.push_back(static_cast<int>(i));
+        return visible;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+    hub->rankScroll->setContentOffset(platform::Vec2(0.0f, 0.0f));
+    EXPECT_EQ(shown(), (std::vector<int>{5, 6, 7, 8, 9}));
+    hub->rankScroll->setContentOffset(hub->rankScroll->getMinContainerOffset());
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2, 3}));
+
+    // Rows emptied by a shorter list stay hidden wherever the list is scrolled.
+    answerList(kRankList, 0, 6);
+    hub->sendArenaRankingList();
+    settleReads();
+    hub->rankScroll->setContentOffset(platform::Vec2(0.0f, 0.0f));
+    for (std::size_t i = 6; i < rows.size(); ++i) EXPECT_FALSE(rows[i]->isVisible()) << i;
+}
+
+// Both reads give grade 1, 1000 points and the record 3, 2, 1; the rank read gives rank 12, the
+// grand arena's rank comes from its ranking list (9).
+TEST_F(TownArenaPopupTest, TheStandingShowsItsGradeRecordOrGradeZerosNameAndTheGrandRankOfItsList) {
+    const Language::TextTable before = testing_support::currentTexts();
+    Language::TextTable texts = before;
+    texts["common_151"] = "rank %d";
+    texts["common_148"] = "%d-%d-%d";
+    Language::SetTextTable(0, texts);
+    for (const char* icon : {"res/icon/arena/tier_101.png", "res/icon/arena/tier_102.png"}) resources.writePng(icon, 8, 8);
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        const char* name;
+        int kind;
+        int records;
+        std::uint8_t listResult;
+        const char* icon;
+        const char* grade;
+        const char* rank;
+    } cases[] = {
+        {"rank arena with its grade's record", 0, 3, 0, "res/icon/arena/tier_102.png", "arena_grade_1", "rank 12"},
+        {"grand arena ranked by its list", 1, 3, 0, "res/icon/arena/tier_102.png", "arena_grade_1", "rank 9"},
+        {"rank arena without its grade's record", 0, 1, 0, "res/icon/arena/tier_101.png", "arena_grade_0", "rank 12"},
+        {"grand arena whose list is refused", 1, 3, 1, "res/icon/arena/tier_102.png", "arena_grade_1", "rank 4"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        if (hub->isVisible()) hub->hidePopup();
+        GameManager::getInstance().rankings().arenaList.clear();
+        grades(one.kind, one.records);
+        user.setArenaSelectType(static_cast<std::int16_t>(one.kind));
+        user.arenaStanding.rank[1] = 4;
+        answerList(one.kind == 0 ? kRankList : kGrandList, one.listResult, 3);
+        openHub();
+        EXPECT_EQ(hub->gradeIcon->getFileName(), one.icon);
+        EXPECT_EQ(values(), (std::vector<std::string>{one.grade, one.rank, "1000", "3-2-1"}));
+        EXPECT_FALSE(hub->closedLabel->isVisible());
+        const ZubNode::ZubLabel* points = hub->valueLabels[2];
+        EXPECT_FLOAT_EQ(hub->pointIcon->getPositionX(),
+                        points->getPositionX() + points->getContentSize().width * points->getScaleX() + 30.0f);
+        EXPECT_FLOAT_EQ(hub->pointIcon->getPositionY(), points->getPositionY());
+    }
+    Language::SetTextTable(0, before);
 }
 
 TEST_F(TownArenaPopupTest, GradePagesBelongToTheShownArenaAndAreRebuiltForTheOther) {
