@@ -171,6 +171,8 @@ void TownNewArenaPopup::refreshMatchingUsers() {
     PacketManager::Arena::refreshNewArenaMatchingUsers(
         [paid](const char* reply) {
             if (TownNewArenaPopup* hub = shared()) {
+                // The hub listed now may be one opened after the ask: the gems follow the refresh sent.
+                hub->paidRefresh = paid;
                 hub->recvRefreshMatchingUsers(reply);
                 return;
             }

@@ -560,21 +560,31 @@ TEST_F(TownNewArenaPopupTest, ARefusedRefreshToastsItsResultAndKeepsTheOpponents
 }
 
 TEST_F(TownNewArenaPopupTest, APaidRefreshAnsweredAfterTheHubClosedStillWritesTheGems) {
-    Standing paid;
-    paid.refreshes = 1;
-    answerStanding(paid);
-    TownNewArenaPopup* hub = open();
-    ASSERT_NE(hub, nullptr);
-    UserInfo::getInstance().setGoods(2, 100);
-    answerRefresh(127, 50, 2, 5);
-    tapNode(hub->rubyRefreshButton);
-    tapNode(refreshPopup()->okButton);
-    hub->hidePopup();
-    settleReads();
-    EXPECT_EQ(requestsTo(kRefresh), 1u);
-    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 50u);
-    EXPECT_EQ(TownNewArenaPopup::shared(), nullptr);
-    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    // Closed alone, or closed and a new hub listed before the answer: that one asked for no refresh.
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened);
+        Standing paid;
+        paid.refreshes = 1;
+        answerStanding(paid);
+        TownNewArenaPopup* hub = open();
+        ASSERT_NE(hub, nullptr);
+        UserInfo::getInstance().setGoods(2, 100);
+        answerRefresh(127, 50, 2, 5);
+        const std::size_t refreshes = requestsTo(kRefresh);
+        tapNode(hub->rubyRefreshButton);
+        tapNode(refreshPopup()->okButton);
+        hub->hidePopup();
+        TownNewArenaPopup* again = reopened ? TownNewArenaPopup::create() : nullptr;
+        if (again != nullptr) hud->addPopup(again, true);
+        const int topDraws = hud->getTopInfoDraws();
+        settleReads();
+        EXPECT_EQ(requestsTo(kRefresh), refreshes + 1);
+        EXPECT_EQ(UserInfo::getInstance().getGoods(2), 50u);
+        EXPECT_GT(hud->getTopInfoDraws(), topDraws);
+        EXPECT_EQ(TownNewArenaPopup::shared(), again);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        if (again != nullptr) again->hidePopup();
+    }
 }
 
 TEST_F(TownNewArenaPopupTest, TheInfoButtonShowsTheOpponentsTeamOrSaysItCannot) {
