@@ -6,6 +6,7 @@
 #include "features/arena/town_arena_fixture.h"
 #include "features/arena/town_arena_matching_popup.h"
 #include "platform/core/random.h"
+#include "support/sound_probe.h"
 
 namespace arena_hub_test {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(TownArenaMatchingPopupTest, TheWaitRunsTheCallbackOnceUnlessCancelledFirs
             ASSERT_NE(box, nullptr);
             auto* cancel = dynamic_cast<ZubNode::ZubButtonItem*>(box->getChildByName("cancel"));
             ASSERT_NE(cancel, nullptr);
-            cancel->runClickListener();
+            EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [cancel] { cancel->runClickListener(); }));
             EXPECT_EQ(hud->getPopup(TownArenaMatchingPopup::kName), nullptr) << "the cancel closes the wait";
         }
         // Past the longest wait.
