@@ -520,6 +520,29 @@ TEST_F(TownNewArenaPopupTest, APricePastTheIntsEndStaysThereAndStillAsksForTheGe
     PopupManager::getInstance()->hideAlertPopup();
 }
 
+TEST_F(TownNewArenaPopupTest, ThePaidRefreshPopupRefusesPastTheDailyCountAndStaysOpen) {
+    UserInfo::getInstance().setGoods(2, 1000);
+    const struct {
+        unsigned count;
+        bool refreshes;
+    } cases[] = {{5, true}, {6, false}, {9, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        TownNewArenaRefreshPopup* popup = TownNewArenaRefreshPopup::create();
+        ASSERT_NE(popup, nullptr);
+        hud->addPopup(popup, true);
+        popup->showPopup(TownNewArenaRefreshPopup::TYPE_PAID, c.count);
+        int asked = 0;
+        popup->setHideCallback([&asked] { ++asked; });
+        tapNode(popup->okButton);
+        EXPECT_EQ(asked, c.refreshes ? 1 : 0);
+        EXPECT_EQ(refreshPopup() != nullptr, !c.refreshes);
+        EXPECT_EQ(toast(), c.refreshes ? "" : "common_3235");
+        if (refreshPopup() != nullptr) tapNode(refreshPopup()->cancelButton);
+        PopupManager::getInstance()->hideToastPopup();
+    }
+}
+
 TEST_F(TownNewArenaPopupTest, TheFreeRefreshAsksOnceConfirmedAndTheFirstPaidPriceFollows) {
     TownNewArenaPopup* hub = open();
     ASSERT_NE(hub, nullptr);
