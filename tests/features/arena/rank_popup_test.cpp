@@ -44,13 +44,15 @@ protected:
         TownArenaTest::SetUp();
         Language::TextTable table;
         for (const char* key : {"common_1170", "common_1714", "common_1168", "common_757", "common_1715", "common_1709",
-                                "common_1169", "common_592", "common_994", "common_914", "common_1171"})
+                                "common_1169", "common_592", "common_994", "common_914", "common_1171", "common_448",
+                                "common_1072"})
             table[key] = key;
         table["common_1330"] = "common_1330 %d";
         table["common_125"] = "common_125 %d";
         table["common_1773"] = "common_1773 %d";
         table["common_450"] = "common_450 %d";
         table["common_1004"] = "common_1004 %d";
+        table["common_1121"] = "common_1121 %d";
         // The grade records hold their names as shown (the table's loader translates "name"): these
         // texts show only if the popup looks a name up once more.
         table["arena_grade_0"] = "Bronze";
@@ -77,6 +79,10 @@ protected:
         user.setZuvuvorRankingRank(0);
         user.setZuvuvorRankingScore(0);
         user.setNickname("");
+        user.arenaStanding = {};
+        user.carrotDungeonRanks = {};
+        user.unluckyEventRank = 0;
+        user.unluckyEventScore = 0;
         GameManager::getInstance().rankings().rankRewardList.clear();
         GameManager::getInstance().guild().guildRaidRewardList.clear();
         TownArenaTest::TearDown();
@@ -474,6 +480,129 @@ TEST_F(RankPopupTest, AFailedResultMakesNoRowsAndTheChainGoesOn) {
     ASSERT_EQ(shown->getPreviousRows().size(), 1u);
     EXPECT_EQ(shown->getPreviousRows().at(0)->getNickname(), "Parker");
     EXPECT_EQ(label(*shown, RankPopup::HEADER_RANK), "common_1330 6");
+}
+
+// The failed results of the other chains: standings written before the test stay written, and an
+// untested list makes its rows whatever its result says.
+TEST_F(RankPopupTest, AFailedResultOfTheGrandArenaOrTheCarrotDungeonKeepsTheChainsOwnRules) {
+    const auto grandReply = [](std::uint8_t result, int rank, int score) {
+        return support::finishedBuffer([=](flatbuffers::FlatBufferBuilder& fbb) {
+            const auto entries = arenaEntries(fbb, 2);
+            return proto::Createproto_arenaSeasonTopListReplyDirect(fbb, result, rank, 0, score, &entries);
+        });
+    };
+    const std::string grandTop = "v1/user/arenaGrand/readUserArenaGrandAllRankingTopList/77/1";
+    const std::string grandPrev = "v1/user/arenaGrand/readUserArenaGrandAllRankingTopList/77/0";
+    answer(grandTop, grandReply(1, 5, 0));
+    answer(grandPrev, grandReply(2, 8, 330));
+    RankPopup* shown = open(RANKPOPUP_GRAND_ARENA);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(sentPaths(), (std::vector<std::string>{kSeason, kRankContent, grandTop, grandPrev}));
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.arenaStanding.rank[1], 5);
+    EXPECT_EQ(user.arenaPrevStanding.rank[1], 8);
+    EXPECT_EQ(user.arenaPrevStanding.point[1], 330);
+    EXPECT_TRUE(shown->getCurrentRows().empty());
+    EXPECT_TRUE(shown->getPreviousRows().empty());
+    EXPECT_TRUE(shown->getPanel()->isVisible());
+    shown->hidePopup();
+
+    const std::string carrotOwn = "v0/user/pet/readUserCarrotDungeonRanking/77";
+    const std::string carrotTop = "v2/user/pet/getUserPetCarrotDungeonTopList";
+    const std::string carrotPrev = "v2/user/pet/getUserPetCarrotDungeonPrevTopList";
+    const auto petReply = [](std::int32_t result) {
+        return support::finishedBuffer([result](flatbuffers::FlatBufferBuilder& fbb) {
+            const std::vector<flatbuffers::Offset<proto::proto_petRankEntry>> entries{
+                proto::Createproto_petRankEntryDirect(fbb, "Hare", 40, 1, 101)};
+            return proto::Createproto_petTopListReplyDirect(fbb, result, &entries);
+        });
+    };
+    answer(carrotOwn, support::finishedBuffer([](auto& fbb) { return proto::Createproto_petDungeonRankReply(fbb, 2, 60, 9, 30); }));
+    answer(carrotTop, petReply(3));
+    answer(carrotPrev, petReply(3));
+    shown = open(RANKPOPUP_CARROT);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(sentPaths(), (std::vector<std::string>{kSeason, kRankContent, carrotOwn, carrotTop, carrotPrev}));
+    EXPECT_TRUE(shown->getCurrentRows().empty());
+    ASSERT_EQ(shown->getPreviousRows().size(), 1u);
+    EXPECT_EQ(shown->getPreviousRows().at(0)->getNickname(), "Hare");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(label(*shown, RankPopup::HEADER_RANK), "common_1330 2");
+    tapTab(*shown, RankPopup::TAB_PREVIOUS);
+    EXPECT_EQ(shown->getTitleLabel()->getString(), "common_1169");
+    EXPECT_EQ(label(*shown, RankPopup::HEADER_RANK), "common_1330 9");
+    EXPECT_EQ(label(*shown, RankPopup::HEADER_MIDDLE), "common_125 30");
+}
+
+TEST_F(RankPopupTest, TheUnluckyEventStoresItsStandingOnSuccessAndKeepsItsHeaderOnTheRewardTab) {
+    const std::string ranking = "v0/user/event/unluckyRankingList/77";
+    answer(ranking, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+               const std::vector<flatbuffers::Offset<proto::proto_playerRankEntry>> entries{
+                   proto::Createproto_playerRankEntryDirect(fbb, 900, "Lucky", 250, 4, 101)};
+               return proto::Createproto_unluckyRankingReplyDirect(fbb, 127, 4, 250, &entries);
+           }));
+    RankPopup* shown = open(RANKPOPUP_UNLUCKY_EVENT);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(sentPaths(), (std::vector<std::string>{kSeason, ranking}));
+    EXPECT_EQ(UserInfo::getInstance().unluckyEventRank, 4);
+    EXPECT_EQ(UserInfo::getInstance().unluckyEventScore, 250);
+    ASSERT_EQ(shown->getCurrentRows().size(), 1u);
+    EXPECT_EQ(shown->getCurrentRows().at(0)->getNickname(), "Lucky");
+    EXPECT_EQ(shown->getTitleLabel()->getString(), "common_448");
+    EXPECT_EQ(label(*shown, RankPopup::HEADER_RANK), "common_1330 4");
+    EXPECT_EQ(label(*shown, RankPopup::HEADER_MIDDLE), "common_1121 250");
+
+    // One wide ranking button from x 50 and the reward button; no previous season.
+    TextButton* first = shown->getTabButton(RankPopup::TAB_CURRENT);
+    EXPECT_EQ(first->label->getString(), "common_1072");
+    EXPECT_FLOAT_EQ(first->getContentSize().width, 420.0f);
+    EXPECT_FLOAT_EQ(first->getAnchorPoint().x, 0.0f);
+    EXPECT_FLOAT_EQ(first->getPositionX(), 50.0f);
+    EXPECT_FALSE(shown->getTabButton(RankPopup::TAB_PREVIOUS)->isVisible());
+    EXPECT_TRUE(shown->getTabButton(RankPopup::TAB_REWARD)->isVisible());
+
+    UserInfo::getInstance().unluckyEventRank = 7;
+    tapTab(*shown, RankPopup::TAB_REWARD);
+    EXPECT_EQ(shown->getCurrentTab(), RankPopup::TAB_REWARD);
+    EXPECT_EQ(shown->getTitleLabel()->getString(), "common_448");
+    EXPECT_EQ(label(*shown, RankPopup::HEADER_RANK), "common_1330 4") << "the reward tab keeps the ranking's header";
+}
+
+// Rows without a name take no height but keep their place; scrolling hides rows out of view and
+// shows only named ones back.
+TEST_F(RankPopupTest, TheListCountsNamedRowsAndCullsOnScrollKeepingUnnamedRowsHidden) {
+    answer(kArenaTop, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+               std::vector<flatbuffers::Offset<proto::proto_arenaRankingEntry>> entries = arenaEntries(fbb, 10);
+               entries[1] = proto::Createproto_arenaRankingEntryDirect(fbb, 501, "", 1400, 2, 101);
+               return proto::Createproto_arenaTopListReplyDirect(fbb, 0, 3, &entries);
+           }));
+    answer(kArenaPrevTop, support::finishedBuffer([](auto& fbb) { return proto::Createproto_arenaSeasonTopListReply(fbb); }));
+    RankPopup* shown = open(RANKPOPUP_ARENA);
+    ASSERT_NE(shown, nullptr);
+    platform::ScrollView* view = shown->getScrollView();
+    const platform::RefVector<CellRankList>& rows = shown->getCurrentRows();
+    ASSERT_EQ(rows.size(), 10u);
+    const float height = 134.0f * 9;
+    EXPECT_FLOAT_EQ(view->getContainerSize().height, height);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_FLOAT_EQ(rows.at(i)->getPositionY(), height - 67.0f - 134.0f * static_cast<float>(i)) << i;
+
+    // Opened at the top: the first rows are in view, the last ones culled.
+    const float top = view->getMinContainerOffset().y;
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, top);
+    EXPECT_TRUE(rows.at(0)->isVisible());
+    EXPECT_FALSE(rows.at(9)->isVisible());
+
+    view->setContentOffset(platform::Vec2(0.0f, 0.0f), false);
+    EXPECT_FALSE(rows.at(0)->isVisible());
+    EXPECT_FALSE(rows.at(1)->isVisible());
+    EXPECT_TRUE(rows.at(9)->isVisible());
+
+    view->setContentOffset(platform::Vec2(0.0f, top), false);
+    EXPECT_TRUE(rows.at(0)->isVisible());
+    EXPECT_FALSE(rows.at(1)->isVisible()) << "a row without a name stays hidden in view";
+    EXPECT_TRUE(rows.at(2)->isVisible());
+    EXPECT_FALSE(rows.at(9)->isVisible());
 }
 
 TEST_F(RankPopupTest, TheGuildArenaListsShowTheRepliesEntriesLastFirstAndARowOpensItsGuildsRecord) {
