@@ -173,6 +173,31 @@ TEST_F(ArenaIntroTest, TheOpponentsKillPutsMyFallenHeroLeftInGrey) {
     EXPECT_FALSE(grey(arena->killFeedRightPortrait));
 }
 
+TEST_F(ArenaIntroTest, ANewKillRestartsTheBannerAndEachNameTakesItsLastSyllablesParticle) {
+    // 기사 ends on a vowel, 검객 on a final consonant.
+    ArenaScene* arena = startedMatch(0, {102, 1}, {101, 2});
+    ASSERT_NE(arena, nullptr);
+    pauseAll(*arena);
+    Character* mine = fighterOf(arena->myTeam, 102);
+    Character* theirs = fighterOf(arena->enemyTeam, 101);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(theirs, nullptr);
+    theirs->die(mine);
+    EXPECT_EQ(textOf(arena->killFeedLabel), "073186251|기사|가|255106073|검객|을");
+    stepFor(0.6f);
+    ASSERT_GT(arena->killFeedPanel->getOpacity(), 0);
+    // The second kill within the second replaces the first, from its fade-in.
+    mine->die(theirs);
+    EXPECT_EQ(textOf(arena->killFeedLabel), "255106073|검객|073186251|기사|가");
+    EXPECT_EQ(arena->killFeedPanel->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(arena->killFeedLeftPortrait->getPositionX(),
+                    arena->killFeedPanel->getContentSize().width / 2.0f - 170.0f - arena->visibleSize.width);
+    stepFor(1.6f);
+    EXPECT_TRUE(arena->killFeedPanel->isVisible()) << "still on screen past the first kill's end";
+    stepFor(0.45f);
+    EXPECT_FALSE(arena->killFeedPanel->isVisible());
+}
+
 TEST_F(ArenaIntroTest, BothLastHeroesFallingInOneBlowIsAWin) {
     ArenaScene* arena = startedMatch(0, {101}, {102});
     ASSERT_NE(arena, nullptr);
