@@ -11,9 +11,11 @@
 #include "data/equipment/equipment_rows.h"
 #include "data/characters/info_unit.h"
 #include "data/equipment/equipment_tables.h"
+#include "data/guild/info_guild.h"
 #include "data/json_row.h"
 #include "data/row_json.h"
 #include "data/records/info_equip.h"
+#include "data/skills/struct_job_skill.h"
 #include "features/arena/arena_matching_probe.h"
 #include "features/arena/town_arena_fixture.h"
 #include "features/arena/town_arena_matching_popup.h"
@@ -382,6 +384,60 @@ TEST_F(TownArenaOpponentTest, AHeroNamedOnNoSlotClearsItsCellAndTakesAFreeSlot) 
     EXPECT_EQ(arena->enemyUnitInfos.at(1)->getSlot(), 0);
     EXPECT_EQ(user.getArenaEnemyLocationInIndex(0, 7).slot, 0);
     EXPECT_EQ(user.getArenaEnemyLocationInSlot(0, 1).location, 9);
+}
+
+// The opponent's guild and job passives replace the last opponent's in the player state, and the
+// worn piece keeps its grade, reinforcement, options in order and sockets.
+TEST_F(TownArenaOpponentTest, TheOpponentsPassivesReplaceTheLastOnesAndItsPieceKeepsItsOptions) {
+    UserInfo& user = UserInfo::getInstance();
+    user.getAnotherGuildInfo()->addGuildPassive(77, 1);
+    for (int list : {0, 1}) user.addJobPassive(list, 9, 9, 9, false);
+    openHub();
+    answer(kMatching, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const std::vector<proto::proto_matchingHero> heroes{
+            {101, 10, 55, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+        const std::vector<proto::proto_matchingOption> options{{3, 1.5f}, {4, 2.5f}};
+        std::vector<flatbuffers::Offset<proto::proto_matchingEquipment>> pieces{proto::Createproto_matchingEquipmentDirect(
+            fbb, 9001, 55, 2, 1, &options, 6, "{\"socket1\": 7, \"socket2\": 8}")};
+        const std::vector<proto::proto_matchingPassive> guild{{5, 30}};
+        const std::vector<proto::proto_matchingJobSkill> first{{1, 2, 3}};
+        const std::vector<proto::proto_matchingJobSkill> second{{4, 5, 6}, {4, 7, 8}};
+        const auto info = proto::Createproto_matchingUserInfoDirect(fbb, 901, "Rival", 0, 1100, 1, 0, 0, 0, 0, &heroes,
+                                                                    nullptr, &pieces, &guild, &first, &second);
+        return proto::Createproto_matchingUserReply(fbb, 0, info);
+    }));
+    ArenaScene* arena = matched("");
+    ASSERT_NE(arena, nullptr);
+    std::vector<std::pair<int, int>> guildPassives;
+    for (const StructGuildSkill& one : user.getAnotherGuildInfo()->getGuildPassive())
+        guildPassives.emplace_back(one.getPassive(), one.level);
+    EXPECT_EQ(guildPassives, (std::vector<std::pair<int, int>>{{5, 30}}));
+    const auto jobs = [&user](int list) {
+        std::vector<std::vector<int>> held;
+        for (const StructJobSkill& one : user.getJobPassives(list, false))
+            held.push_back({one.getJobType(), one.getPassive(), one.getLevel()});
+        return held;
+    };
+    EXPECT_EQ(jobs(0), (std::vector<std::vector<int>>{{1, 2, 3}}));
+    EXPECT_EQ(jobs(1), (std::vector<std::vector<int>>{{4, 5, 6}, {4, 7, 8}}));
+
+    ASSERT_EQ(arena->enemyUnitInfos.size(), 1u);
+    const InfoEquip* piece = arena->enemyUnitInfos.at(0)->getEquipment(1);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->getGrade(), 2);
+    EXPECT_EQ(piece->getReinforceLevel(), 6);
+    const struct {
+        int slot, mark, kind;
+        float value;
+    } options[] = {{0, 1, 3, 1.5f}, {1, 2, 4, 2.5f}};
+    for (const auto& one : options) {
+        SCOPED_TRACE(one.slot);
+        EXPECT_EQ(piece->getOptionMark(one.slot), one.mark);
+        EXPECT_EQ(piece->getOptionKind(one.slot), one.kind);
+        EXPECT_FLOAT_EQ(piece->getOptionSlotValue(one.slot), one.value);
+    }
+    EXPECT_EQ(piece->getSocket1(), 7);
+    EXPECT_EQ(piece->getSocket2(), 8);
 }
 
 TEST_F(TownArenaOpponentTest, ANicknameTrainsARefusalAlertsAndAnUnknownCodeNamesItself) {
