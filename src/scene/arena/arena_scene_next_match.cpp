@@ -1,5 +1,7 @@
 // The auto arena's next match: the next opponent fetched from inside the scene, both sides rebuilt
 // in the running scene and the intro started again.
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "net/messages/frame/message_screens.h"
@@ -25,6 +27,26 @@ constexpr int kNextMatchSlotType = 27;
 constexpr std::uint32_t kLastChosenSlot = 5;
 
 void hideCover() { MessageScreens::call(PacketManager::screens().hideLoading); }
+
+// The alert text of a refused matching, or null when the reply carries an opponent.
+const char* refusalOf(int result, bool newArena) {
+    if (result == kNoOpponent) return "common_635";
+    if (result == kNoNamedOpponent) return "common_1346";
+    if (!newArena && result == kNoTicketOpponent) return "common_1623";
+    return nullptr;
+}
+
+// The front chosen opponent is used up by its match: it leaves the list, and the server is told
+// of the match unless it is the opponent just fought. Empty when nobody was chosen.
+std::optional<int> takeChosenOpponent(int current) {
+    std::vector<UserInfo::MatchingUser>& chosen = UserInfo::getInstance().newArenaMatchingList;
+    if (chosen.empty()) return std::nullopt;
+    const std::uint32_t slot = chosen.front().idx;
+    chosen.erase(chosen.begin());
+    if (slot >= 1 && slot <= kLastChosenSlot && static_cast<int>(slot) != current)
+        PacketManager::Arena::startArenaNew(static_cast<int>(slot), [](const char*) {});
+    return static_cast<int>(slot);
+}
 
 }  // namespace
 
@@ -55,18 +77,20 @@ void ArenaScene::sendNewArenaMatchingUserInfo() {
     }
     PacketManager::Arena::getArenaNewMatchingUserInfo(
         "", chosen.front().idx,
-        [](PacketManager::Arena::NewArenaOpponent& opponent) {
-            if (ArenaScene* scene = ArenaScene::getInstance()) scene->recvNewArenaMatchingUserInfo(opponent);
+        [current = opponentId](PacketManager::Arena::NewArenaOpponent& opponent) {
+            if (ArenaScene* scene = ArenaScene::getInstance()) {
+                scene->recvNewArenaMatchingUserInfo(opponent);
+                return;
+            }
+            // The scene left first: the opponent is still used up, on the list and on the server.
+            if (refusalOf(opponent.result, true) == nullptr) takeChosenOpponent(current);
         },
         hideCover);
 }
 
 bool ArenaScene::acceptMatching(const PacketManager::Arena::NewArenaOpponent& reply, bool newArena) {
     hideCover();
-    const char* refusal = reply.result == kNoOpponent                ? "common_635"
-                          : reply.result == kNoNamedOpponent         ? "common_1346"
-                          : !newArena && reply.result == kNoTicketOpponent ? "common_1623"
-                                                                     : nullptr;
+    const char* refusal = refusalOf(reply.result, newArena);
     if (refusal != nullptr) {
         leaveOnAlert(Language::Lang(refusal));
         return false;
@@ -106,11 +130,7 @@ void ArenaScene::recvGrandMatchingUserInfo(PacketManager::Arena::NewArenaOpponen
 
 void ArenaScene::recvNewArenaMatchingUserInfo(PacketManager::Arena::NewArenaOpponent& reply) {
     if (!acceptMatching(reply, true)) return;
-    std::vector<UserInfo::MatchingUser>& chosen = UserInfo::getInstance().newArenaMatchingList;
-    if (chosen.empty()) return;
-    const int slot = static_cast<int>(chosen.front().idx);
-    chosen.erase(chosen.begin());
-    if (slot >= 1 && static_cast<std::uint32_t>(slot) <= kLastChosenSlot && slot != opponentId)
-        PacketManager::Arena::startArenaNew(slot, [](const char*) {});
-    startNextMatch(reply, slot, kNextMatchSlotType, true);
+    const std::optional<int> slot = takeChosenOpponent(opponentId);
+    if (!slot) return;
+    startNextMatch(reply, *slot, kNextMatchSlotType, true);
 }

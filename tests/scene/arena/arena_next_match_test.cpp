@@ -2,6 +2,9 @@
 // the reply rebuilds both sides and the intro starts again.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <utility>
+
 #include "arena_matching_generated.h"
 #include "arena_next_match_generated.h"
 #include "data/characters/character_rows.h"
@@ -55,6 +58,52 @@ protected:
                                                                         costumes.empty() ? nullptr : &costumes);
             return proto::Createproto_matchingUserReply(fbb, result, info);
         })});
+    }
+
+    // The new arena's opponent "Four": hero 104 on position 1 and these supporters, under that
+    // result code.
+    static std::string newArenaOpponent(std::uint8_t result, const std::vector<proto::proto_arenaNewCostume>& costumes = {},
+                                        const std::vector<int>& supporterIds = {}) {
+        return support::finishedBuffer([&](auto& fbb) {
+            const std::array<std::uint32_t, 6> worn{};
+            const auto hero = [&](int id) {
+                return proto::proto_userHero(id, 10, flatbuffers::span<const std::uint32_t, 6>(worn), 0, 0, 0, 0, 0, 0, 0,
+                                             0, 0);
+            };
+            const std::vector<proto::proto_userHero> heroes{hero(104)};
+            std::vector<proto::proto_userHero> supporters;
+            for (int id : supporterIds) supporters.push_back(hero(id));
+            const std::vector<proto::proto_arenaNewBoard> boards{{1, 1, 104}};
+            return proto::Createproto_getArenaNewMatchingUserInfoReplyDirect(
+                fbb, result, "Four", 0, 1000, 1, 0, 0, 0, &heroes, nullptr, nullptr, nullptr, nullptr, nullptr, &boards,
+                costumes.empty() ? nullptr : &costumes, nullptr, supporters.empty() ? nullptr : &supporters);
+        });
+    }
+
+    static bool loadCostume(int costume, int hero) {
+        JsonDocument row;
+        row.Parse(loader_test::rowJson(character_rows::costume(costume, hero), {}).c_str());
+        return GameManager::getInstance().LoadTableRow("character_costume", true, row);
+    }
+
+    // A new-arena match against "Four" and "Five" as chosen, won while `current` is the opponent,
+    // until its result has asked for the next one with this reply on the way.
+    ArenaScene* newArenaNextAsked(int current, support::ScriptedReply matching) {
+        user().newArenaMatchingList = {{"Four", 4, 0}, {"Five", 5, 0}};
+        server.route("POST", kStartNewPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                                       return proto::Createproto_startArenaNewReply(fbb, 127);
+                                                                   })});
+        server.route("POST", kNewMatchingPath, std::move(matching));
+        ArenaScene* arena = startedMatch(3, {101}, {102});
+        if (arena == nullptr) return nullptr;
+        arena->opponentId = current;
+        pauseAll(*arena);
+        arena->enemyTeam.front()->die(arena->myTeam.front());
+        awaitFinishAnswered();
+        server.forgetRequests();
+        stepFor(3.1f);
+        awaitRequests(kNewMatchingPath, 1);
+        return arena;
     }
 
     // The first match won and its result's "hit" reached.
@@ -145,11 +194,7 @@ TEST_F(ArenaNextMatchTest, ABoardEntryOfAMissingHeroKeepsItsSlotFromTheOthers) {
 // In the next match a costume's level goes to the heroes whose table resource number is the
 // costume's hero (the fixture's heroes have rid = id + 5), not to the hero of that index.
 TEST_F(ArenaNextMatchTest, ACostumeLevelGoesToTheHeroesOfItsResourceNumber) {
-    for (const auto& [costume, hero] : {std::pair{40, 107}, std::pair{41, 103}}) {
-        JsonDocument row;
-        row.Parse(loader_test::rowJson(character_rows::costume(costume, hero), {}).c_str());
-        ASSERT_TRUE(GameManager::getInstance().LoadTableRow("character_costume", true, row));
-    }
+    for (const auto& [costume, hero] : {std::pair{40, 107}, std::pair{41, 103}}) ASSERT_TRUE(loadCostume(costume, hero));
     answerRankedMatching(kRankedMatchingPath, 0, {{11, 1, 0}, {12, 2, 0}, {13, 3, 0}}, {{40, 7}, {41, 5}});
     ArenaScene* arena = firstMatchWon(0);
     ASSERT_NE(arena, nullptr);
@@ -180,28 +225,8 @@ TEST_F(ArenaNextMatchTest, TheGrandArenaAsksItsOwnPathAndARefusalLeavesTheArena)
 }
 
 TEST_F(ArenaNextMatchTest, TheNewArenaFightsTheNextChosenOpponentAndStartsItsMatch) {
-    user().newArenaMatchingList = {{"Four", 4, 0}, {"Five", 5, 0}};
-    server.route("POST", kStartNewPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                                                                   return proto::Createproto_startArenaNewReply(fbb, 127);
-                                                               })});
-    server.route("POST", kNewMatchingPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-        const std::array<std::uint32_t, 6> worn{};
-        const std::vector<proto::proto_userHero> heroes{
-            {104, 10, flatbuffers::span<const std::uint32_t, 6>(worn), 0, 0, 0, 0, 0, 0, 0, 0, 0}};
-        const std::vector<proto::proto_arenaNewBoard> boards{{1, 1, 104}};
-        return proto::Createproto_getArenaNewMatchingUserInfoReplyDirect(fbb, 4, "Four", 0, 1000, 1, 0, 0, 0, &heroes,
-                                                                        nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                                        &boards);
-    })});
-    ArenaScene* arena = startedMatch(3, {101}, {102});
+    ArenaScene* arena = newArenaNextAsked(2, support::ScriptedReply{200, newArenaOpponent(4)});
     ASSERT_NE(arena, nullptr);
-    arena->opponentId = 2;
-    pauseAll(*arena);
-    arena->enemyTeam.front()->die(arena->myTeam.front());
-    awaitFinishAnswered();
-    server.forgetRequests();
-    stepFor(3.1f);
-    awaitRequests(kNewMatchingPath, 1);
     const auto sent = server.requestsTo(kNewMatchingPath);
     const auto* body = flatbuffers::GetRoot<proto::proto_getArenaNewMatchingUserInfo>(sent[0].body.data());
     EXPECT_EQ(body->idx(), 4u);
@@ -230,6 +255,41 @@ TEST_F(ArenaNextMatchTest, ANewArenaRefusalKeepsTheChosenOpponents) {
     ASSERT_TRUE(support::pumpMainThreadUntil([&] { return popups.getAlertContentLable()->getString() == "common_1346"; }));
     EXPECT_EQ(user().newArenaMatchingList.size(), 2u);
 }
+
+// A reply that comes after the player left the scene touches no screen, but the chosen opponent it
+// answers is still used up: off the list and, unless just fought, its match started on the server.
+// A refusal uses up nobody.
+struct LateNewArenaReply {
+    std::uint8_t result;
+    int current;
+    std::size_t left;
+    bool started;
+};
+void PrintTo(const LateNewArenaReply& c, std::ostream* out) {
+    *out << "result " << static_cast<int>(c.result) << " against opponent " << c.current;
+}
+
+class ArenaNextMatchLateTest : public ArenaNextMatchTest, public ::testing::WithParamInterface<LateNewArenaReply> {};
+
+TEST_P(ArenaNextMatchLateTest, ANewArenaReplyAfterTheSceneLeftStillUsesUpTheChosenOpponent) {
+    const LateNewArenaReply& c = GetParam();
+    ASSERT_NE(newArenaNextAsked(c.current, support::heldReply(newArenaOpponent(c.result))), nullptr);
+    leaveArena();
+    ASSERT_EQ(ArenaScene::getInstance(), nullptr);
+    server.release();
+    settle();
+    ASSERT_EQ(user().newArenaMatchingList.size(), c.left);
+    EXPECT_EQ(user().newArenaMatchingList.back().idx, 5u);
+    const auto started = server.requestsTo(kStartNewPath);
+    ASSERT_EQ(started.size(), c.started ? 1u : 0u);
+    if (c.started) {
+        EXPECT_EQ(flatbuffers::GetRoot<proto::proto_startArenaNew>(started[0].body.data())->opponent(), 4u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ArenaNextMatchLateTest,
+                         ::testing::Values(LateNewArenaReply{4, 2, 1, true}, LateNewArenaReply{0, 4, 1, false},
+                                           LateNewArenaReply{50, 2, 2, false}));
 
 TEST_F(ArenaNextMatchTest, AnEmptyChosenListEndsTheRunWithTheResult) {
     ArenaScene* arena = startedMatch(3, {101}, {102});
