@@ -40,6 +40,21 @@ protected:
         arena->startRankArena();
         return arena;
     }
+    struct Duel {
+        ArenaScene* arena = nullptr;
+        Character* mine = nullptr;
+        Character* theirs = nullptr;
+    };
+    // A ranked match held still, with each side's first hero.
+    Duel pausedDuel(const std::vector<int>& mine, const std::vector<int>& theirs) {
+        Duel duel;
+        duel.arena = startedMatch(0, mine, theirs);
+        if (duel.arena == nullptr) return duel;
+        pauseAll(*duel.arena);
+        duel.mine = fighterOf(duel.arena->myTeam, mine.front());
+        duel.theirs = fighterOf(duel.arena->enemyTeam, theirs.front());
+        return duel;
+    }
     // The button's middle on screen.
     void press(const ZubNode::ZubSpriteButton* button) {
         const platform::Rect box = button->getBoundingBox();
@@ -140,11 +155,7 @@ TEST_F(ArenaIntroTest, WithoutAnAutoRunTheAutoButtonStaysHidden) {
 }
 
 TEST_F(ArenaIntroTest, MyKillNamesBothHeroesInTheirColoursAndGreysTheVictim) {
-    ArenaScene* arena = startedMatch(0, {101, 1}, {102, 2});
-    ASSERT_NE(arena, nullptr);
-    pauseAll(*arena);
-    Character* mine = fighterOf(arena->myTeam, 101);
-    Character* theirs = fighterOf(arena->enemyTeam, 102);
+    const auto [arena, mine, theirs] = pausedDuel({101, 1}, {102, 2});
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(theirs, nullptr);
     theirs->die(mine);
@@ -175,11 +186,7 @@ TEST_F(ArenaIntroTest, TheOpponentsKillPutsMyFallenHeroLeftInGrey) {
 
 TEST_F(ArenaIntroTest, ANewKillRestartsTheBannerAndEachNameTakesItsLastSyllablesParticle) {
     // 기사 ends on a vowel, 검객 on a final consonant.
-    ArenaScene* arena = startedMatch(0, {102, 1}, {101, 2});
-    ASSERT_NE(arena, nullptr);
-    pauseAll(*arena);
-    Character* mine = fighterOf(arena->myTeam, 102);
-    Character* theirs = fighterOf(arena->enemyTeam, 101);
+    const auto [arena, mine, theirs] = pausedDuel({102, 1}, {101, 2});
     ASSERT_NE(mine, nullptr);
     ASSERT_NE(theirs, nullptr);
     theirs->die(mine);
