@@ -106,10 +106,17 @@ public:
         platform::RefVector<InfoUnit> supporters;
     };
     using MatchingCallback = std::function<void(NewArenaOpponent& opponent)>;
+    // Who reads a matching reply: the screen that opens the first match, or the arena scene
+    // fetching the next one; each reads the same reply by its own rules.
+    enum class MatchingRules { Hub, NextMatch };
     // A named player's match (idx 0) or the chosen opponent's (empty nickname). `failed` runs in
     // place of the callback when the request is given up or its reply refused.
+    // From the hub a costume's level goes to every team hero of that hero index and to the first
+    // supporter of its resource number, and a reply without a hero writes nothing to the player
+    // state; in the next match it goes to every hero and supporter of its resource number.
     static void getArenaNewMatchingUserInfo(const std::string& nickname, std::uint32_t idx, MatchingCallback callback,
-                                            const std::function<void()>& failed);
+                                            const std::function<void()>& failed,
+                                            MatchingRules rules = MatchingRules::Hub);
 
     // --- The ranked and grand arenas' next opponent (packet_manager_arena_next_match.cpp) ---
 
@@ -127,7 +134,6 @@ public:
     // - a costume's level goes to the heroes of its hero: by hero index from the hub, by the hero
     //   table's resource number in the next match;
     // - from the hub, a reply without a hero the tables know writes nothing to the player state.
-    enum class MatchingRules { Hub, NextMatch };
     static void getMatchingUser(int arenaType, const std::string& nickname, MatchingCallback callback,
                                 const std::function<void()>& failed, MatchingRules rules = MatchingRules::NextMatch);
 };

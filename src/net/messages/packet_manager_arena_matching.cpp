@@ -29,6 +29,7 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 using ArenaNewMatchingReply = proto::proto_getArenaNewMatchingUserInfoReply;
 using Opponent = PacketManager::Arena::NewArenaOpponent;
 using HeroList = flatbuffers::Vector<const proto::proto_userHero*>;
+using MatchingRules = PacketManager::Arena::MatchingRules;
 
 constexpr int kMatchingArenaType = 3;
 constexpr int kMatchingBoardPositions = 5;
@@ -69,19 +70,23 @@ void matchingHeroes(const HeroList* entries, bool supporters, Opponent& opponent
     }
 }
 
-// Every team hero of the costume's hero gets its level; among the supporters only the first.
-void matchingCostumes(const ArenaNewMatchingReply& reply, Opponent& opponent) {
+// From the hub every team hero of the costume's hero index gets its level, and among the
+// supporters only the first of its resource number; in the next match every hero and supporter
+// of its resource number.
+void matchingCostumes(const ArenaNewMatchingReply& reply, MatchingRules rules, Opponent& opponent) {
     if (reply.costumes() == nullptr) return;
     const CharacterTables& characters = GameManager::getInstance().characters();
+    const bool hub = rules == MatchingRules::Hub;
     for (const proto::proto_arenaNewCostume* entry : *reply.costumes()) {
         const InfoCostume* costume = characters.GetCharacterCostume(entry->costume_index());
         if (costume == nullptr) continue;
         for (InfoUnit* hero : opponent.team)
-            if (hero->getIdx() == costume->getCharacterId()) hero->setCostumeLv(entry->costume_level());
+            if ((hub ? hero->getIdx() : hero->getRid()) == costume->getCharacterId())
+                hero->setCostumeLv(entry->costume_level());
         for (InfoUnit* supporter : opponent.supporters) {
             if (supporter->getRid() != costume->getCharacterId()) continue;
             supporter->setCostumeLv(entry->costume_level());
-            break;
+            if (hub) break;
         }
     }
 }
@@ -159,7 +164,7 @@ void matchingFormation(const ArenaNewMatchingReply& reply, Opponent& opponent) {
     }
 }
 
-void readMatchingReply(const VerifiedReply<ArenaNewMatchingReply>& reply, Opponent& opponent) {
+void readMatchingReply(const VerifiedReply<ArenaNewMatchingReply>& reply, MatchingRules rules, Opponent& opponent) {
     opponent.result = reply.result();
     // Only these two refuse: any other code carries an opponent.
     if (opponent.result == kMatchingNoNamedOpponent || opponent.result == kMatchingNoOpponent) return;
@@ -172,13 +177,14 @@ void readMatchingReply(const VerifiedReply<ArenaNewMatchingReply>& reply, Oppone
     opponent.value7 = reply->value_7();
     matchingPieces(*reply, opponent);
     matchingHeroes(reply->heroes(), false, opponent);
-    if (opponent.team.empty()) {
-        platform::Log::warning("arena matching: the reply carries no hero");
+    if (opponent.team.empty()) platform::Log::warning("arena matching: the reply carries no hero");
+    // The hub fights no empty team, so that reply leaves the last opponent's bonuses and board.
+    if (rules == MatchingRules::Hub && opponent.team.empty()) {
         opponent.equipment.clear();
         return;
     }
     matchingHeroes(reply->supporters(), true, opponent);
-    matchingCostumes(*reply, opponent);
+    matchingCostumes(*reply, rules, opponent);
     matchingCompanions(*reply, opponent);
     matchingPassives(*reply);
     matchingFormation(*reply, opponent);
@@ -187,7 +193,8 @@ void readMatchingReply(const VerifiedReply<ArenaNewMatchingReply>& reply, Oppone
 }  // namespace
 
 void PacketManager::Arena::getArenaNewMatchingUserInfo(const std::string& nickname, std::uint32_t idx,
-                                                       MatchingCallback callback, const std::function<void()>& failed) {
+                                                       MatchingCallback callback, const std::function<void()>& failed,
+                                                       MatchingRules rules) {
     send(
         kArenaNewMatching,
         [nickname, idx](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
@@ -198,9 +205,9 @@ void PacketManager::Arena::getArenaNewMatchingUserInfo(const std::string& nickna
             if (idx != 0) request.add_idx(idx);
             return request.Finish();
         },
-        [callback = std::move(callback)](const VerifiedReply<ArenaNewMatchingReply>& reply) {
+        [rules, callback = std::move(callback)](const VerifiedReply<ArenaNewMatchingReply>& reply) {
             Opponent opponent;
-            readMatchingReply(reply, opponent);
+            readMatchingReply(reply, rules, opponent);
             if (callback) callback(opponent);
         },
         failed);

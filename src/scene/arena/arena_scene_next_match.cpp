@@ -85,7 +85,7 @@ void ArenaScene::sendNewArenaMatchingUserInfo() {
             // The scene left first: the opponent is still used up, on the list and on the server.
             if (refusalOf(opponent.result, true) == nullptr) takeChosenOpponent(current);
         },
-        hideCover);
+        hideCover, PacketManager::Arena::MatchingRules::NextMatch);
 }
 
 bool ArenaScene::acceptMatching(const PacketManager::Arena::NewArenaOpponent& reply, bool newArena) {

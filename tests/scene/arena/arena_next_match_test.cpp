@@ -256,6 +256,21 @@ TEST_F(ArenaNextMatchTest, ANewArenaRefusalKeepsTheChosenOpponents) {
     EXPECT_EQ(user().newArenaMatchingList.size(), 2u);
 }
 
+// The new arena's next match gives a costume's level to every hero and supporter whose table
+// resource number is the costume's hero (rid = id + 5), not to the hero of that index.
+TEST_F(ArenaNextMatchTest, ANewArenaCostumeLevelGoesToEveryHeroAndSupporterOfItsResourceNumber) {
+    for (const auto& [costume, hero] : {std::pair{40, 109}, std::pair{41, 104}, std::pair{42, 110}})
+        ASSERT_TRUE(loadCostume(costume, hero));
+    ArenaScene* arena =
+        newArenaNextAsked(4, support::ScriptedReply{200, newArenaOpponent(0, {{40, 7}, {41, 9}, {42, 5}}, {105, 105})});
+    ASSERT_NE(arena, nullptr);
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return user().newArenaMatchingList.size() == 1; }));
+    ASSERT_EQ(arena->enemyUnitInfos.size(), 1u);
+    EXPECT_EQ(arena->enemyUnitInfos.at(0)->getCostumeLv(), 7) << "costume 41 names hero index 104, no resource";
+    ASSERT_EQ(arena->enemySupporterInfos.size(), 2u);
+    for (const InfoUnit* supporter : arena->enemySupporterInfos) EXPECT_EQ(supporter->getCostumeLv(), 5);
+}
+
 // A reply that comes after the player left the scene touches no screen, but the chosen opponent it
 // answers is still used up: off the list and, unless just fought, its match started on the server.
 // A refusal uses up nobody.
