@@ -19,7 +19,9 @@
 #include "features/arena/arena_matching_probe.h"
 #include "features/arena/town_arena_fixture.h"
 #include "features/arena/town_arena_matching_popup.h"
+#include "features/arena/town_new_arena_popup.h"
 #include "ranking_generated.h"
+#include "team_generated.h"
 #include "timers_generated.h"
 #include "platform/core/autorelease_pool.h"
 #include "platform/core/random.h"
@@ -37,6 +39,7 @@
 #include "ui/rank/cell_arena_grade.h"
 #include "ui/rank/cell_rank_list.h"
 #include "features/content_entry/arena_content_popup.h"
+#include "features/content_entry/player_deck_popup.h"
 
 namespace arena_hub_test {
 namespace {
@@ -503,6 +506,27 @@ TEST_F(TownArenaPopupTest, AHubWithoutItsKeeperOpensWithASilentBubble) {
     }
 }
 
+// The new arena's kind reads nothing here: its own hub is listed under the loading cover it hides,
+// and the next classic opening counts as a change of arena.
+TEST_F(TownArenaPopupTest, TheNewArenaKindHandsOverToItsOwnHubWithoutAnArenaRead) {
+    UserInfo::getInstance().setArenaSelectType(3);
+    transport->forgetTransfers();
+    hub->showPopup(kTown, 1);
+    EXPECT_NE(listed(TownNewArenaPopup::kName), nullptr);
+    EXPECT_EQ(hub->getShownArenaKind(), 3);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+    support::settleMainThread();
+    EXPECT_FALSE(hub->isVisible());
+    for (const std::string& path : sentPaths()) {
+        EXPECT_NE(path, kRankRead);
+        EXPECT_NE(path, kGrandRead);
+    }
+
+    UserInfo::getInstance().setArenaSelectType(0);
+    openHub();
+    EXPECT_EQ(hub->getShownArenaKind(), 0);
+}
+
 TEST_F(TownArenaPopupTest, RankingRowsAreKeptAndFilledInPlace) {
     answerList(kRankList, 0, 10);
     openHub();
@@ -559,6 +583,60 @@ TEST_F(TownArenaPopupTest, ScrollingShowsOnlyTheNamedRowsInsideTheBand) {
     settleReads();
     hub->rankScroll->setContentOffset(platform::Vec2(0.0f, 0.0f));
     for (std::size_t i = 6; i < rows.size(); ++i) EXPECT_FALSE(rows[i]->isVisible()) << i;
+}
+
+// A row hands the record view its player's values: fields 5, 7 and 6 as the three records, the
+// grade byte counted from 1.
+TEST_F(TownArenaPopupTest, ARankingRowsRecordButtonShowsItsPlayersTeamWithTheGradeCountedFromOne) {
+    const struct {
+        const char* name;
+        int kind;
+        std::uint8_t grade;
+        const char* teamRead;
+    } cases[] = {
+        {"rank arena", 0, 0, "v4/user/hero/list/812/1"},
+        {"grand arena", 1, 4, "v4/user/hero/list/812/9"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        if (hub->isVisible()) hub->hidePopup();
+        UserInfo::getInstance().setArenaSelectType(static_cast<std::int16_t>(one.kind));
+        const auto entriesOf = [&one](flatbuffers::FlatBufferBuilder& fbb) {
+            return std::vector<flatbuffers::Offset<proto::proto_arenaRankingEntry>>{
+                proto::Createproto_arenaRankingEntryDirect(fbb, 812, "Rin", 1102, 22, 101, 11, 22, 33, "Wolves", 1, 2,
+                                                           3, one.grade)};
+        };
+        if (one.kind == 0) {
+            answer(kRankList, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                const auto entries = entriesOf(fbb);
+                return proto::Createproto_readArenaRankingListReplyDirect(fbb, 0, &entries);
+            }));
+        } else {
+            answer(kGrandList, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                const auto entries = entriesOf(fbb);
+                return proto::Createproto_readArenaGrandRankingListReplyDirect(fbb, 0, 9, &entries);
+            }));
+        }
+        answer(one.teamRead, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_anotherUserTeam(fbb);
+        }));
+        openHub();
+        ASSERT_FALSE(hub->getRankCells().empty());
+        transport->forgetTransfers();
+        hub->getRankCells()[0]->getRecordButton()->runClickListener();
+        settleReads();
+        EXPECT_EQ(sentPaths(), std::vector<std::string>{one.teamRead});
+        auto* deck = dynamic_cast<PlayerDeckPopup*>(hud->getPopup("PlayerDeckPopup"));
+        ASSERT_NE(deck, nullptr);
+        EXPECT_EQ(deck->getEntry().name, "Rin");
+        EXPECT_EQ(deck->getEntry().grade, one.grade + 1);
+        EXPECT_EQ(deck->getEntry().rank, 22);
+        EXPECT_EQ(deck->getEntry().score, 1102u);
+        EXPECT_EQ(deck->getEntry().record1, 11);
+        EXPECT_EQ(deck->getEntry().record2, 33);
+        EXPECT_EQ(deck->getEntry().record3, 22);
+        deck->hidePopup();
+    }
 }
 
 // Both reads give grade 1, 1000 points and the record 3, 2, 1; the rank read gives rank 12, the
