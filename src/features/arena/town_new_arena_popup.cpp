@@ -11,6 +11,7 @@
 #include "net/messages/packet_manager_arena.h"
 #include "net/sound_manager.h"
 #include "platform/actions/actions.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
@@ -88,10 +89,10 @@ void TownNewArenaPopup::showPopup() {
 
 void TownNewArenaPopup::reloadEnemyData() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // The hub may be gone by the reply: it is looked up again then.
+    // The hub may be gone by the reply: this very hub is looked up again then.
     PacketManager::Arena::readNewArenaInfo(
-        [](const char* reply) {
-            if (TownNewArenaPopup* hub = shared()) {
+        [self = platform::RefPtr<TownNewArenaPopup>(this)](const char* reply) {
+            if (TownNewArenaPopup* hub = stillShown(self)) {
                 hub->recvArenaData(reply);
             } else {
                 arena_hub_look::hideLoading();
@@ -102,7 +103,7 @@ void TownNewArenaPopup::reloadEnemyData() {
 
 void TownNewArenaPopup::recvArenaData(const char* reply) {
     arena_hub_look::hideLoading();
-    if (shared() != this || reply == nullptr) return;
+    if (!hudLists(this) || reply == nullptr) return;
     const auto* info = flatbuffers::GetRoot<proto::proto_readNewArenaReply>(reply);
     showContent(true);
 

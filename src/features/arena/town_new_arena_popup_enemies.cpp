@@ -12,6 +12,7 @@
 #include "features/content_entry/new_arena_content_popup.h"
 #include "net/messages/packet_manager_arena.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "scene/game_scene_ui.h"
@@ -21,6 +22,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -146,8 +148,8 @@ void TownNewArenaPopup::onClick_FreeRefresh(ZubNode::ZubButtonItem*) {
     hud->addPopup(popup, true);
     popup->showPopup(TownNewArenaRefreshPopup::TYPE_FREE, static_cast<unsigned>(std::max(0, refreshCount)));
     // The hub is looked up again when the popup goes: it may have closed meanwhile.
-    popup->setHideCallback([] {
-        if (TownNewArenaPopup* hub = shared()) hub->refreshMatchingUsers();
+    popup->setHideCallback([self = platform::RefPtr<TownNewArenaPopup>(this)] {
+        if (TownNewArenaPopup* hub = stillShown(self)) hub->refreshMatchingUsers();
     });
 }
 
@@ -159,8 +161,8 @@ void TownNewArenaPopup::onClick_RubyRefresh(ZubNode::ZubButtonItem*) {
     if (hud == nullptr || popup == nullptr) return;
     hud->addPopup(popup, true);
     popup->showPopup(TownNewArenaRefreshPopup::TYPE_PAID, static_cast<unsigned>(std::max(0, refreshCount)));
-    popup->setHideCallback([] {
-        if (TownNewArenaPopup* hub = shared()) hub->refreshMatchingUsers();
+    popup->setHideCallback([self = platform::RefPtr<TownNewArenaPopup>(this)] {
+        if (TownNewArenaPopup* hub = stillShown(self)) hub->refreshMatchingUsers();
     });
 }
 
@@ -169,10 +171,8 @@ void TownNewArenaPopup::refreshMatchingUsers() {
     // The gems of a paid refresh are the player's whether the hub is still there or not.
     const bool paid = paidRefresh;
     PacketManager::Arena::refreshNewArenaMatchingUsers(
-        [paid](const char* reply) {
-            if (TownNewArenaPopup* hub = shared()) {
-                // The hub listed now may be one opened after the ask: the gems follow the refresh sent.
-                hub->paidRefresh = paid;
+        [self = platform::RefPtr<TownNewArenaPopup>(this), paid](const char* reply) {
+            if (TownNewArenaPopup* hub = stillShown(self)) {
                 hub->recvRefreshMatchingUsers(reply);
                 return;
             }
@@ -197,7 +197,7 @@ void TownNewArenaPopup::recvRefreshMatchingUsers(const char* reply) {
             UserInfo::getInstance().setGoods(kGems, answer->gems());
             if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
         }
-        if (shared() != this) return;
+        if (!hudLists(this)) return;
         refreshCount = answer->refresh_count();
         fillEnemyRows(answer->opponents());
         drawEnemyView();

@@ -10,10 +10,12 @@
 #include "features/arena/new_arena_rank_row.h"
 #include "features/arena/town_new_arena_popup.h"
 #include "net/messages/packet_manager_arena.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/rank/cell_arena_grade.h"
 #include "ui/rank/cell_rank_list.h"
@@ -95,8 +97,8 @@ void TownNewArenaPopup::drawView() {
             }
             PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
             PacketManager::Arena::readNewArenaCurrentSeaonRanking(
-                [](const char* reply) {
-                    if (TownNewArenaPopup* hub = shared()) {
+                [self = platform::RefPtr<TownNewArenaPopup>(this)](const char* reply) {
+                    if (TownNewArenaPopup* hub = stillShown(self)) {
                         hub->recvRankingData(reply);
                     } else {
                         arena_hub_look::hideLoading();
@@ -121,7 +123,7 @@ void TownNewArenaPopup::drawRankingView() {
 
 void TownNewArenaPopup::recvRankingData(const char* reply) {
     arena_hub_look::hideLoading();
-    if (shared() != this || reply == nullptr || rankScroll == nullptr) return;
+    if (!hudLists(this) || reply == nullptr || rankScroll == nullptr) return;
     rankingLoaded = true;
     for (CellRankList* row : rankCells) {
         row->setVisible(false);

@@ -271,6 +271,29 @@ TEST_F(TownNewArenaPopupTest, TheRankingTabReadsOnceAndPlacesItsRowsFromTheTop) 
     EXPECT_EQ(UserInfo::getInstance().arenaStanding.rank[3], 9);
 }
 
+TEST_F(TownNewArenaPopupTest, ARankingAnsweredAfterItsHubClosedIsNotTakenByTheNextHub) {
+    answer(kRanking, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_userArenaRankingInfo_v4>> entries{
+            proto::Createproto_userArenaRankingInfo_v4Direct(fbb, 300, "R1", 2000, 1, 101, 1, 2, 3, "", 0, 0, 0, 4)};
+        return proto::Createproto_readNewArenaRankingReplyDirect(fbb, 9, 2, 1350, &entries);
+    }));
+    TownNewArenaPopup* first = open();
+    ASSERT_NE(first, nullptr);
+    tapNode(first->tabButtons[1]);
+    first->hidePopup();
+    TownNewArenaPopup* next = TownNewArenaPopup::create();
+    ASSERT_NE(next, nullptr);
+    hud->addPopup(next, true);
+    settleReads();
+    EXPECT_FALSE(next->isRankingLoaded());
+    EXPECT_TRUE(next->getRankCells().empty());
+    tapNode(next->tabButtons[1]);
+    settleReads();
+    EXPECT_EQ(requestsTo(kRanking), 2u) << "the next hub reads its own ranking";
+    ASSERT_EQ(next->getRankCells().size(), 1u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(TownNewArenaPopupTest, TheGradeViewsShowTheNewArenasLadderFromTheTopGrade) {
     // The hub opened from a shortcut while another kind was chosen last still shows kind 3's ladder.
     UserInfo::getInstance().setArenaSelectType(0);
