@@ -57,13 +57,18 @@ CompanyArenaInfoPopup::~CompanyArenaInfoPopup() {
 
 void CompanyArenaInfoPopup::showPopup() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    // A record arriving after the popup has gone shows nothing.
+    // A record arriving after the popup has gone shows nothing; one that never arrives takes the
+    // unshown popup off the HUD.
     const platform::RefPtr<CompanyArenaInfoPopup> self(this);
+    const auto unanswered = [self] {
+        PopupManager::getInstance()->hideLoadingPopup(false);
+        if (hudLists(self.get())) self->removePopup();
+    };
     PacketManager::GuildArena::readGuildArenaOtherInfo(
-        guild, second, [self](const char* body, PacketManager::GuildArena::TeamsMap read) {
+        guild, second, [self, unanswered](const char* body, PacketManager::GuildArena::TeamsMap read) {
             if (body == nullptr || !hudLists(self.get())) {
                 PacketManager::GuildArena::releaseTeams(read);
-                PopupManager::getInstance()->hideLoadingPopup(false);
+                unanswered();
                 return;
             }
             const auto* root = flatbuffers::GetRoot<proto::proto_readArenaGuildSlotReply>(body);
@@ -77,7 +82,7 @@ void CompanyArenaInfoPopup::showPopup() {
             self->PopupBase::showPopup();
             PopupManager::getInstance()->hideLoadingPopup(false);
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        unanswered);
 }
 
 void CompanyArenaInfoPopup::initUI() {

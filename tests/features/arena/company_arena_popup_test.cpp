@@ -37,6 +37,7 @@
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "support/phone_screen.h"
+#include "support/unanswered_replies.h"
 #include "timers_generated.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
@@ -546,6 +547,27 @@ TEST_F(CompanyArenaInfoPopupTest, AHeroReadAnsweredAfterTheRecordClosedShowsNoth
     UnitPopup* window = UnitPopup::getInstance();
     EXPECT_TRUE(window == nullptr || !window->isVisible());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+// A record read that gets no answer takes the unshown record off the HUD.
+TEST_F(CompanyArenaInfoPopupTest, ARecordReadWithoutAnAnswerLeavesNoRecordOnTheHud) {
+    answerRank(1, 0, 0, {{41, "Owls", 100, 1, 900}});
+    CompanyArenaPopup* shown = open();
+    ASSERT_NE(shown, nullptr);
+    const std::string good = support::finishedBuffer(
+        [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_readArenaGuildSlotReplyDirect(fbb, "Owls"); });
+    for (const support::UnansweredReply& c : support::unansweredReplies(good)) {
+        SCOPED_TRACE(c.outcome);
+        server.route("GET", slotPath(41), c.reply);
+        const std::size_t reads = server.requestsTo(slotPath(41)).size();
+        tapNode(shown->getRankCells().at(0)->getRecordButton());
+        awaitRequests(slotPath(41), reads + 1);
+        awaitReply();
+        settle();
+        EXPECT_EQ(info(), nullptr);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_TRUE(shown->isVisible());
+    }
 }
 
 // The member status popup opened from the guild arena popup's button.
