@@ -143,8 +143,6 @@ void CompanyArenaStatusCell::readHeroes(std::vector<std::pair<int, int>> pending
             // The read record comes with one reference, which this answer owns.
             const platform::RefPtr<platform::Ref> owned(read);
             if (read != nullptr) static_cast<platform::Ref*>(read)->release();
-            // A row whose list has closed is off the screen: its answer reads nothing further.
-            if (!self->isRunning()) return;
             if (read != nullptr) {
                 read->setTempValue(static_cast<float>(mark));
                 self->heroes.pushBack(read);
@@ -153,6 +151,8 @@ void CompanyArenaStatusCell::readHeroes(std::vector<std::pair<int, int>> pending
                 self->readHeroes(pending);
                 return;
             }
+            // A row whose list has closed is off the screen: its reads end without the hero window.
+            if (!self->isRunning()) return;
             UnitPopup* window = UnitPopup::getInstance();
             if (window == nullptr || self->heroes.empty()) return;
             window->showMiniPopup(std::vector<InfoUnit*>(self->heroes.begin(), self->heroes.end()), true);

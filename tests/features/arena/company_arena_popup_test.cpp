@@ -695,7 +695,7 @@ TEST_F(CompanyArenaStatusTest, TheRecordButtonAlertsWithoutHeroesAndReadsTheTwoH
     window->hidePopup();
 }
 
-TEST_F(CompanyArenaStatusTest, AHeroReadAnsweredAfterThePopupClosedTouchesNothing) {
+TEST_F(CompanyArenaStatusTest, AHeroReadAnsweredAfterThePopupClosedStillReadsTheSecondButShowsNothing) {
     answerMembers({{502, "Bob", 2, 12, 7, 9}});
     server.route("GET", "/v4/user/hero/502/12/12", heroReply(4, "first", true));
     server.route("GET", "/v4/user/hero/502/7/12", heroReply(5, "second"));
@@ -711,8 +711,10 @@ TEST_F(CompanyArenaStatusTest, AHeroReadAnsweredAfterThePopupClosedTouchesNothin
     server.release();
     awaitReply();
     settle();
-    EXPECT_TRUE(server.requestsTo("/v4/user/hero/502/7/12").empty()) << "no second read for a closed list";
-    EXPECT_TRUE(bob->getHeroes().empty());
+    awaitRequests("/v4/user/hero/502/7/12", 1);
+    awaitReply();
+    settle();
+    EXPECT_EQ(server.requestsTo("/v4/user/hero/502/7/12").size(), 1u) << "the second read still follows the first";
     UnitPopup* window = UnitPopup::getInstance();
     EXPECT_TRUE(window == nullptr || !window->isVisible());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
