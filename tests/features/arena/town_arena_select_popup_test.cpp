@@ -2,8 +2,10 @@
 // formation board once and opens the hub.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 
 #include "features/arena/town_arena_fixture.h"
+#include "features/arena/town_new_arena_popup.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -195,6 +197,47 @@ TEST_F(TownArenaSelectPopupTest, TheGrandCellReadsItsBoardOnceAndOpensTheHubOnAn
         hub->hidePopup();
     }
     scene->getTown()->outTown();
+}
+
+// The new arena cell reads its board once, then opens a new arena hub of its own on the HUD; the
+// hub's close draws the chooser's cells again from the player state.
+TEST_F(TownArenaSelectPopupTest, TheNewArenaCellReadsItsBoardOnceAndItsHubsCloseRedrawsTheCells) {
+    constexpr const char* kNewBoard = "v0/user/arenaRanking/readArenaBoard/77/3";
+    answer(kNewBoard, support::finishedBuffer([](auto& fbb) {
+               const std::vector<proto::proto_boardInfo> boards{{12, 1, 0}};
+               return proto::Createproto_readArenaBoardReplyDirect(fbb, 127, &boards);
+           }));
+    answer("v0/user/arena/new/77", support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_readNewArenaReply(fbb);
+           }));
+    for (const bool boardHeld : {false, true}) {
+        SCOPED_TRACE(boardHeld);
+        UserInfo::getInstance().setAccountLevel(10);
+        chooser->setCellList();
+        transport->forgetTransfers();
+        press(cellOf(3));
+        if (!boardHeld) EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << "the cover while the board is read";
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return TownNewArenaPopup::shared() != nullptr; }));
+        settleReads();
+        EXPECT_EQ(UserInfo::getInstance().getArenaSelectType(), 3);
+        const std::vector<std::string> sent = sentPaths();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), kNewBoard), boardHeld ? 0 : 1) << testing::PrintToString(sent);
+        EXPECT_FALSE(hub->isVisible()) << "not the kept hub of the ranked arenas";
+
+        UserInfo::getInstance().setAccountLevel(0);
+        TownNewArenaPopup::shared()->onClick_Close(nullptr);
+        EXPECT_EQ(TownNewArenaPopup::shared(), nullptr);
+        EXPECT_TRUE(chooser->isVisible());
+        EXPECT_TRUE(cellOf(3)->lockCover->isVisible()) << "the close drew the cells again";
+    }
+}
+
+TEST_F(TownArenaSelectPopupTest, TheOptionsButtonIsGreyWhileTheChooserIsShown) {
+    ASSERT_NE(hud->getOptionButton(), nullptr);
+    EXPECT_EQ(hud->getOptionButton()->getColor(), platform::Color3B::GRAY);
+    chooser->hidePopup();
+    chooser = nullptr;
+    EXPECT_EQ(hud->getOptionButton()->getColor(), platform::Color3B::WHITE);
 }
 
 }  // namespace
