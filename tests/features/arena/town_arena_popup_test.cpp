@@ -20,7 +20,6 @@
 #include "features/arena/town_arena_fixture.h"
 #include "features/arena/town_arena_matching_popup.h"
 #include "features/arena/town_new_arena_popup.h"
-#include "features/arena/town_new_arena_popup.h"
 #include "ranking_generated.h"
 #include "team_generated.h"
 #include "timers_generated.h"
@@ -505,27 +504,6 @@ TEST_F(TownArenaPopupTest, AHubWithoutItsKeeperOpensWithASilentBubble) {
         EXPECT_FLOAT_EQ(hub->speechBubble->getScale(), 0.0f);
         EXPECT_EQ(hub->speechLabel->getString(), "");
     }
-}
-
-// The new arena's kind reads nothing here: its own hub is listed under the loading cover it hides,
-// and the next classic opening counts as a change of arena.
-TEST_F(TownArenaPopupTest, TheNewArenaKindHandsOverToItsOwnHubWithoutAnArenaRead) {
-    UserInfo::getInstance().setArenaSelectType(3);
-    transport->forgetTransfers();
-    hub->showPopup(kTown, 1);
-    EXPECT_NE(listed(TownNewArenaPopup::kName), nullptr);
-    EXPECT_EQ(hub->getShownArenaKind(), 3);
-    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
-    support::settleMainThread();
-    EXPECT_FALSE(hub->isVisible());
-    for (const std::string& path : sentPaths()) {
-        EXPECT_NE(path, kRankRead);
-        EXPECT_NE(path, kGrandRead);
-    }
-
-    UserInfo::getInstance().setArenaSelectType(0);
-    openHub();
-    EXPECT_EQ(hub->getShownArenaKind(), 0);
 }
 
 // The new arena's kind reads nothing here: its own hub is listed under the loading cover it hides,
