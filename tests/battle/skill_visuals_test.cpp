@@ -10,15 +10,13 @@
 #include "fixed_fighter.h"
 #include "support/frame_stepper.h"
 #include "toolkit/zub_progress_sprite.h"
+#include "support/skilled_hero.h"
 
 namespace {
 
-// A hero record holding one skill in slot 1, of range 300 and angle 90.
-class SkilledHero : public InfoUnit {
-public:
-    using InfoCharacter::setInfoSkill;
-};
+using support::SkilledHero;
 
+// A hero record holding one skill in slot 1, of range 300 and angle 90.
 class SkillVisualsTest : public BattleFieldTest {
 protected:
     void SetUp() override {

@@ -15,8 +15,11 @@
 #include "data/skills/info_skill.h"
 #include "data/skills/skill_tables.h"
 #include "toolkit/language.h"
+#include "support/skilled_hero.h"
 
 namespace {
+
+using support::SkilledHero;
 
 // Evolution steps that give the hero these skill levels: slot 1 reaches level 1 at step 1, slot 2
 // level 3 at step 10, slot 4 level 1 at step 1.
@@ -24,11 +27,6 @@ constexpr int kSlotOneLevelOne = 1;
 constexpr int kSlotTwoLevelThree = 10;
 
 // A hero whose skills the test hands over, as the skill tables would.
-class SkilledHero : public InfoUnit {
-public:
-    using InfoCharacter::setInfoSkill;
-};
-
 class SkillDescTest : public ::testing::Test {
 protected:
     void SetUp() override {

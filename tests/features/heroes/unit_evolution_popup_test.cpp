@@ -11,8 +11,11 @@
 #include "platform/scene/sprite.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "unit_popup_fixture.h"
+#include "support/skilled_hero.h"
 
 namespace {
+
+using support::SkilledHero;
 
 // The HUD's result popup with the first notice at evolution 4 and the second (the artifact) at 7.
 class UnitEvolutionPopupTest : public UnitPopupTest {
@@ -89,11 +92,6 @@ TEST_F(UnitEvolutionPopupTest, NoLevellingSlotShowsTheFirstSkillsLevelWithTheUpI
 }
 
 // A hero whose skills the test hands over, as the skill tables would.
-class SkilledHero : public InfoUnit {
-public:
-    using InfoCharacter::setInfoSkill;
-};
-
 // The skill line names the skill of the slot that levels up at the evolution: unlocked at its first
 // level, raised after; a creature's passive slots past 3 leave the line as the last showing left it.
 TEST_F(UnitEvolutionPopupTest, TheSkillLineUnlocksOrRaisesTheLevellingSlotsSkill) {

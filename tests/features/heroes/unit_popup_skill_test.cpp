@@ -28,15 +28,13 @@
 #include "ui/game_button.h"
 #include "unit_popup_fixture.h"
 #include "support/ui_effect_skeleton.h"
+#include "support/skilled_hero.h"
 
 namespace {
 
-namespace proto = GameWeb::Document::Protocol::Definition;
+using support::SkilledHero;
 
-class SkilledHero : public InfoUnit {
-public:
-    using InfoCharacter::setInfoSkill;
-};
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 // Hero 101 with skills in slots 1, 2 and 4, shown on the skill tab.
 class UnitPopupSkillTest : public UnitPopupTest {

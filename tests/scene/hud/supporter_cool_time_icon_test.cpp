@@ -13,13 +13,11 @@
 #include "scene/hud/supporter_cool_time_icon.h"
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
+#include "support/skilled_hero.h"
 
 namespace {
 
-class SkilledHero : public InfoUnit {
-public:
-    using InfoCharacter::setInfoSkill;
-};
+using support::SkilledHero;
 
 class SupporterCoolTimeIconTest : public scene_test::FieldHudTest {
 protected:
