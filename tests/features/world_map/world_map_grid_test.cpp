@@ -1,12 +1,38 @@
 #include <gtest/gtest.h>
 
 #include "world_map_fixture.h"
+#include "features/world_map/world_map_tile_popup.h"
+#include "support/language_texts.h"
 #include "support/node_texts.h"
+#include "support/popup_texts.h"
+#include "toolkit/zub_utils.h"
+#include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
 namespace {
 
-using WorldMapGridTest = world_map_test::WorldMapTest;
+class WorldMapGridTest : public world_map_test::WorldMapTest {
+protected:
+    void TearDown() override {
+        UserInfo::getInstance().clearEvents();
+        WorldMapTest::TearDown();
+    }
+    // Where the selected field's centre sits in the map's view once its scroll has ended.
+    static platform::Vec2 selectedCentreInView(const WorldMapPopup* map) {
+        const platform::ScrollView* view = map->getMapView();
+        const float zoom = view->getZoomScale();
+        const InfoWorldMap* field = map->getSelectedTile();
+        const platform::Vec2 centre(65.0f * (static_cast<float>(field->getX()) - 0.5f),
+                                    3250.0f - 65.0f * (static_cast<float>(field->getY()) - 0.5f));
+        return view->getContentOffset() + centre * zoom;
+    }
+    static platform::Node* named(platform::Node* node, const std::string& name) {
+        if (node->getName() == name) return node;
+        for (platform::Node* child : node->getChildren())
+            if (platform::Node* found = named(child, name)) return found;
+        return nullptr;
+    }
+};
 
 TEST_F(WorldMapGridTest, TilesStandOnTheGridFromTheTopLeftCorner) {
     field(1, 1);
@@ -226,6 +252,198 @@ TEST_F(WorldMapGridTest, TheMiniMapCopiesTheTilesAroundThePlayer) {
         }
     }
     EXPECT_EQ(outside, 16);
+}
+
+// Which fields the Move button lets the team go to, by the map's mode, the team's own field, the
+// cool-down and the event field's event.
+TEST_F(WorldMapGridTest, TheMoveButtonFollowsTheModeTheTeamsOwnFieldAndTheEventField) {
+    field(1, 1, 1, 2);
+    field(2, 2, 1, 2);
+    field(3, 3, 1, 1);
+    field(1, 3, 2, 0);
+    field(4, 4, 2, 2);
+    field(31, 19, 1, 2);
+    WorldMapPopup* map = start(1, 1);
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        const char* name;
+        int mode;
+        int x, y;
+        int coolDown;
+        bool event;
+        bool enabled;
+        const char* label;
+    } cases[] = {
+        {"an uncleared field", WorldMapPopup::NORMAL, 3, 3, -1, false, false, "MOVE"},
+        {"an unseen town", WorldMapPopup::NORMAL, 1, 3, -1, false, false, "MOVE"},
+        {"the team's own field", WorldMapPopup::NORMAL, 1, 1, -1, false, false, "MOVE"},
+        {"a cleared field under the cool-down", WorldMapPopup::NORMAL, 2, 2, 5, false, false, "WAIT 5"},
+        {"a cleared town under the cool-down", WorldMapPopup::NORMAL, 4, 4, 5, false, true, "MOVE"},
+        {"an uncleared field by airship", WorldMapPopup::AIRSHIP, 3, 3, -1, false, true, "MOVE"},
+        {"the team's own field by airship", WorldMapPopup::AIRSHIP, 1, 1, -1, false, true, "MOVE"},
+        {"a field by airship under the cool-down", WorldMapPopup::AIRSHIP, 3, 3, 5, false, false, "WAIT 5"},
+        {"the event field while its event runs", WorldMapPopup::NORMAL, 31, 19, 5, true, true, "MOVE"},
+        {"the event field without its event", WorldMapPopup::NORMAL, 31, 19, -1, false, false, "MOVE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.clearEvents();
+        if (c.event) user.addEvent(35, 35, false, 3600);
+        user.setRecycleTimeMoveMap(c.coolDown);
+        map->showWorldMapPopup(c.mode);
+        map->selectTile(record(c.x, c.y), true);
+        seconds(0.05f);
+        EXPECT_TRUE(map->getMoveButton()->isVisible());
+        EXPECT_EQ(map->getMoveButton()->isEnabled(), c.enabled);
+        EXPECT_EQ(moveText(map), c.label);
+        map->hidePopup();
+    }
+
+    // The event ending with the panel open takes the move away within a frame.
+    user.setRecycleTimeMoveMap(-1);
+    user.addEvent(35, 35, false, 3600);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    map->selectTile(record(31, 19), true);
+    seconds(0.05f);
+    ASSERT_TRUE(map->getMoveButton()->isEnabled());
+    user.clearEvents();
+    seconds(1.0f / 60.0f);
+    EXPECT_FALSE(map->getMoveButton()->isEnabled());
+    map->hidePopup();
+
+    // By airship the team goes to a field it has not cleared.
+    map->showWorldMapPopup(WorldMapPopup::AIRSHIP);
+    map->selectTile(record(3, 3), true);
+    map->onClick_Move(map->getMoveButton());
+    EXPECT_EQ(user.fieldX, 3);
+    EXPECT_EQ(user.fieldY, 3);
+    EXPECT_EQ(user.getRecycleTimeMoveMap(), 15);
+    EXPECT_FALSE(map->isVisible());
+}
+
+// A focus button centres its entrance and names a closed content's lock only afterwards; the
+// offline-hunt button needs a hunting field, and by airship the buttons only sound.
+TEST_F(WorldMapGridTest, FocusButtonsCentreTheirEntranceAndNameAClosedLockAfterwards) {
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["common_1992"] = "LEVEL %d";
+    texts["common_2729"] = "NO HUNT";
+    Language::SetTextTable(0, texts);
+    field(1, 1, 1, 2);
+    field(25, 13, 15, 2);
+    field(58, 18, 1, 2);
+    field(4, 5, 1, 2);
+    lock(9, false);
+    lock(94, true);
+    WorldMapPopup* map = start(1, 1);
+    const struct {
+        const char* name;
+        const char* button;
+        int mode;
+        platform::Vec2 hunt;
+        int x, y;  // the field selected, 0 for none
+        const char* toast;
+    } cases[] = {
+        {"a closed content", "FOCUS_LAB", WorldMapPopup::NORMAL, {}, 25, 13, "LEVEL 999"},
+        {"an open content", "FOCUS_TRIBE_TOWER", WorldMapPopup::NORMAL, {}, 58, 18, nullptr},
+        {"no field at the entrance", "FOCUS_ZUVUVOR", WorldMapPopup::NORMAL, {}, 0, 0, nullptr},
+        {"no hunting field", "FOCUS_OFFLINEHUNT", WorldMapPopup::NORMAL, {0.0f, 5.0f}, 0, 0, "NO HUNT"},
+        {"the hunting field", "FOCUS_OFFLINEHUNT", WorldMapPopup::NORMAL, {4.7f, 5.2f}, 4, 5, nullptr},
+        {"by airship", "FOCUS_LAB", WorldMapPopup::AIRSHIP, {}, 0, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        map->offlineHuntX = c.hunt.x;
+        map->offlineHuntY = c.hunt.y;
+        map->showWorldMapPopup(c.mode);
+        seconds(0.05f);
+        const InfoWorldMap* before = map->getSelectedTile();
+        auto* button = dynamic_cast<ZubNode::ZubButtonItem*>(named(map->getBackground(), c.button));
+        ASSERT_NE(button, nullptr);
+        button->runClickListener();
+        seconds(0.2f);
+        if (c.x == 0) {
+            EXPECT_EQ(map->getSelectedTile(), before);
+        } else {
+            ASSERT_EQ(map->getSelectedTile(), record(c.x, c.y));
+            EXPECT_TRUE(map->getInfoPanel()->isVisible());
+            const platform::Vec2 centre = selectedCentreInView(map);
+            EXPECT_NEAR(centre.x, 356.0f, 0.01f);
+            EXPECT_NEAR(centre.y, 521.5f, 0.01f);
+        }
+        EXPECT_EQ(support::shownToastText(), c.toast != nullptr ? c.toast : "");
+        PopupManager::getInstance()->hideToastPopup();
+        map->hidePopup();
+    }
+}
+
+TEST_F(WorldMapGridTest, ABookmarkRowCentresItsFieldAndMarkingAgainPutsItLast) {
+    for (int x = 1; x <= 3; ++x) field(x, 7);
+    WorldMapPopup* map = start();
+    UserInfo::getInstance().setUserIdx(77);
+    std::int64_t now = 1700000000000;
+    platform::WallClock::setTimeSource([&now] {
+        return std::chrono::system_clock::time_point(std::chrono::milliseconds(now));
+    });
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    for (const int x : {1, 2, 3, 1, 1}) {
+        map->selectTile(record(x, 7), true);
+        now += 1000;
+        map->onClick_BookmarkStar(map->getBookmarkStar());
+    }
+
+    platform::Scale9Sprite* list = map->getBookmarkList();
+    map->onClick_BookmarkList(map->getBookmarkButton());
+    ASSERT_TRUE(list->isVisible());
+    const auto row = [list](int i) { return list->getChildByName(ZubUtils::format("BOOKMARK_%d", i)); };
+    const auto rowText = [&](int i) { return static_cast<const platform::Label*>(row(i)->getChildByName("text"))->getString(); };
+    ASSERT_NE(row(2), nullptr);
+    EXPECT_EQ(row(3), nullptr);
+    EXPECT_EQ(rowText(0), record(2, 7)->getFieldName() + " [2, 7]");
+    EXPECT_EQ(rowText(1), record(3, 7)->getFieldName() + " [3, 7]");
+    EXPECT_EQ(rowText(2), record(1, 7)->getFieldName() + " [1, 7]") << "marked again, it goes last";
+    EXPECT_FLOAT_EQ(row(0)->getPositionY(), list->getChildByName("line")->getBoundingBox().getMinY() - 10.0f);
+    EXPECT_FLOAT_EQ(row(1)->getPositionY(), row(0)->getPositionY() - 62.5f);
+
+    map->setTileZoomScale(1.0f);
+    static_cast<ZubNode::ZubButtonItem*>(row(0))->runClickListener();
+    EXPECT_FALSE(list->isVisible());
+    ASSERT_EQ(map->getSelectedTile(), record(2, 7));
+    seconds(0.2f);
+    const platform::Vec2 centre = selectedCentreInView(map);
+    EXPECT_NEAR(centre.x, 356.0f, 0.01f);
+    EXPECT_NEAR(centre.y, 521.5f, 0.01f);
+
+    // Another player has none: the list holds only its title.
+    UserInfo::getInstance().setUserIdx(78);
+    map->onClick_BookmarkList(map->getBookmarkButton());
+    ASSERT_TRUE(list->isVisible());
+    std::vector<std::string> names;
+    for (const platform::Node* child : list->getChildren()) names.push_back(child->getName());
+    EXPECT_EQ(names, (std::vector<std::string>{"arrow", "title", "line"}));
+}
+
+TEST_F(WorldMapGridTest, ThePlainButtonsCloseFoldAndListTheLapTimes) {
+    field(1, 1, 1, 2);
+    field(2, 2, 1, 2);
+    WorldMapPopup* map = start(1, 1);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    map->selectTile(record(2, 2), true);
+    ASSERT_TRUE(map->isFoldOpen());
+    map->onClick_Btn(map->getFoldButton());
+    EXPECT_FALSE(map->isFoldOpen());
+    EXPECT_EQ(map->getInfoPanel()->getContentSize(), platform::Size(640, 206));
+    map->onClick_Btn(map->getFoldButton());
+    EXPECT_EQ(map->getInfoPanel()->getContentSize(), platform::Size(640, 640));
+
+    map->onClick_Btn(map->getLapTimeButton());
+    const PopupBase* laps = GameSceneUI::getInstance()->getPopup(WorldMapTilePopup::kName);
+    ASSERT_NE(laps, nullptr);
+    EXPECT_TRUE(laps->isVisible());
+    EXPECT_TRUE(map->isVisible());
+
+    map->onClick_Btn(map->getCloseButton());
+    EXPECT_FALSE(map->isVisible());
+    EXPECT_FALSE(map->getInfoPanel()->isVisible());
 }
 
 }  // namespace
