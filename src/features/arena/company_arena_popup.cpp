@@ -227,11 +227,9 @@ void CompanyArenaPopup::onClickTeams() {
         nearest_town_offer::show("common_2485");
         return;
     }
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     const platform::RefPtr<CompanyArenaPopup> self(this);
     PacketManager::GuildArena::readGuildArenaRank(
         [self](const char* body) {
-            PopupManager::getInstance()->hideLoadingPopup(false);
             if (body == nullptr) return;
             // The team editor opens only from a guild arena still on screen.
             if (!hudLists(self.get())) return;
@@ -242,6 +240,5 @@ void CompanyArenaPopup::onClickTeams() {
                 return;
             }
             deck->showForCvC(true);
-        },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        });
 }

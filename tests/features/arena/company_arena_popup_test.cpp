@@ -382,6 +382,7 @@ TEST_F(CompanyArenaPopupTest, EntriesReadAfterThePopupClosedOpenNoTeamEditor) {
     answerRank(1, 0, 0, {}, true, 4, true);
     tapNode(shown->getTeamsButton());
     awaitRequests(rankPath(), 2);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << "the entries are read without a cover";
     shown->hidePopup();
     server.release();
     EXPECT_TRUE(support::pumpMainThreadUntil([this] { return user().guildArenaValue == 4; }));
