@@ -1,6 +1,7 @@
 #include "features/world_map/world_map_popup.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "build_settings.h"
 #include "data/characters/character_tables.h"
@@ -77,6 +78,13 @@ bool worldRecordOfType(int x, int y, int fieldType) {
 
 bool developerControlsShown() {
     return BuildSettings::kDeveloperTools && platform::Director::getInstance()->isDisplayStats();
+}
+
+// The fog toggle and the free move follow the frame-statistics display, also while the map is open.
+void showDeveloperControls(std::initializer_list<platform::Node*> controls) {
+    const bool shown = developerControlsShown();
+    for (platform::Node* control : controls)
+        if (control != nullptr) control->setVisible(shown);
 }
 
 const MapTileLook* findTile(PopupBase* popup, bool dungeonGrid, int x, int y) {
@@ -437,8 +445,7 @@ void WorldMapPopup::showWorldMapPopup(int mode) {
     helpBox->setVisible(false);
     bookmarkList->setVisible(false);
     backdrop->setColor(kPopupMapTint);
-    if (blindButton != nullptr) blindButton->setVisible(developerControlsShown());
-    if (moveTestButton != nullptr) moveTestButton->setVisible(developerControlsShown());
+    showDeveloperControls({blindButton, moveTestButton});
     showSelectTileInfo(false);
     drawInfo();
     if (mode == NORMAL || mode == MAIN_QUEST) {
@@ -468,6 +475,7 @@ void WorldMapPopup::hidePopup() {
 }
 
 void WorldMapPopup::update(float) {
+    showDeveloperControls({blindButton, moveTestButton});
     refreshMoveButton();
     if (arrowFollow) updateArrow();
 }

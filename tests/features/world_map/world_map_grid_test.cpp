@@ -134,6 +134,23 @@ TEST_F(WorldMapGridTest, TheFogToggleHidesTheFogUntilTheNextRedraw) {
     EXPECT_EQ(map->getTile(2, 1)->getFog()->getOpacity(), 210);
 }
 
+// Turning the frame statistics off with the map open takes the developer buttons away at the next frame.
+TEST_F(WorldMapGridTest, TheDeveloperButtonsFollowTheFrameStatistics) {
+    field(1, 1);
+    WorldMapPopup* map = start(1, 1);
+    platform::Director* director = platform::Director::getInstance();
+    const bool before = director->isDisplayStats();
+    for (const bool stats : {true, false, true}) {
+        SCOPED_TRACE(stats ? "statistics on" : "statistics off");
+        director->setDisplayStats(stats);
+        if (!map->isVisible()) map->showWorldMapPopup(WorldMapPopup::NORMAL);
+        seconds(1.0f / 60.0f);
+        EXPECT_EQ(map->getBlindButton()->isVisible(), stats);
+        EXPECT_EQ(map->getMoveTestButton()->isVisible(), stats);
+    }
+    director->setDisplayStats(before);
+}
+
 TEST_F(WorldMapGridTest, TheMoveButtonFollowsTheCoolDownAndMovesTheTeam) {
     field(1, 1, 1, 2);
     field(2, 2, 1, 2);
