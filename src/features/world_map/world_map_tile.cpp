@@ -58,8 +58,8 @@ bool WorldMapTile::initUI() {
     spriteScale = large ? 1.8f : 1.3f;
     if (batch == nullptr) return true;
 
-    const std::string groundFrame = record != nullptr ? ZubUtils::format("m%d.png", record->getTileNum()) : "sea1.png";
-    ground = frameSprite(frameCached(groundFrame) || record == nullptr ? groundFrame : std::string("m101.png"));
+    // A picture the atlas lacks leaves the ground empty rather than drawing another field's.
+    ground = frameSprite(record != nullptr ? ZubUtils::format("m%d.png", record->getTileNum()) : "sea1.png");
     ground->setAnchorPoint(getAnchorPoint());
     ground->setScale(spriteScale);
     batch->addChild(ground, 1);
