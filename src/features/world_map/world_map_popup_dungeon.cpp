@@ -24,16 +24,14 @@ void WorldMapPopup::openDungeonView(Shown which) {
 }
 
 void WorldMapPopup::showDungeonMapPopup() {
+    // No per-frame update here: a floor's Move button stays as the panel draws it.
     openDungeonView(Shown::Dungeon);
     drawDungeonInfo();
-    // As the world map: the per-frame refresh keeps the Move button of a selected floor current.
-    scheduleUpdate();
 }
 
 void WorldMapPopup::showDungeonPubMapPopup() {
     openDungeonView(Shown::DungeonPub);
     drawDungeonPubInfo();
-    scheduleUpdate();
 }
 
 void WorldMapPopup::clearTileDungeonSpine() {

@@ -204,6 +204,38 @@ TEST_F(WorldMapDungeonTest, MoveOnTheDungeonMapGoesToTheChosenFloor) {
     EXPECT_FALSE(map->isVisible());
 }
 
+// Neither dungeon map refreshes its Move button by the frame: a cleared floor's button stays as
+// the panel drew it, disabled and unlabelled by the cool-down.
+TEST_F(WorldMapDungeonTest, TheDungeonMapsLeaveTheMoveButtonAsThePanelDrewIt) {
+    WorldMapPopup* map = enter();
+    InfoWorldMap* target = GameScene::getInstance()->getCurrentDungeon()->getMapInfo(2, 1);
+    ASSERT_NE(target, nullptr);
+    target->setState(2);
+    const struct {
+        const char* name;
+        void (WorldMapPopup::*open)();
+        int fieldType;
+        int coolDown;
+    } cases[] = {
+        {"a dungeon floor, no cool-down", &WorldMapPopup::showDungeonMapPopup, 3, -1},
+        {"a battle floor under the cool-down", &WorldMapPopup::showDungeonMapPopup, 1, 5},
+        {"a pub floor, no cool-down", &WorldMapPopup::showDungeonPubMapPopup, 3, -1},
+        {"a pub battle floor under the cool-down", &WorldMapPopup::showDungeonPubMapPopup, 1, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        target->setFieldType(c.fieldType);
+        UserInfo::getInstance().setRecycleTimeMoveMap(c.coolDown);
+        (map->*c.open)();
+        map->selectTile(target, false);
+        ASSERT_TRUE(map->getMoveButton()->isVisible());
+        seconds(0.5f);
+        EXPECT_FALSE(map->getMoveButton()->isEnabled());
+        EXPECT_EQ(moveText(map), "MOVE");
+        map->hidePopup();
+    }
+}
+
 // In a dungeon the mini map's cells beyond the 8 by 10 grid are black, not the world's sea under
 // a light fog; the grid's own cells keep the dungeon map's look.
 TEST_F(WorldMapDungeonTest, TheMiniMapShowsTheCellsBeyondTheDungeonGridBlack) {
