@@ -439,6 +439,43 @@ TEST_F(WorldMapGridTest, ABookmarkRowCentresItsFieldAndMarkingAgainPutsItLast) {
     EXPECT_EQ(names, (std::vector<std::string>{"arrow", "title", "line"}));
 }
 
+// A tap on a field selects it; the open panel takes the taps that land on it, so the field under it
+// stays unselected.
+TEST_F(WorldMapGridTest, TheOpenPanelKeepsItsTapsFromTheFieldsUnderIt) {
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) field(x, y, 1, 2);
+    WorldMapPopup* map = start(1, 1);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    map->setTileZoomScale(1.0f);
+    map->selectTile(record(5, 5), true);
+    seconds(0.2f);
+    // The middle of the field's touchable icon, in the screen's coordinates.
+    const auto iconAt = [map](int x, int y) {
+        const platform::Node* icon = map->getMapBatch()->getChildByName(ZubUtils::format("TILE_%d_%d", x, y));
+        const platform::Rect box = icon->getBoundingBox();
+        return map->getMapBatch()->convertToWorldSpace(platform::Vec2(box.getMidX(), box.getMidY()));
+    };
+    const auto tap = [](const platform::Vec2& at) {
+        down(at);
+        up(at);
+    };
+    // (5, 2) lies above the unfolded panel, (5, 7) behind it, clear of its lists and buttons.
+    tap(iconAt(5, 2));
+    ASSERT_EQ(map->getSelectedTile(), record(5, 2));
+    ASSERT_TRUE(map->getInfoPanel()->isVisible());
+    const platform::Vec2 behind = map->getInfoPanel()->convertToNodeSpace(iconAt(5, 7));
+    ASSERT_GT(behind.x, 0.0f);
+    ASSERT_GT(behind.y, 350.0f);
+    ASSERT_LT(behind.y, map->getInfoPanel()->getContentSize().height - 120.0f);
+    tap(iconAt(5, 7));
+    EXPECT_EQ(map->getSelectedTile(), record(5, 2));
+    EXPECT_TRUE(map->getInfoPanel()->isVisible());
+    // With the panel closed the same tap reaches the field.
+    map->showSelectTileInfo(false);
+    tap(iconAt(5, 7));
+    EXPECT_EQ(map->getSelectedTile(), record(5, 7));
+}
+
 TEST_F(WorldMapGridTest, ThePlainButtonsCloseFoldAndListTheLapTimes) {
     field(1, 1, 1, 2);
     field(2, 2, 1, 2);
