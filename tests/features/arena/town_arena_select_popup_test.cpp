@@ -6,6 +6,9 @@
 
 #include "features/arena/town_arena_fixture.h"
 #include "features/arena/town_new_arena_popup.h"
+#include "data/guide/guide_tables.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "support/office_tutorial_start.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -238,6 +241,31 @@ TEST_F(TownArenaSelectPopupTest, TheOptionsButtonIsGreyWhileTheChooserIsShown) {
     chooser->hidePopup();
     chooser = nullptr;
     EXPECT_EQ(hud->getOptionButton()->getColor(), platform::Color3B::WHITE);
+}
+
+// The tutorial's arena step points at the top cell; a tap there opens that cell's hub as the
+// cell's own tap does.
+TEST_F(TownArenaSelectPopupTest, TheTutorialsArenaStepPressesTheTopCell) {
+    // A tutorial that starts over open popups, as the arena's does once its chooser is up.
+    constexpr int kTutorial = 22;
+    GuideTables& guide = GameManager::getInstance().guide();
+    guide.tutorialList.clear();
+    support::addTutorialStep(kTutorial, 4, "Action_ArenaPopup_Click");
+    support::addTutorialStep(kTutorial, 4, "Action_Tutorial_End");
+    ASSERT_NE(scene->getTown(), nullptr);
+    scene->getTown()->joinTown(kTown);
+    UserInfo::getInstance().setArenaSelectType(1);
+    TutorialLayer& layer = *hud->getTutorialLayer();
+    layer.startTutorial(kTutorial);
+    ASSERT_TRUE(layer.isVisible());
+    tapButton(chooser->getFirstCell()->button);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return hub->isVisible(); }));
+    settleReads();
+    EXPECT_EQ(UserInfo::getInstance().getArenaSelectType(), 0);
+    EXPECT_EQ(hub->titleLabel->getString(), "5 vs 5");
+    if (layer.isVisible()) layer.closeTutorial();
+    guide.tutorialList.clear();
+    scene->getTown()->outTown();
 }
 
 }  // namespace
