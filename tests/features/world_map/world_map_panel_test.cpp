@@ -6,6 +6,8 @@
 #include "data/e_setting.h"
 #include "data/equipment/equipment_tables.h"
 #include "data/equipment/info_item.h"
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_drop_item.h"
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "features/world_map/offline_hunt_update_popup.h"
@@ -27,6 +29,8 @@ class WorldMapPanelTest : public world_map_test::WorldMapTest {
 protected:
     void TearDown() override {
         GameManager::SetSettingValue(E_SETTING::OFFLINE_LAPTIME_MINIMUM_TIME, 0.0f);
+        UserInfo::getInstance().clearEvents();
+        GameManager::getInstance().eventRewards().eventDropItemList.clear();
         WorldMapTest::TearDown();
     }
 
@@ -53,6 +57,19 @@ protected:
             }
         }
         return fields;
+    }
+    // An event's drop on fields of (type, index), running unless said otherwise.
+    static void eventDrop(int event, int fieldType, int fieldIdx, int type, int index, float prob, bool running = true) {
+        if (running) UserInfo::getInstance().addEvent(event, event, false, 3600);
+        auto* drop = new InfoEventDropItem();
+        drop->setIdx(event);
+        drop->setFieldType(fieldType);
+        drop->setFieldIdx(fieldIdx);
+        drop->setDropType(type);
+        drop->setDropIdx(index);
+        drop->setDropCount(1);
+        drop->setDropProb(prob);
+        GameManager::getInstance().eventRewards().eventDropItemList.adopt(drop);
     }
     // The main scene the case started, where toasts and alerts show.
     static const platform::Node* running() { return platform::Director::getInstance()->getRunningScene(); }
@@ -104,6 +121,46 @@ TEST_F(WorldMapPanelTest, TheFieldPanelSumsTheHuntItemAndTimesItsBestLap) {
     // The same tile again closes the panel.
     map->selectTile(record(1, 3), false);
     EXPECT_FALSE(map->getInfoPanel()->isVisible());
+}
+
+// Running events add their drops on the field after its own, each once: one on a field of type 4
+// is the first of the dungeon drops (2, 4 to 6) with a chance. A second look at the field reuses
+// the cells the first one filled.
+TEST_F(WorldMapPanelTest, ThePanelAddsTheRunningEventsDropsOnceAndReusesItsCells) {
+    field(2, 2, 1, 2, {{"d_type1", "3"}, {"d_idx1", "500"}, {"d_cnt1", "1"}});
+    field(4, 4, 4, 2, {{"d_type1", "0"}});
+    eventDrop(1005, 1, 7, 3, 501, 0.5f);
+    eventDrop(1006, 1, 7, 3, 600, 0.5f);
+    eventDrop(1007, 1, 7, 3, 502, 0.5f, false);
+    eventDrop(1008, 1, 7, 3, 503, 0.0f);
+    eventDrop(1009, 1, 7, 18, 1, 0.5f);
+    eventDrop(1010, 1, 7, 3, 500, 0.5f);
+    eventDrop(1011, 2, 4, 3, 504, 0.0f);
+    eventDrop(1011, 2, 5, 3, 505, 0.5f);
+    eventDrop(1011, 2, 6, 3, 506, 0.5f);
+    UserInfo::getInstance().setPassType(0);
+    WorldMapPopup* map = start(1, 1);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+
+    const struct {
+        const char* name;
+        int x, y;
+        std::vector<std::string> rewards;
+    } cases[] = {
+        {"a battle field", 2, 2, {"3:500", "3:501"}},
+        {"a field of type 4", 4, 4, {"3:505"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        map->selectTile(record(c.x, c.y), true);
+        EXPECT_EQ(shownRewards(map), c.rewards);
+    }
+    map->selectTile(record(2, 2), true);
+    const std::size_t cells = map->getItemCells().size();
+    map->selectTile(record(2, 2), true);
+    EXPECT_EQ(shownRewards(map), cases[0].rewards);
+    EXPECT_EQ(map->getItemCells().size(), cells) << "enough hidden cells make no new one";
+    map->hidePopup();
 }
 
 // Both selection frames follow the panel whichever map is up, and a panel closed with nothing
