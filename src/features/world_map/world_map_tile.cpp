@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/game_manager.h"
+#include "data/quests/info_quest_normal.h"
 #include "data/story/story_tables.h"
 #include "data/world/info_world_map.h"
 #include "features/world_map/world_map_popup.h"
@@ -134,8 +135,13 @@ void WorldMapTile::redraw(bool flag) {
     if (popup->getMode() == WorldMapPopup::NORMAL) {
         const UserInfo& user = UserInfo::getInstance();
         if (checkMainMission(GameManager::getInstance().story().GetMainQuest(user.mainQuestIdx))) return;
-        for (const InfoQuestNormal* quest : user.getQuestNormalList())
-            if (checkMission(quest)) return;
+        // The list comes with a reference on each quest for us to drop.
+        bool marked = false;
+        for (InfoQuestNormal* quest : user.getQuestNormalList()) {
+            marked = marked || checkMission(quest);
+            quest->release();
+        }
+        if (marked) return;
     }
     const float side = getContentSize().width;
     mark->setScale(1.0f);

@@ -107,13 +107,14 @@ TEST_F(WorldMapTileTest, ANormalQuestMarksItsMonstersFieldsOnlyInThePlainMode) {
     addFrame("worldmap_normal_quest_1.png");
     field(1, 1);
     field(2, 1, 1, 0, {{"m1", "0"}});
+    WorldMapPopup* map = start();
     auto* quest = new InfoQuestNormal();
     quest->setQuestType(1);
     quest->setQuestIdx(9001);
     UserInfo::getInstance().addQuestNormal(quest);
     quest->release();
-    WorldMapPopup* map = start();
     map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    EXPECT_EQ(quest->getReferenceCount(), 1u) << "the redraw keeps no hold on the player's quests";
     EXPECT_TRUE(map->getTile(1, 1)->getMark()->isVisible());
     EXPECT_EQ(map->getTile(1, 1)->getMark()->getSpriteFrameName(), "worldmap_normal_quest_1.png");
     EXPECT_FALSE(map->getTile(2, 1)->getMark()->isVisible());
