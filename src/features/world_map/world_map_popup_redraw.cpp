@@ -109,13 +109,8 @@ void WorldMapPopup::drawInfo() {
             airshipSprite->setPosition(centre);
         }
         offlineBox->setVisible(true);
-        // The field redraws reach the map while it is closed too, to bring its tiles up to date
-        // for the mini map; only an open map takes the field as its selection and view, so that
-        // a closed one keeps no selection its next opening would toggle off.
-        if (isVisible()) {
-            if (mapType == NORMAL || mapType == EVENT_QUEST) selectTile(target, false);
-            focusFor(*target);
-        }
+        if (mapType == NORMAL || mapType == EVENT_QUEST) selectTile(target, false);
+        focusFor(*target);
     }
     if (mapType == AIRSHIP) {
         airshipSprite->setVisible(true);

@@ -106,9 +106,10 @@ TEST_F(WorldMapFieldRedrawTest, AMoveWithTheMapClosedLeavesItsNextOpeningShowing
 
     moveRight();
     ASSERT_EQ(UserInfo::getInstance().fieldX, 2);
-    // The closed map's tiles are brought up to date for the mini map, its selection is not.
+    // The closed map is brought up to date as a whole: its tiles for the mini map, and its
+    // selection, which its opening starts afresh.
     EXPECT_EQ(map->getTile(2, 2)->getFog()->getOpacity(), 150);
-    EXPECT_EQ(map->getSelectedTile(), nullptr);
+    EXPECT_EQ(map->getSelectedTile(), record(2, 2));
 
     // Opened as the HUD's world map button opens it, it selects the field entered and shows its panel.
     GameSceneUI::getInstance()->openMap(GameSceneUI::MapKind::World, WorldMapPopup::NORMAL);
