@@ -2,16 +2,20 @@
 
 #include "features/world_map/world_map_fixture.h"
 #include <algorithm>
+#include <string>
+#include <vector>
 #include <tuple>
 
 #include "data/characters/character_rows.h"
 #include "data/characters/info_character.h"
+#include "data/equipment/equipment_rows.h"
 #include "data/world/info_dungeon.h"
 #include "data/pub/info_pub_dungeon_floor.h"
 #include "data/pub/info_pub_dungeon_tile.h"
 #include "data/world/info_world_map.h"
 #include "scene/hud/mini_map_tile.h"
 #include "support/language_texts.h"
+#include "ui/cell_item.h"
 #include "ui/cell_monster.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
@@ -185,6 +189,33 @@ TEST_F(WorldMapDungeonTest, TheDungeonFieldListsEveryFloorsMonstersOnceBossFirst
     EXPECT_EQ(shown.front(), 5001);
     std::sort(shown.begin() + 1, shown.end());
     EXPECT_EQ(shown, (std::vector<int>{5001, 9001, 9002}));
+    map->hidePopup();
+}
+
+// A dungeon's field lists the equipment drop of its floor with the highest grade (the later of
+// two equal ones), then the dungeon's own equipment, then every floor's rewards in floor order.
+TEST_F(WorldMapDungeonTest, TheDungeonFieldListsItsBestFloorDropThenItsEquipmentThenTheFloorsRewards) {
+    for (const auto& [idx, low, high] : {std::tuple{12, 2, 3}, std::tuple{13, 5, 6}, std::tuple{14, 5, 6}}) {
+        std::string row = "{\"idx\": " + std::to_string(idx);
+        for (int grade = 1; grade <= 6; ++grade)
+            row += ", \"eg_per" + std::to_string(grade) + "\": " + (grade == low || grade == high ? "0.5" : "0");
+        ASSERT_TRUE(loader_kit::loadRow("equipment_drop", false, row + "}"));
+    }
+    field(7, 7, 3, 2, {{"f_idx", "801"}});
+    for (const auto& [num, drop] : {std::tuple{1, 13}, std::tuple{2, 12}, std::tuple{3, 14}, std::tuple{4, 0}})
+        ASSERT_TRUE(loader_kit::loadRow("dungeon", false,
+                                        world_rows::floor(801, num, num, 1,
+                                                          {{"ed_idx", std::to_string(drop)},
+                                                           {"d_idx1", std::to_string(510 + num)}})));
+    ASSERT_TRUE(loader_kit::loadRow("equipment", false, equipment_rows::piece(1003, 1, 1, 2)));
+    ASSERT_TRUE(loader_kit::loadRow("dungeon_attribution_item", false, R"({"dungeon_idx": 801, "equipment_idx": 1003})"));
+    WorldMapPopup* map = start(1, 1);
+    map->showWorldMapPopup(WorldMapPopup::NORMAL);
+    map->selectTile(record(7, 7), false);
+    std::vector<std::string> shown;
+    for (const CellItem* cell : map->getItemCells())
+        if (cell->isVisible()) shown.push_back(std::to_string(cell->getRewardType()) + ":" + std::to_string(cell->getRewardIndex()));
+    EXPECT_EQ(shown, (std::vector<std::string>{"11:14", "5:1003", "3:511", "3:512", "3:513", "3:514"}));
     map->hidePopup();
 }
 
