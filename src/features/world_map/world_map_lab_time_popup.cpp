@@ -15,6 +15,7 @@
 #include "net/messages/packet_manager_world.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -319,13 +320,13 @@ void WorldMapLabTimePopup::nextTile(bool forward) {
     drawInfo();
 }
 
-void WorldMapLabTimePopup::claimReplied() {
+void WorldMapLabTimePopup::claimReplied(WorldMapLabTimePopup* asking) {
     if (auto* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup")) map->drawInfo();
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud == nullptr) return;
     if (auto* tiles = dynamic_cast<WorldMapTilePopup*>(hud->getPopup(WorldMapTilePopup::kName))) tiles->reDwarCell();
-    // The board may have closed while the claim was out.
-    if (auto* board = dynamic_cast<WorldMapLabTimePopup*>(hud->getPopup(kName))) board->reDrawInfo();
+    // A board opened since the claim went out is not the one that asked.
+    if (asking != nullptr) asking->reDrawInfo();
 }
 
 void WorldMapLabTimePopup::onClick_Btn(ZubNode::ZubButtonItem* sender) {
@@ -339,7 +340,8 @@ void WorldMapLabTimePopup::onClick_Btn(ZubNode::ZubButtonItem* sender) {
     } else if (name == "RIGHT") {
         nextTile(true);
     } else if (name == "REWARD") {
-        PacketManager::World::rewardTileLapTime(focused, [](const char*) { claimReplied(); });
+        PacketManager::World::rewardTileLapTime(
+            focused, [held = platform::RefPtr<WorldMapLabTimePopup>(this)](const char*) { claimReplied(stillShown(held)); });
     } else if (name == "RECORD") {
         if (focused.x == 0 && focused.y == 0) {
             PopupManager::getInstance()->showToastPopup(Language::Lang("common_992"));

@@ -57,8 +57,8 @@ protected:
 
 private:
     void clearRows();
-    // Acts on what is open when the reply comes, never on the board that sent the claim.
-    static void claimReplied();
+    // `asking` is the board that sent the claim while the HUD still lists it, else null.
+    static void claimReplied(WorldMapLabTimePopup* asking);
 
     bool bestRecords = false;
     int tileNum = 0;

@@ -44,6 +44,11 @@ protected:
         tapNode(map->getLapTimeButton());
         return dynamic_cast<WorldMapTilePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapTilePopup::kName));
     }
+    // The board of zone area-code + n, as the overview's first area row opens it.
+    static WorldMapLabTimePopup* boardFromOverview(const WorldMapTilePopup* overview, int n) {
+        tapNode(overview->getRows()[0]->getZoneButton(n));
+        return dynamic_cast<WorldMapLabTimePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName));
+    }
     static std::vector<std::string> rowPositions(const WorldMapLabTimePopup* popup) {
         std::vector<std::string> shown;
         for (const CellWorldMapLabTimeInfo* row : popup->getRows())
@@ -256,6 +261,43 @@ TEST_F(LapTimeBoardTest, TheShippedWorldGivesANewPlayerNoBestLapRewardOfTwo) {
     WorldMapTilePopup* overview = openOverview();
     ASSERT_NE(overview, nullptr);
     EXPECT_EQ(overview->getBestCount()->getString(), "0/2");
+}
+
+// The reply still marks the field and redraws the overview once its board is gone, but a board
+// opened since keeps its rows and its focus.
+TEST_F(LapTimeBoardTest, AClaimAnsweredAfterItsBoardClosedLeavesABoardOpenedSinceAsItIs) {
+    zoneField(3, 7, 102, 30, true);
+    zoneField(5, 7, 102, 10, true);
+    zoneField(6, 7, 102, 20, true);
+    record(3, 7)->setLapTime(61500);
+    lock(61, true);
+    begin(5, 7);
+    WorldMapTilePopup* overview = openOverview();
+    ASSERT_NE(overview, nullptr);
+    const platform::Node* zoneAlarm = overview->getRows()[0]->getZoneButton(2)->getChildByName("ALARM");
+    ASSERT_TRUE(zoneAlarm->isVisible());
+    WorldMapLabTimePopup* asking = boardFromOverview(overview, 2);
+    ASSERT_NE(asking, nullptr);
+
+    transport->script(kBoardClaimUrl, {200, support::finishedBuffer([](auto& fbb) {
+                                           return proto::Createproto_rewardTileLapTimeReply(fbb, 127);
+                                       }),
+                                       ""});
+    tapNode(asking->getRewardButton());
+    asking->hidePopup();
+    WorldMapLabTimePopup* since = board(false, 102);
+    ASSERT_NE(since, nullptr);
+    ASSERT_NE(since, asking);
+    since->getRows()[2]->onClick_Btn(since->getRows()[2]->getBackground());
+    ASSERT_EQ(since->getFocused(), platform::Vec2(6, 7));
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [this] { return !sentTo("rewardUserTileLapTime").empty() && !PopupManager::getInstance()->isLoadingPopup(); }));
+
+    EXPECT_TRUE(record(3, 7)->getLapRewardReceived(2));
+    EXPECT_TRUE(record(3, 7)->getLapRewardReceived(3));
+    EXPECT_FALSE(zoneAlarm->isVisible());
+    EXPECT_EQ(rowPositions(since), (std::vector<std::string>{"3,7", "5,7", "6,7"}));
+    EXPECT_EQ(since->getFocused(), platform::Vec2(6, 7));
 }
 
 }  // namespace
