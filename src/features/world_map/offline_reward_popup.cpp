@@ -240,7 +240,12 @@ void OfflineRewardPopup::initUI() {
                               platform::Vec2(boxSize.width / 2, boxSize.height * 0.6f), middle);
     if (adText != nullptr) adText->setMaxScaleWidth(boxSize.width - 40);
     adButton = GameButton::create(GameButton::TYPE_ADS, platform::Size(200, 80),
-                                  [this](ZubNode::ZubButtonItem* sender) { onClick_AdsBtn(sender); });
+                                  [this](ZubNode::ZubButtonItem* sender) {
+                                      // Only the player's tap sounds: the advert view's own opener
+                                      // presses the button in code after playing its sound.
+                                      SoundManager::SoundEffectStart(kButtonSound);
+                                      onClick_AdsBtn(sender);
+                                  });
     if (adButton != nullptr) {
         adButton->setTag(1);
         adButton->setName("ADS");

@@ -9,7 +9,9 @@
 #include "data/shop/shop_tables.h"
 #include "features/world_map/offline_popup_fixture.h"
 #include "features/world_map/offline_reward_info_popup.h"
+#include "net/sound_manager.h"
 #include "offline_reward_generated.h"
+#include "platform/audio/audio_engine.h"
 #include "scene/game_scene_ui.h"
 #include "scene/hud/extra_work_layer.h"
 #include "scene/tutorial/tutorial_layer.h"
@@ -286,6 +288,26 @@ TEST_F(OfflineRewardPopupTest, TheAdvertButtonFollowsTheLimitAndTheCoolDown) {
     EXPECT_EQ(popup->getAdButton()->label->getString(), "00:01:05");
     tapNode(popup->getAdButton());
     EXPECT_EQ(offlineVideos, 1);
+}
+
+TEST_F(OfflineRewardPopupTest, TheAdvertAndCloseTapsPlayTheButtonSound) {
+    claim({.minutes = 0});
+    ASSERT_TRUE(popup->getAdOverlay()->isVisible());
+    // A frame for the advert button to be enabled.
+    seconds(0.1f);
+    const struct {
+        const char* name;
+        const platform::Node* button;
+    } taps[] = {{"advert", popup->getAdButton()}, {"close", popup->getCloseButton()}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.name);
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        tapNode(tap.button);
+        EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+    }
+    EXPECT_EQ(offlineVideos, 1);
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(OfflineRewardPopupTest, ARefusedAdvertClaimChangesNothing) {
