@@ -14,6 +14,7 @@
 #include "net/messages/packet_manager_world.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -195,17 +196,15 @@ void LapTimePopup::onClick_Claim(int level) {
     if (field == nullptr) return;
     const int x = field->getX();
     const int y = field->getY();
-    // The reply finds the popup again: this one may be gone by then.
-    PacketManager::World::rewardLapTime(x, y, level, [x, y, level](const char* reply) {
-        InfoWorldMap* claimed = GameManager::getInstance().world().GetWorldMapInfo(x, y);
-        GameSceneUI* hud = GameSceneUI::getInstance();
-        auto* shown = hud != nullptr ? dynamic_cast<LapTimePopup*>(hud->getPopup(kName)) : nullptr;
-        if (shown != nullptr && shown->getField() == claimed) {
-            shown->recvClaim(level, reply);
-            return;
-        }
-        LapTimePopup::applyClaim(claimed, level, reply, nullptr);
-    });
+    // This very popup may be gone by the reply, which still marks the field.
+    PacketManager::World::rewardLapTime(
+        x, y, level, [self = platform::RefPtr<LapTimePopup>(this), x, y, level](const char* reply) {
+            if (LapTimePopup* shown = stillShown(self)) {
+                shown->recvClaim(level, reply);
+                return;
+            }
+            LapTimePopup::applyClaim(GameManager::getInstance().world().GetWorldMapInfo(x, y), level, reply, nullptr);
+        });
 }
 
 void LapTimePopup::recvClaim(int level, const char* reply) {

@@ -184,6 +184,24 @@ TEST_F(LapTimePopupTest, AReplyAfterThePopupWentStillMarksTheField) {
     EXPECT_TRUE(record(3, 7)->getLapRewardReceived(2));
 }
 
+TEST_F(LapTimePopupTest, AReplyMarksTheButtonOfThePopupThatClaimedNotTheFrontOne) {
+    LapTimePopup* claiming = open(3, 7);
+    ASSERT_NE(claiming, nullptr);
+    transport->script(kLevelClaimUrl, levelReply(127));
+    tapNode(claiming->getClaimButton(2));
+    // Another field's popup opens in front while the claim is out.
+    LapTimePopup* front = open(4, 7);
+    ASSERT_NE(front, claiming);
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] {
+        return !sentTo("getUserTileLapTimeReward").empty() && !PopupManager::getInstance()->isLoadingPopup();
+    }));
+    EXPECT_TRUE(record(3, 7)->getLapRewardReceived(2));
+    EXPECT_FALSE(claiming->getClaimButton(2)->isEnabled());
+    EXPECT_EQ(buttonText(claiming, 2), "common_1065");
+    EXPECT_EQ(buttonText(front, 2), "common_699");
+    EXPECT_FALSE(record(4, 7)->getLapRewardReceived(2));
+}
+
 TEST_F(LapTimePopupTest, TheWorldMapsLapButtonOpensTheSelectedField) {
     WorldMapPopup* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
     map->showWorldMapPopup(0);
