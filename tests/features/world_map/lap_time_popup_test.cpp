@@ -9,6 +9,7 @@
 #include "battle/field_noti.h"
 #include "features/world_map/offline_popup_fixture.h"
 #include "platform/scene/scale9_sprite.h"
+#include "state/user_info.h"
 #include "ui/text_button.h"
 #include "world_generated.h"
 
@@ -182,6 +183,9 @@ TEST_F(LapTimePopupTest, AReplyAfterThePopupWentStillMarksTheField) {
         return !sentTo("getUserTileLapTimeReward").empty() && !PopupManager::getInstance()->isLoadingPopup();
     }));
     EXPECT_TRUE(record(3, 7)->getLapRewardReceived(2));
+    EXPECT_EQ(toastText(), "common_2445");
+    EXPECT_TRUE(GameSceneUI::getInstance()->getMailAlarm());
+    EXPECT_EQ(questCounts, (std::vector<std::string>{"event 7 1", "intern 7 1"}));
 }
 
 TEST_F(LapTimePopupTest, AReplyMarksTheButtonOfThePopupThatClaimedNotTheFrontOne) {
@@ -210,6 +214,39 @@ TEST_F(LapTimePopupTest, TheWorldMapsLapButtonOpensTheSelectedField) {
     auto* popup = dynamic_cast<LapTimePopup*>(GameSceneUI::getInstance()->getPopup(LapTimePopup::kName));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getField(), record(3, 7));
+}
+
+TEST_F(LapTimePopupTest, TheStartRefusesAFieldItCannotRunOnAndKeepsThePopup) {
+    field(5, 7, 2, 2);
+    field(6, 7, 1, 1);
+    const struct {
+        int x;
+        int coolDown;
+        bool asked;
+        const char* alert;
+    } cases[] = {
+        {5, -1, false, "NOTICE/common_1193"},
+        {6, -1, true, "NOTICE/common_1576"},
+        {3, 3, true, "NOTICE/common_992"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        UserInfo::getInstance().setRecycleTimeMoveMap(c.coolDown);
+        LapTimePopup* popup = open(c.x, 7);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->getStartButton(), nullptr);
+        tapNode(popup->getStartButton());
+        if (c.asked) {
+            EXPECT_EQ(alertText(), "NOTICE/common_1472");
+            tapNode(PopupManager::getInstance()->getAlertButtonYes());
+        }
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(LapTimePopup::kName), popup);
+        EXPECT_EQ(UserInfo::getInstance().getRecycleTimeMoveMap(), c.coolDown);
+        PopupManager::getInstance()->hideAlertPopup();
+        popup->hidePopup();
+    }
+    UserInfo::getInstance().setRecycleTimeMoveMap(-1);
 }
 
 TEST_F(LapTimePopupTest, StartOnTheOwnFieldShowsTheBannerThenRunsTen) {
