@@ -49,6 +49,16 @@ protected:
         tapNode(overview->getRows()[0]->getZoneButton(n));
         return dynamic_cast<WorldMapLabTimePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName));
     }
+    // Zone 102 with the player's open field (3, 7) at level 30 and a closed one (4, 7) at level 20,
+    // its board opened from the overview over the world map.
+    WorldMapLabTimePopup* openFieldAndClosedField() {
+        zoneField(3, 7, 102, 30, true);
+        zoneField(4, 7, 102, 20, false);
+        lock(61, true);
+        begin(3, 7);
+        WorldMapTilePopup* overview = openOverview();
+        return overview != nullptr ? boardFromOverview(overview, 2) : nullptr;
+    }
     static std::vector<std::string> rowPositions(const WorldMapLabTimePopup* popup) {
         std::vector<std::string> shown;
         for (const CellWorldMapLabTimeInfo* row : popup->getRows())
@@ -298,6 +308,111 @@ TEST_F(LapTimeBoardTest, AClaimAnsweredAfterItsBoardClosedLeavesABoardOpenedSinc
     EXPECT_FALSE(zoneAlarm->isVisible());
     EXPECT_EQ(rowPositions(since), (std::vector<std::string>{"3,7", "5,7", "6,7"}));
     EXPECT_EQ(since->getFocused(), platform::Vec2(6, 7));
+}
+
+// Zone list: claimable, rewarded not yet claimable, the other incomplete, complete; rewarded first
+// inside the claimable and complete groups, by level inside each. The best-record list has only
+// rewarded fields and no such split.
+TEST_F(LapTimeBoardTest, TheRowsGroupByClaimRewardAndCompletionThenLevel) {
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["common_739"] = "cleared";
+    Language::SetTextTable(0, texts);
+    const auto zoneRow = [](int x, int level, bool rewarded) {
+        field(x, 7, 1, 2,
+              {{"tile_num", "102"}, {"level", std::to_string(level)}, {"laptime_best_reward", rewarded ? "1" : "0"}});
+    };
+    zoneRow(1, 30, true);
+    zoneRow(2, 10, false);
+    zoneRow(3, 20, true);
+    zoneRow(4, 5, false);
+    zoneRow(5, 3, true);
+    zoneRow(6, 2, false);
+    for (int x : {1, 2}) record(x, 7)->setLapTime(30000);
+    record(3, 7)->setLapRewardReceived(3, true);
+    for (int x : {5, 6})
+        for (int level = 1; level <= 3; ++level) record(x, 7)->setLapRewardReceived(level, true);
+    begin(1, 7);
+    const struct {
+        bool best;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {false, {"1,7", "2,7", "3,7", "4,7", "5,7", "6,7"}},
+        {true, {"1,7", "3,7", "5,7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.best ? "best records" : "zone");
+        WorldMapLabTimePopup* popup = board(c.best, c.best ? 0 : 102);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(rowPositions(popup), c.rows);
+        popup->hidePopup();
+    }
+    WorldMapLabTimePopup* popup = board(false, 102);
+    const CellWorldMapLabTimeInfo* rewarded = popup->getRows()[2];
+    const CellWorldMapLabTimeInfo* plain = popup->getRows()[3];
+    EXPECT_TRUE(rewarded->part("BESTLBOX")->isVisible());
+    EXPECT_FALSE(plain->part("BESTLBOX")->isVisible());
+    EXPECT_EQ(dynamic_cast<const platform::Label*>(rewarded->part("CLEAR"))->getString(), "cleared\n1 / 3");
+    EXPECT_TRUE(popup->getRows()[5]->part("FALG")->isVisible());
+    EXPECT_FALSE(popup->getRows()[5]->part("CLEAR")->isVisible());
+    // The received level shows its check, and no red dot.
+    popup->drawLabTimeInfo(platform::Vec2(3, 7));
+    EXPECT_TRUE(popup->getRewardCell(4)->getChildByName("CHECK")->isVisible());
+    EXPECT_FALSE(popup->rewardCellAlarm(4));
+    EXPECT_FALSE(popup->getRewardButton()->isEnabled());
+}
+
+// Only a field not yet open offers the jump to its place: the map opens on it, and the lap-time
+// screens close.
+TEST_F(LapTimeBoardTest, AClosedFieldsRowJumpsToItsPlaceOnTheMap) {
+    WorldMapLabTimePopup* popup = openFieldAndClosedField();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(rowPositions(popup), (std::vector<std::string>{"4,7", "3,7"}));
+    const CellWorldMapLabTimeInfo* closed = popup->getRows()[0];
+    const CellWorldMapLabTimeInfo* open = popup->getRows()[1];
+    EXPECT_TRUE(closed->part("BLOCK")->isVisible());
+    EXPECT_TRUE(closed->getPositionButton()->isVisible());
+    EXPECT_FALSE(open->part("BLOCK")->isVisible());
+    EXPECT_FALSE(open->getPositionButton()->isVisible());
+
+    WorldMapPopup* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
+    map->hidePopup();
+    ASSERT_FALSE(map->isVisible());
+    tapNode(closed->getPositionButton());
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_EQ(map->getSelectedTile(), record(4, 7));
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(WorldMapTilePopup::kName), nullptr);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName), nullptr);
+}
+
+// From the board a run needs the field open when it lies elsewhere; on the player's own field it
+// closes the board and the overview under it, and begins after the banner.
+TEST_F(LapTimeBoardTest, RecordRefusesAClosedFieldAndStartsOnTheOwnFieldClosingTheOverview) {
+    WorldMapLabTimePopup* popup = openFieldAndClosedField();
+    ASSERT_NE(popup, nullptr);
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    battle->setIsLapTimeNow(false);
+    ASSERT_EQ(popup->getFocused(), platform::Vec2(4, 7));
+    tapNode(popup->getRecordButton());
+    EXPECT_EQ(alertText(), "NOTICE/common_1472");
+    tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    EXPECT_EQ(alertText(), "NOTICE/common_1576");
+    PopupManager::getInstance()->hideAlertPopup();
+    EXPECT_NE(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName), nullptr);
+    EXPECT_EQ(UserInfo::getInstance().fieldX, 3);
+
+    popup->getRows()[1]->onClick_Btn(popup->getRows()[1]->getBackground());
+    ASSERT_EQ(popup->getFocused(), platform::Vec2(3, 7));
+    tapNode(popup->getRecordButton());
+    tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName), nullptr);
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(WorldMapTilePopup::kName), nullptr);
+    EXPECT_FALSE(hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup")->isVisible());
+    EXPECT_TRUE(GameSceneUI::getInstance()->getFieldNoti()->isVisible());
+    EXPECT_FALSE(battle->getIsLapTimeNow());
+    seconds(5.0f);
+    EXPECT_TRUE(battle->getIsLapTimeNow());
+    EXPECT_EQ(battle->getLapTimeCount(), 10);
 }
 
 }  // namespace
