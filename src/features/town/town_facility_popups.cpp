@@ -33,12 +33,13 @@ const bool townFacilityScreensRegistered = [] {
         hud->addPopup(trade, false);
         trade->showPopup(townIdx, npcNum, tab);
     };
-    // The boat's mode reads the town it leaves from before it opens.
+    // The boat's mode reads the town it leaves from before it opens; the portal leaves the
+    // last boat's town to the map, which reports it after a move.
     openers.worldMap = [](int mode, int departureTown) {
         GameSceneUI* hud = GameSceneUI::getInstance();
         if (hud == nullptr) return;
-        if (auto* map = dynamic_cast<WorldMapPopup*>(hud->getPrebuilt("WorldMapPopup")))
-            map->setNpcTown(departureTown);
+        auto* map = dynamic_cast<WorldMapPopup*>(hud->getPrebuilt("WorldMapPopup"));
+        if (map != nullptr && departureTown != 0) map->setNpcTown(departureTown);
         hud->openMap(GameSceneUI::MapKind::World, mode);
     };
     town_facility::SetOpeners(openers);

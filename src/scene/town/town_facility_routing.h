@@ -12,7 +12,8 @@ namespace town_facility {
 // What the road opens of the screens above this layer.
 struct Openers {
     void (*exchange)(int townIdx, int npcNum, int tab) = nullptr;
-    // The world map in a mode; the boat gives the town it leaves from, the portal 0.
+    // The world map in a mode; the boat gives the town it leaves from, the portal 0, which keeps
+    // the map's town as it was.
     void (*worldMap)(int mode, int departureTown) = nullptr;
 };
 // Returns the openers set before.

@@ -183,13 +183,19 @@ TEST_F(TownNpcTalkBoxTest, AClosedLockToastsItsMessageAndOpensNothing) {
     EXPECT_TRUE(toasts.empty());
 }
 
-TEST_F(TownNpcTalkBoxTest, TheBoatOpensTheWorldMapInBoatModeFromItsTown) {
+TEST_F(TownNpcTalkBoxTest, TheBoatOpensTheWorldMapInBoatModeFromItsTownAndThePortalKeepsThatTown) {
     auto* map = dynamic_cast<WorldMapPopup*>(ui->getPrebuilt("WorldMapPopup"));
     ASSERT_NE(map, nullptr);
     UserInfo::getInstance().mainQuestIdx = 157;
     npc(704, 5, 1)->onClick_Click();
     EXPECT_EQ(map->getNpcTown(), 704);
     EXPECT_EQ(map->getMode(), 6);
+
+    // A plain-map move reports the last boat's town, so the portal must not clear it.
+    map->hidePopup();
+    npc(705, 6, 1)->onClick_Click();
+    EXPECT_EQ(map->getMode(), 0);
+    EXPECT_EQ(map->getNpcTown(), 704);
 }
 
 TEST_F(TownNpcTalkBoxTest, TheSecretShopNpcOpensItsShopBehindLock54AndThePortalThePlainMap) {
