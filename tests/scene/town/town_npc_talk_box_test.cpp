@@ -241,7 +241,19 @@ TEST_F(TownNpcTalkBoxTest, ThePubWalksTheLeaderInOnceThePubIsRead) {
     EXPECT_EQ(user.getPubDungeonFloorNum(), 0u);
     EXPECT_EQ(user.getLocalMoveDirection(), -1);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(ui->getTopButtonsShown());
     EXPECT_EQ(server.requests().size(), 1u);
+
+    // Tapped again from inside the pub, the field to come back to stays the one before it.
+    user.fieldDungeonIdx = 0;
+    npc(101, 13, 1)->onClick_Click();
+    ASSERT_TRUE(support::pumpMainThreadUntil([&server] { return server.requests().size() == 2u; }));
+    ASSERT_TRUE(support::settleMainThread(server));
+    EXPECT_EQ(user.prevFieldX, 1115);
+    EXPECT_EQ(user.prevFieldY, 1115);
+    EXPECT_EQ(user.savedFieldX, 31);
+    EXPECT_EQ(user.savedFieldY, 22);
+    EXPECT_EQ(user.fieldX, 1115);
 }
 
 // Both doors into the pub, the town's NPC and an event quest's shortcut: a pub read that ends
