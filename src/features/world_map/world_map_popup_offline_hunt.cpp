@@ -32,8 +32,8 @@ void WorldMapPopup::drawOfflineHuntInfo() {
         redrawOfflineHuntPos();
         return;
     }
-    // Asked once a run, also when the answer names no field; the map stays until the reply.
-    setFirstLoadOfflineHuntPos(true);
+    // Only an answer counts as read, also one naming no field: a read the server refused or
+    // never answered is asked again on the next redraw.
     PacketManager::World::readUserOfflineHunt([self = platform::RefPtr<WorldMapPopup>(this)](const char* reply) {
         if (reply != nullptr) {
             const auto* hunt = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_readUserOfflineHuntReply>(reply);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/event_rewards/event_reward_tables.h"
@@ -44,11 +45,13 @@ protected:
         GameManager::SetSettingValue(E_SETTING::OFFLINE_LAPTIME_MINIMUM_TIME, 0.0f);
         OfflinePopupTest::TearDown();
     }
-    WorldMapPopup* openMap() {
+    static support::ScriptedTransport::Reply readReply(unsigned x, unsigned y) {
+        return {200, support::finishedBuffer([=](auto& fbb) { return proto::Createproto_readUserOfflineHuntReply(fbb, x, y); }),
+                ""};
+    }
+    WorldMapPopup* openMap(std::vector<support::ScriptedTransport::Reply> reads = {readReply(0, 0)}) {
         // The transport's user index: the case signs in no player.
-        transport->script(kReadHuntUrl + std::string("0"),
-                          {200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_readUserOfflineHuntReply(fbb, 0, 0); }),
-                           ""});
+        transport->script(kReadHuntUrl + std::string("0"), std::move(reads));
         record(3, 7)->setState(2);
         record(3, 7)->setLapTime(61500);
         WorldMapPopup* map = start(3, 7);
@@ -313,6 +316,28 @@ TEST_F(OfflineHuntEstimateTest, TwentyThreeEntriesShowTwentyTwoCellsInFiveRows) 
     EXPECT_FALSE(popup->getCells()[2]->isVisible());
     EXPECT_FLOAT_EQ(popup->getEstimateView()->getContainerSize().height, 130.0f);
     popup->hidePopup(false);
+}
+
+TEST_F(OfflineHuntChoiceTest, AnUnreadMarkerAsksAgainUntilTheServerAnswersAndThenShowsItsField) {
+    // The first read's reply fails verification; the next one names the field.
+    WorldMapPopup* map = openMap({{200, "not a reply", ""}, readReply(3, 7)});
+    EXPECT_EQ(sentTo("readUserOfflineHunt").size(), 1u);
+    map->drawInfo();
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return sentTo("readUserOfflineHunt").size() == 2u; }));
+    support::settleMainThread();
+    EXPECT_EQ(map->getOfflineHuntX(), 3.0f);
+    EXPECT_EQ(map->getOfflineHuntY(), 7.0f);
+    EXPECT_EQ(boxLine(map, 0), "common_2724");
+    EXPECT_EQ(boxLine(map, 1), record(3, 7)->getFieldName() + " [3, 7]");
+    EXPECT_EQ(boxLabel(map, 1)->getColor(), platform::Color3B(246, 206, 44));
+    ASSERT_NE(map->getOfflineHuntButton()->icon2, nullptr);
+    EXPECT_FALSE(map->getOfflineHuntButton()->icon2->isVisible());
+    // Answered once, the marker is not asked for again in this run.
+    map->setOfflineHuntPos(0, 0);
+    map->drawInfo();
+    support::settleMainThread();
+    EXPECT_EQ(sentTo("readUserOfflineHunt").size(), 2u);
+    EXPECT_EQ(boxLine(map, 1), "common_2726");
 }
 
 TEST_F(OfflineHuntChoiceTest, ARefusedChoiceToastsItsCodeAndKeepsTheMarker) {
