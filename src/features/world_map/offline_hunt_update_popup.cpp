@@ -265,11 +265,12 @@ void OfflineHuntUpdatePopup::redraw() {
         const int index = field->getDropIdx(slot);
         const int count = static_cast<int>(field->getDropProb(slot) * static_cast<float>(field->getDropCount(slot)) *
                                            static_cast<float>(kills));
-        if (type == 0 || index == kUnlistedHuntIndex || (type == 1 && index == 1)) continue;
+        // Item 10001 has its own label, whatever type the slot gives it.
         if (index == kHuntItem) {
             items = count;
             continue;
         }
+        if (type == 0 || index == kUnlistedHuntIndex || (type == 1 && index == 1)) continue;
         appendOnce(huntEstimate, type, index, count);
     }
     const EventRewardTables& events = GameManager::getInstance().eventRewards();

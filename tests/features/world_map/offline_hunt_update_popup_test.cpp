@@ -232,7 +232,8 @@ TEST_F(OfflineHuntEstimateTest, RepeatedSlotsListTheFirstItem10001CountsApartAnd
            {0, 700, 1, 1.0f},
            {3, 10001, 3, 1.0f},
            {1, 2, 1, 1.0f},
-           {3, 502, 1, 0.25f}});
+           {3, 502, 1, 0.25f},
+           {0, 10001, 5, 1.0f}});
     popup->showPopup(platform::Vec2(3, 7));
     ASSERT_TRUE(popup->getCanHunt());
     ASSERT_FALSE(popup->getHuntEstimate().empty());
@@ -242,7 +243,8 @@ TEST_F(OfflineHuntEstimateTest, RepeatedSlotsListTheFirstItem10001CountsApartAnd
     EXPECT_EQ(listed(*popup, perHour),
               (std::vector<std::string>{"10,0,K", "3,501,K", "1,2,K", "3,502," + std::to_string(perHour / 4)}));
     EXPECT_EQ(popup->getGoldLabel()->getString(), "+" + std::to_string(2 * perHour));
-    EXPECT_EQ(popup->getItemLabel()->getString(), "+" + std::to_string(3 * perHour)) << "the last slot of 10001 wins";
+    EXPECT_EQ(popup->getItemLabel()->getString(), "+" + std::to_string(5 * perHour))
+        << "the last slot of 10001 wins, also one without a type";
     popup->hidePopup(false);
 }
 
