@@ -284,8 +284,10 @@ void OfflineHuntRewardInfoPopup::redraw() {
 }
 
 void OfflineHuntRewardInfoPopup::fillCells() {
-    // The grid holds 22 cells; the rest are added but not shown.
-    const int n = std::min(static_cast<int>(huntRewards.size()), static_cast<int>(cells.size()));
+    // The grid holds 22 cells; the rest are added but not shown, yet the content is sized for the
+    // whole list.
+    const int listed = static_cast<int>(huntRewards.size());
+    const int n = std::min(listed, static_cast<int>(cells.size()));
     for (std::size_t i = 0; i < cells.size(); ++i) {
         CellItem* cell = cells[i];
         if (static_cast<int>(i) >= n) {
@@ -295,7 +297,7 @@ void OfflineHuntRewardInfoPopup::fillCells() {
         cell->setVisible(true);
         cell->setReward(huntRewards[i], true);
     }
-    const float height = static_cast<float>((n - 1) / 5 + 1) * 130.0f;
+    const float height = static_cast<float>((listed - 1) / 5 + 1) * 130.0f;
     rewardView->setContainerSize(platform::Size(rewardView->getViewSize().width, height));
     rewardView->setContentOffset(platform::Vec2(0, rewardView->getViewSize().height - height));
     for (int i = 0; i < n; ++i)

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_item.h"
 #include "features/world_map/offline_popup_fixture.h"
 #include "net/messages/frame/message_screens.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "platform/ui/scroll_view.h"
 #include "reward_generated.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/language_texts.h"
@@ -20,15 +24,24 @@ namespace {
 namespace proto = GameWeb::Document::Protocol::Definition;
 using world_map_test::OfflinePopupTest;
 
+constexpr int kHuntItem = 10001;
 constexpr const char* kHuntRewardUrl = "http://game.test/v0/user/tile/rewardUserOfflineHunt/0";
 
-support::ScriptedTransport::Reply huntReply(int result) {
+struct Goods {
+    int type;
+    int index;
+    int count;
+};
+
+// 500 gold and 3 of item 10001 for two hours' hunting on (3, 7), with `others` as the further rewards.
+support::ScriptedTransport::Reply huntReply(int result, const std::vector<Goods>& others = {{3, 402, 2}, {3, 600, 9}}) {
     return {200, support::finishedBuffer([&](auto& fbb) {
-                const auto goods = proto::Createproto_goodsResource(fbb, 3, 402, 2);
-                const auto hidden = proto::Createproto_goodsResource(fbb, 3, 600, 9);
-                std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards = {
-                    proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()),
-                    proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, hidden.Union())};
+                std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+                for (const Goods& one : others) {
+                    const auto goods = proto::Createproto_goodsResource(fbb, one.type, one.index, one.count);
+                    rewards.push_back(
+                        proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+                }
                 const auto list = fbb.CreateVector(rewards);
                 const auto account = proto::Createproto_offlineHuntAccount(fbb, 2, 50);
                 return proto::Createproto_rewardUserOfflineHuntReply(fbb, 3, 7, 7260, 500, 900, 3, list, account, result);
@@ -60,8 +73,10 @@ protected:
         UserInfo::getInstance().setGoods(1, 0);
         OfflinePopupTest::TearDown();
     }
-    void reward(int result) {
-        transport->script(kHuntRewardUrl, huntReply(result));
+    void reward(int result) { reward(huntReply(result)); }
+    void reward(support::ScriptedTransport::Reply reply) {
+        transport->forgetTransfers();
+        transport->script(kHuntRewardUrl, std::move(reply));
         // As the first data load and the resume resync ask for it.
         MessageScreens::call(PacketManager::screens().sendOfflineHuntReward);
         ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !sentTo("rewardUserOfflineHunt").empty(); }));
@@ -137,6 +152,48 @@ TEST_F(OfflineHuntRewardTest, UnderTheTutorialTheRewardIsAppliedWithoutShowing) 
     EXPECT_EQ(UserInfo::getInstance().getAccountLevel(), 2);
     EXPECT_EQ(UserInfo::getInstance().getAccountExp(), 50);
     GameSceneUI::getInstance()->getTutorialLayer()->setVisible(false);
+}
+
+TEST_F(OfflineHuntRewardTest, FurtherRewardsLeaveOutGoldItem10001AndIndex600AndAddTheRest) {
+    for (int index : {402, 600, kHuntItem}) {
+        auto* item = new InfoItem();
+        item->setIdx(index);
+        GameManager::getInstance().equipment().itemList.adopt(item);
+    }
+    reward(huntReply(127, {{1, 1, 40}, {3, kHuntItem, 5}, {3, 600, 9}, {3, 402, 2}}));
+    UserInfo& info = UserInfo::getInstance();
+    EXPECT_EQ(info.getGoods(1), 500u);
+    EXPECT_EQ(info.getItemCount(kHuntItem), 3u);
+    EXPECT_EQ(info.getItemCount(402), 2u);
+    EXPECT_EQ(info.getItemCount(600), 0u);
+    ASSERT_EQ(popup->getHuntRewards().size(), 2u);
+    EXPECT_EQ(popup->getHuntRewards()[0].type, 10);
+    EXPECT_EQ(popup->getHuntRewards()[0].count, 900);
+    EXPECT_EQ(popup->getHuntRewards()[1].index, 402);
+}
+
+TEST_F(OfflineHuntRewardTest, TheGridShowsAtMostTwentyTwoRewardsOnContentSizedForTheWholeList) {
+    const struct {
+        int others;
+        std::size_t shown;
+        float height;
+    } cases[] = {{0, 1, 130.0f}, {21, 22, 650.0f}, {25, 22, 780.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.others);
+        std::vector<Goods> others;
+        for (int n = 0; n < c.others; ++n) others.push_back({3, 700 + n, 1});
+        reward(huntReply(127, others));
+        ASSERT_TRUE(popup->isVisible());
+        seconds(0.65f + 0.85f);
+        const std::vector<const CellItem*> cells = shownCells();
+        ASSERT_EQ(cells.size(), c.shown);
+        EXPECT_EQ(cells[0]->getReward().type, 10) << "the account experience comes first";
+        EXPECT_FLOAT_EQ(popup->getRewardView()->getContainerSize().height, c.height);
+        EXPECT_EQ(cells.back()->getPosition(),
+                  platform::Vec2(static_cast<float>((c.shown - 1) % 5) * 130 + 65,
+                                 c.height - 65 - static_cast<float>((c.shown - 1) / 5) * 127));
+        popup->hidePopup(true);
+    }
 }
 
 }  // namespace
