@@ -11,6 +11,7 @@
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "net/sound_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "toolkit/language.h"
@@ -101,6 +102,7 @@ void TownInfoCell::addTownButton(int k, int town) {
     const InfoTown* record = GameManager::getInstance().world().GetTownInfo(town);
     ZubNode::ZubSpriteButton* button = ZubNode::ZubSpriteButton::create(
         kTownInfoButton, kTownInfoButton, kTownInfoButton, [this, town](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
             if (tap) tap(town);
         });
     button->setTextureSize(kTownInfoButtonSize);

@@ -24,7 +24,10 @@
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "net/global.h"
+#include "net/sound_manager.h"
 #include "net/web_client.h"
+#include "platform/audio/audio_engine.h"
+#include "platform/runtime/director.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -402,7 +405,16 @@ TEST_F(TownListPopupTest, ChoosingATownHandsItToTheCallerAndHidesTheList) {
     EXPECT_EQ(name->getColor(), platform::Color3B(172, 244, 88));
     const platform::Node* button = list->getRows().at(0)->getTownButton(2);
     const platform::Size size = button->getContentSize();
+    // With auto-preload on, the first play of a file loads it, so a loaded file was asked for.
+    SoundManager::SetAutoPreload(true);
+    SoundManager::SoundUnload();
+    platform::AudioEngine::getInstance().reset();
     tap(button->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2)));
+    platform::Director::getInstance()->step(0.0f);
+    EXPECT_TRUE(platform::AudioEngine::getInstance().isCached("sound/ui/ui_button.mp3")) << "the town's button clicks";
+    SoundManager::SetAutoPreload(false);
+    SoundManager::SoundUnload();
+    platform::AudioEngine::getInstance().reset();
     EXPECT_EQ(chosen, 102);
     EXPECT_EQ(list->getParent(), nullptr) << "the HUD's list drops a hidden town list";
 }
