@@ -70,13 +70,15 @@ void TalkBox::onClick() {
             if (auto* npc = dynamic_cast<TownNPC*>(owner)) npc->onClick_Click();
             return;
         case kFieldObjectKind: {
+            const auto* object = dynamic_cast<CellMainObject*>(owner);
+            if (object == nullptr) return;
             const GameScene* scene = GameScene::getInstance();
             const InfoWorldMap* map = scene != nullptr ? scene->getCurrentWorldMap() : nullptr;
             if (map != nullptr && map->getFieldType() == kTestFieldEntranceType) {
                 if (testFieldOpener != nullptr) testFieldOpener();
                 return;
             }
-            clickMainObject(dynamic_cast<CellMainObject*>(owner));
+            clickMainObject(object);
             return;
         }
         case kPubNpcKind:

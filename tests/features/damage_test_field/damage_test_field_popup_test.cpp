@@ -3,13 +3,16 @@
 #include <string>
 
 #include "features/content_entry/content_entry_fixture.h"
+#include "data/story/info_main_object.h"
 #include "data/world/info_world_map.h"
 #include "features/content_entry/counted_content_popups.h"
 #include "features/content_entry/pet_dungeon_content_popups.h"
 #include "features/damage_test_field/damage_test_field_popup.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/runtime/director.h"
 #include "platform/ui/edit_box.h"
 #include "scene/content_deck/content_deck_manager.h"
+#include "scene/field/cell_main_object.h"
 #include "scene/town/talk_box.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
@@ -200,6 +203,16 @@ TEST_F(DamageTestFieldPopupTest, TheTalkBoxOfThePetDungeonEntranceOpensThePopup)
     TalkBox::create(2)->onClick();
     EXPECT_EQ(GameSceneUI::getInstance()->popupList.size(), listed);
     TalkBox::create(TalkBox::kFieldObjectKind)->onClick();
+    EXPECT_EQ(GameSceneUI::getInstance()->popupList.size(), listed) << "a box no field object speaks for";
+    InfoMainObject scarecrow;
+    scarecrow.setIdx(7);
+    const platform::RefPtr<CellMainObject> cell(CellMainObject::create());
+    ASSERT_NE(cell.get(), nullptr);
+    cell->setInfo(&scarecrow);
+    cell->showTalkBox();
+    ASSERT_EQ(cell->getTalkBox()->getOwner(), cell.get());
+    EXPECT_EQ(cell->getTalkBox()->getIconName(), "icon_scarecrow");
+    cell->getTalkBox()->onClick();
     EXPECT_EQ(GameSceneUI::getInstance()->popupList.size(), listed + 1);
     EXPECT_NE(dynamic_cast<DamageTestFieldPopup*>(GameSceneUI::getInstance()->popupList.front()), nullptr);
     GameManager::getInstance().world().worldMap.clear();
