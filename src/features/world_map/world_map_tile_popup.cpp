@@ -180,6 +180,7 @@ void WorldMapTilePopup::initUI() {
         bestButton->setName("BEST_REWARD");
         bestButton->setTextureSize(bestSize);
         bestButton->setContentSize(bestSize);
+        bestButton->actionColor(0.05f, platform::Color3B::WHITE, platform::Color3B::GRAY, platform::Color3B::WHITE);
         bestButton->setPosition(kOverviewPanelWidth / 2, kOverviewPanelHeight - 170);
         panel->addChild(bestButton, 3);
         platform::Label* caption = world_map_ui::label(Language::Lang("common_3047"), 28);

@@ -231,6 +231,27 @@ TEST_F(LapTimeBoardTest, TheOverviewLaysOutThirteenAreasAndBlocksClosedZones) {
     EXPECT_EQ(zone->getTileNum(), 102);
 }
 
+TEST_F(LapTimeBoardTest, TheBestRecordButtonGreysWhilePressedAndOpensTheBestRecordList) {
+    zoneField(3, 7, 102, 30, true);
+    lock(61, true);
+    begin(3, 7);
+    WorldMapTilePopup* overview = openOverview();
+    ASSERT_NE(overview, nullptr);
+    ZubNode::ZubSpriteButton* best = overview->getBestButton();
+    const platform::Vec2 at =
+        best->convertToWorldSpace(platform::Vec2(best->getContentSize().width / 2, best->getContentSize().height / 2));
+    down(at);
+    seconds(0.1f);
+    EXPECT_EQ(best->getColor(), platform::Color3B::GRAY);
+    up(at);
+    seconds(0.1f);
+    EXPECT_EQ(best->getColor(), platform::Color3B::WHITE);
+    auto* list = dynamic_cast<WorldMapLabTimePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapLabTimePopup::kName));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->getBestRecords());
+    EXPECT_EQ(list->getTileNum(), 0);
+}
+
 // CLEAR asks every battle field of the zone complete, rewarded or not; ALARM any claimable one; the
 // area's count takes every battle field, the best-record count only the rewarded ones.
 TEST_F(LapTimeBoardTest, TheOverviewMarksCompleteAndClaimableZonesAndCountsTheirFields) {
