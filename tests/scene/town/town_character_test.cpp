@@ -270,6 +270,31 @@ TEST_F(TownCharacterTest, AWandererRestsThenWalksByItsOwnTimers) {
     EXPECT_EQ(hero->getLocalZOrder(), static_cast<int>(2000.0f - hero->getPositionY()));
 }
 
+TEST_F(TownCharacterTest, TheNamePlateShowsALevelUpWithinASecond) {
+    giveHeroes({{106, 5}});
+    InfoUnit* record = UserInfo::getInstance().getCharacter(106);
+    const platform::RefPtr<TownCharacter> hero(TownCharacter::create(record));
+    ASSERT_TRUE(hero);
+    scene->getField()->addChild(hero.get());
+    hero->scheduleUpdate();
+    // The plate is the hero's own framed label, apart from the talk bubble.
+    const auto plateText = [&hero]() -> std::string {
+        for (platform::Node* child : hero->getChildren()) {
+            if (child == hero->getTalkBubble() || dynamic_cast<platform::Scale9Sprite*>(child) == nullptr) continue;
+            for (platform::Node* inner : child->getChildren())
+                if (auto* label = dynamic_cast<ZubNode::ZubLabel*>(inner)) return label->getString();
+        }
+        return {};
+    };
+    const std::string name = record->getName();
+    EXPECT_EQ(plateText(), "LV5. " + name);
+    record->setLevel(6);
+    stepSeconds(0.9f);
+    EXPECT_EQ(plateText(), "LV5. " + name);
+    stepSeconds(0.2f);
+    EXPECT_EQ(plateText(), "LV6. " + name);
+}
+
 TEST_F(TownCharacterTest, CreatureEntrancesFillWithTheCreaturesOutsideTheTeam) {
     std::vector<std::pair<int, int>> creatures;
     for (int id = 201; id <= 213; ++id) creatures.emplace_back(id, id == 205 ? 0 : 3);
