@@ -59,6 +59,18 @@ protected:
         WorldMapTilePopup* overview = openOverview();
         return overview != nullptr ? boardFromOverview(overview, 2) : nullptr;
     }
+    // The claim is answered with success.
+    void scriptClaim() {
+        transport->script(kBoardClaimUrl, {200, support::finishedBuffer([](auto& fbb) {
+                                               return proto::Createproto_rewardTileLapTimeReply(fbb, 127);
+                                           }),
+                                           ""});
+    }
+    void claimAnswered() {
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] {
+            return !sentTo("rewardUserTileLapTime").empty() && !PopupManager::getInstance()->isLoadingPopup();
+        }));
+    }
     static std::vector<std::string> rowPositions(const WorldMapLabTimePopup* popup) {
         std::vector<std::string> shown;
         for (const CellWorldMapLabTimeInfo* row : popup->getRows())
@@ -91,13 +103,9 @@ TEST_F(LapTimeBoardTest, TheRewardClaimMarksTheEarnedLevelsAndReordersTheRows) {
     EXPECT_TRUE(popup->rewardCellAlarm(5));
     ASSERT_TRUE(popup->getRewardButton()->isEnabled());
 
-    transport->script(kBoardClaimUrl, {200, support::finishedBuffer([](auto& fbb) {
-                                           return proto::Createproto_rewardTileLapTimeReply(fbb, 127);
-                                       }),
-                                       ""});
+    scriptClaim();
     tapNode(popup->getRewardButton());
-    ASSERT_TRUE(support::pumpMainThreadUntil(
-        [this] { return !sentTo("rewardUserTileLapTime").empty() && !PopupManager::getInstance()->isLoadingPopup(); }));
+    claimAnswered();
     const std::vector<platform::HttpTransfer> claims = sentTo("rewardUserTileLapTime");
     ASSERT_EQ(claims.size(), 1u);
     const auto* body = flatbuffers::GetRoot<proto::proto_rewardUserTileLapTime>(claims[0].body.data());
@@ -310,10 +318,7 @@ TEST_F(LapTimeBoardTest, AClaimAnsweredAfterItsBoardClosedLeavesABoardOpenedSinc
     WorldMapLabTimePopup* asking = boardFromOverview(overview, 2);
     ASSERT_NE(asking, nullptr);
 
-    transport->script(kBoardClaimUrl, {200, support::finishedBuffer([](auto& fbb) {
-                                           return proto::Createproto_rewardTileLapTimeReply(fbb, 127);
-                                       }),
-                                       ""});
+    scriptClaim();
     tapNode(asking->getRewardButton());
     asking->hidePopup();
     WorldMapLabTimePopup* since = board(false, 102);
@@ -321,14 +326,43 @@ TEST_F(LapTimeBoardTest, AClaimAnsweredAfterItsBoardClosedLeavesABoardOpenedSinc
     ASSERT_NE(since, asking);
     since->getRows()[2]->onClick_Btn(since->getRows()[2]->getBackground());
     ASSERT_EQ(since->getFocused(), platform::Vec2(6, 7));
-    ASSERT_TRUE(support::pumpMainThreadUntil(
-        [this] { return !sentTo("rewardUserTileLapTime").empty() && !PopupManager::getInstance()->isLoadingPopup(); }));
+    claimAnswered();
 
     EXPECT_TRUE(record(3, 7)->getLapRewardReceived(2));
     EXPECT_TRUE(record(3, 7)->getLapRewardReceived(3));
     EXPECT_FALSE(zoneAlarm->isVisible());
     EXPECT_EQ(rowPositions(since), (std::vector<std::string>{"3,7", "5,7", "6,7"}));
     EXPECT_EQ(since->getFocused(), platform::Vec2(6, 7));
+}
+
+// The world map under the lap-time screens drops the red dot of its panel's lap-time button once
+// the selected field's claim is answered.
+TEST_F(LapTimeBoardTest, AClaimClearsTheLapTimeDotOfTheFieldSelectedOnTheMapBelow) {
+    zoneField(3, 7, 102, 30, true);
+    zoneField(5, 7, 102, 10, true);
+    record(3, 7)->setLapTime(61500);
+    lock(61, true);
+    begin(5, 7);
+    WorldMapPopup* map = hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
+    map->showWorldMapPopup(0);
+    map->selectTile(record(3, 7), true);
+    ASSERT_EQ(map->getSelectedTile(), record(3, 7));
+    ASSERT_NE(map->getPanelLapTimeButton(), nullptr);
+    const platform::Node* dot = map->getPanelLapTimeButton()->icon2;
+    ASSERT_NE(dot, nullptr);
+    ASSERT_TRUE(dot->isVisible());
+    tapNode(map->getLapTimeButton());
+    auto* overview = dynamic_cast<WorldMapTilePopup*>(GameSceneUI::getInstance()->getPopup(WorldMapTilePopup::kName));
+    ASSERT_NE(overview, nullptr);
+    WorldMapLabTimePopup* popup = boardFromOverview(overview, 2);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getFocused(), platform::Vec2(3, 7));
+
+    scriptClaim();
+    tapNode(popup->getRewardButton());
+    claimAnswered();
+    EXPECT_TRUE(record(3, 7)->getLapRewardReceived(3));
+    EXPECT_FALSE(dot->isVisible());
 }
 
 // Zone list: claimable, rewarded not yet claimable, the other incomplete, complete; rewarded first
