@@ -419,6 +419,50 @@ TEST_F(TownListPopupTest, ChoosingATownHandsItToTheCallerAndHidesTheList) {
     EXPECT_EQ(list->getParent(), nullptr) << "the HUD's list drops a hidden town list";
 }
 
+TEST_F(TownListPopupTest, TheFirstAreasListStopsAtAreaSevenAndLetsTheFirstTownBeChosen) {
+    struct Case {
+        int listType;
+        std::size_t rows;
+        bool firstTownOpen;
+    };
+    for (const Case& c : {Case{TownListPopup::kFirstAreasList, 7, true}, Case{TownListPopup::kQuestBoardList, 13, false}}) {
+        SCOPED_TRACE(c.listType);
+        int chosen = 0;
+        TownListPopup* list = TownListPopup::create(c.listType, [&chosen](int town) { chosen = town; });
+        const platform::RefPtr<TownListPopup> held(list);
+        hud()->addPopup(list, true);
+        ASSERT_EQ(list->getRows().size(), c.rows);
+        EXPECT_EQ(list->getRows().at(c.rows - 1)->getRowBase(), static_cast<int>(c.rows) * 100);
+        ZubNode::ZubSpriteButton* first = list->getRows().at(0)->getTownButton(1);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->isEnabled(), c.firstTownOpen);
+        EXPECT_EQ(first->getChildByName("shade") == nullptr, c.firstTownOpen);
+        const platform::Size size = first->getContentSize();
+        tap(first->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2)));
+        EXPECT_EQ(chosen, c.firstTownOpen ? 101 : 0);
+        list->hidePopup();
+    }
+}
+
+TEST_F(TownListPopupTest, MarkingATownWithoutAButtonPutsEveryNameBackInTheNormalColour) {
+    TownListPopup* list = openList({});
+    const platform::RefPtr<TownListPopup> held(list);
+    auto nameOf = [list](std::size_t row, int k) {
+        return dynamic_cast<ZubNode::ZubLabel*>(list->getRows().at(row)->getTownButton(k)->getChildByName("town_name"));
+    };
+    ASSERT_NE(nameOf(0, 2), nullptr);
+    list->checkCurrentTown(102);
+    EXPECT_EQ(nameOf(0, 2)->getColor(), platform::Color3B(172, 244, 88));
+    EXPECT_EQ(nameOf(0, 2)->getOutlineSize(), 1);
+    EXPECT_EQ(nameOf(0, 1)->getColor(), platform::Color3B(94, 72, 50));
+    list->checkCurrentTown(103);
+    for (const auto& [row, k] : std::vector<std::pair<std::size_t, int>>{{0, 1}, {0, 2}, {1, 3}, {12, 4}}) {
+        SCOPED_TRACE(list->getRows().at(row)->getRowBase() + k);
+        EXPECT_EQ(nameOf(row, k)->getColor(), platform::Color3B(94, 72, 50));
+        EXPECT_FALSE(nameOf(row, k)->isOutlineEnabled());
+    }
+}
+
 // The region button opens the list; a choice reads that town's quest giver.
 TEST_F(TownListPopupTest, TheBoardsRegionButtonReadsTheChosenTown) {
     open();
