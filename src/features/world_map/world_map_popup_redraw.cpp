@@ -110,7 +110,8 @@ void WorldMapPopup::drawInfo() {
         }
         offlineBox->setVisible(true);
         if (mapType == NORMAL || mapType == EVENT_QUEST) selectTile(target, false);
-        focusFor(*target);
+        // Only a shown map moves its view; a closed one is centred when it opens.
+        if (isVisible()) focusFor(*target);
     }
     if (mapType == AIRSHIP) {
         airshipSprite->setVisible(true);
