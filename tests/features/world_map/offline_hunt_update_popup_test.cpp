@@ -8,10 +8,13 @@
 
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_drop_item.h"
+#include "data/guide/guide_tables.h"
 #include "data/world/info_world_map.h"
 #include "features/world_map/offline_popup_fixture.h"
 #include "state/user_info.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "state/presentation/content_locks.h"
 #include "support/language_texts.h"
 #include "ui/cell_item.h"
 #include "ui/text_button.h"
@@ -68,6 +71,11 @@ protected:
         return lines.at(n);
     }
     static std::string boxLine(const WorldMapPopup* map, std::size_t n) { return boxLabel(map, n)->getString(); }
+    // The table keeps the first row of an index, so the lock's row is replaced, not added.
+    static void huntLock(bool open) {
+        GameManager::getInstance().guide().contentLockList.clear();
+        lock(61, open);
+    }
     static OfflineHuntUpdatePopup* chooser() { return hudPrebuiltPopup<OfflineHuntUpdatePopup>(OfflineHuntUpdatePopup::kName); }
 };
 
@@ -342,12 +350,45 @@ TEST_F(OfflineHuntChoiceTest, AnUnreadMarkerAsksAgainUntilTheServerAnswersAndThe
     EXPECT_EQ(boxLine(map, 1), "common_2726");
 }
 
+TEST_F(OfflineHuntChoiceTest, TheClosedLockCoversAndRefusesTheConfirmAndTheTutorialKeepsTheChooserShut) {
+    openMap();
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["common_1992"] = "from level %d";
+    Language::SetTextTable(0, texts);
+    OfflineHuntUpdatePopup* popup = chooser();
+    huntLock(false);
+    ASSERT_FALSE(ContentLocks::CheckContentLockIdx(61));
+    popup->showPopup(platform::Vec2(3, 7));
+    ASSERT_TRUE(popup->isVisible());
+    const platform::Node* blind = popup->getConfirmButton()->getChildByName("blind");
+    ASSERT_NE(blind, nullptr);
+    ASSERT_TRUE(popup->getCanHunt());
+    EXPECT_TRUE(blind->isVisible());
+    tapNode(popup->getConfirmButton());
+    EXPECT_EQ(toastText(), "from level 999");
+    popup->hidePopup(false);
+    seconds(2.0f);
+
+    huntLock(true);
+    popup->showPopup(platform::Vec2(3, 7));
+    EXPECT_FALSE(blind->isVisible());
+    popup->hidePopup(false);
+
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    tutorial->setVisible(true);
+    popup->showPopup(platform::Vec2(3, 7));
+    EXPECT_FALSE(popup->isVisible());
+    tutorial->setVisible(false);
+    support::settleMainThread();
+    EXPECT_TRUE(sentTo("updateUserOfflineHunt").empty());
+}
+
 TEST_F(OfflineHuntChoiceTest, ARefusedChoiceToastsItsCodeAndKeepsTheMarker) {
     WorldMapPopup* map = openMap();
     const struct {
         unsigned result;
         const char* toast;
-    } cases[] = {{8, "common_2722"}, {50, "common_1062"}, {3, "error 3"}};
+    } cases[] = {{8, "common_2722"}, {50, "common_1062"}, {3, "error 3"}, {0, "error 0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         transport->script(kChooseUrl, {200, support::finishedBuffer([&](auto& fbb) {
