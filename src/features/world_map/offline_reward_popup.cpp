@@ -302,8 +302,13 @@ void OfflineRewardPopup::showRewardPopup(std::function<void()> closed) {
 }
 
 void OfflineRewardPopup::sendOfflineReward() {
-    PacketManager::OfflineReward::rewardOffline(
-        [self = platform::RefPtr<OfflineRewardPopup>(this)](const char* reply) { self->recvOfflineReward(reply); });
+    const platform::RefPtr<OfflineRewardPopup> self(this);
+    PacketManager::OfflineReward::rewardOffline([self](const char* reply) { self->recvOfflineReward(reply); },
+                                                [self] {
+                                                    // Nothing to draw: the popup waiting unseen goes
+                                                    // back among the hidden ones.
+                                                    if (!self->isVisible()) self->PopupBase::hidePopup();
+                                                });
 }
 
 void OfflineRewardPopup::recvOfflineReward(const char* reply) {

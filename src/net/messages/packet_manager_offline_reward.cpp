@@ -1,5 +1,8 @@
 #include "net/messages/packet_manager_offline_reward.h"
 
+#include <functional>
+#include <utility>
+
 #include "offline_reward_generated.h"
 
 namespace {
@@ -15,23 +18,28 @@ constexpr Message<proto::proto_adsRewardOffline, proto::proto_adsRewardOfflineRe
     .needsScene = true,
     .cover = true};
 
-// Only a granted claim reaches the screen.
+// Only a granted claim reaches the screen; a refused one runs `refused` when given.
 template <class Request, class Reply>
-auto grantedOnly(const Message<Request, Reply>& message, PacketManager::ReplyCallback callback) {
-    return [&message, callback = std::move(callback)](const VerifiedReply<Reply>& reply) {
-        if (PacketManager::checkResult(message, reply) && callback) callback(reply.body());
+auto grantedOnly(const Message<Request, Reply>& message, PacketManager::ReplyCallback callback,
+                 std::function<void()> refused = {}) {
+    return [&message, callback = std::move(callback), refused = std::move(refused)](const VerifiedReply<Reply>& reply) {
+        if (!PacketManager::checkResult(message, reply)) {
+            if (refused) refused();
+            return;
+        }
+        if (callback) callback(reply.body());
     };
 }
 
 }  // namespace
 
-void PacketManager::OfflineReward::rewardOffline(ReplyCallback callback) {
+void PacketManager::OfflineReward::rewardOffline(ReplyCallback callback, const std::function<void()>& unanswered) {
     send(
         kRewardOffline,
         [](flatbuffers::FlatBufferBuilder& fbb, MessageFrame::HeaderOffset header) {
             return proto::Createproto_rewardOffline(fbb, header);
         },
-        grantedOnly(kRewardOffline, std::move(callback)));
+        grantedOnly(kRewardOffline, std::move(callback), unanswered), unanswered);
 }
 
 void PacketManager::OfflineReward::adsRewardOffline(ReplyCallback callback) {

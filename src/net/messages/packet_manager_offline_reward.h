@@ -7,6 +7,7 @@ class PacketManager::OfflineReward {
 public:
     OfflineReward() = delete;
 
-    static void rewardOffline(ReplyCallback callback);
+    // `unanswered` runs in place of the callback when the claim is refused or gets no reply.
+    static void rewardOffline(ReplyCallback callback, const std::function<void()>& unanswered = {});
     static void adsRewardOffline(ReplyCallback callback);
 };

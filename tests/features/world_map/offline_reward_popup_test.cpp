@@ -195,6 +195,38 @@ TEST_F(OfflineRewardPopupTest, AClaimOfNothingOffersTheAdvertOrClosesWhenAskedTo
     EXPECT_EQ(closed, 1);
 }
 
+// A claim that ends without a granted reply leaves nothing unseen in front of the HUD's popups.
+TEST_F(OfflineRewardPopupTest, AClaimWithoutAGrantedReplyPutsTheUnseenPopupBackAmongTheHidden) {
+    const std::string good = claimReply({.minutes = 5, .exp = 10, .gold = 14}).body;
+    const struct {
+        const char* outcome;
+        support::ScriptedTransport::Reply reply;
+    } cases[] = {
+        {"refused by the server", claimReply({.result = 129})},
+        {"unverifiable", {200, good.substr(0, good.size() / 2), ""}},
+        {"given up", {500, support::finishedBuffer([](auto& fbb) { return proto::Createproto_onException(fbb, 3, 0); }), ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        transport->script(kClaimUrl, c.reply);
+        const std::size_t before = sentTo("rewardOffline").size();
+        popup->showPopup(false, {});
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] {
+            return sentTo("rewardOffline").size() > before && !PopupManager::getInstance()->isLoadingPopup();
+        }));
+        support::settleMainThread();
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(popup->getLocalZOrder(), PopupBase::kHiddenZOrder);
+        EXPECT_EQ(UserInfo::getInstance().getGoods(1), 0u);
+        PopupManager::getInstance()->hideAlertPopup();
+        // Any toast of the failure goes before the next case.
+        seconds(2.5f);
+    }
+    // The next opening claims and draws again.
+    claim({.minutes = 5, .exp = 10, .gold = 14});
+    EXPECT_TRUE(popup->isVisible());
+}
+
 TEST_F(OfflineRewardPopupTest, AdvertResultsAndTheAdFreePass) {
     claim({.minutes = 0});
     ASSERT_TRUE(popup->getAdOverlay()->isVisible());
