@@ -21,6 +21,8 @@
 #include "features/world_map/world_map_popup.h"
 #include "net/global.h"
 #include "net/web_client.h"
+#include "platform/input/event_dispatcher.h"
+#include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
 #include "scene/field/cell_main_object.h"
 #include "scene/hud/hud_fixture.h"
@@ -46,6 +48,8 @@
 #include "common_generated.h"
 #include "pub_generated.h"
 #include "toolkit/language.h"
+#include "scene/game_scene_ui.h"
+#include "toolkit/zub_joystick.h"
 #include "toolkit/zub_label.h"
 
 namespace {
@@ -499,6 +503,38 @@ TEST_F(TownNpcTalkBoxTest, ABoxIsOnlyItsHiddenTapAreaAndItsIcon) {
         for (platform::Node* child : box->getChildren())
             EXPECT_TRUE(child == box->getButton() || child == box->getIcon());
         EXPECT_EQ(box->getButton()->getOpacity(), 0);
+    }
+}
+
+TEST_F(TownNpcTalkBoxTest, TouchingOrTappingABoxPutsAwayTheMovementPadMidDrag) {
+    ZubNode::ZubJoystick* pad = ui->getJoystick();
+    ASSERT_NE(pad, nullptr);
+    TalkBox* box = npc(101, 1, 1)->getTalkBox();
+    platform::EventDispatcher* touches = platform::Director::getInstance()->getEventDispatcher();
+    const platform::Vec2 rest = pad->getJoystickPosition();
+    for (const auto& [name, press] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"touch-down", [box] { box->cbButton(); }}, {"tap", [box] { box->onClick(); }}}) {
+        SCOPED_TRACE(name);
+        touches->injectTouchBegan(7, rest);
+        touches->injectTouchMoved(7, rest + platform::Vec2(0.0f, 60.0f));
+        ASSERT_EQ(pad->getState(), ZubNode::ZubJoystick::STATE_DRAGGED);
+        press();
+        EXPECT_EQ(pad->getState(), ZubNode::ZubJoystick::STATE_IDLE);
+        touches->injectTouchEnded(7, rest + platform::Vec2(0.0f, 60.0f));
+    }
+}
+
+TEST_F(TownNpcTalkBoxTest, HidingABoxForgetsOnlyATownNpcOwner) {
+    const platform::RefPtr<platform::Node> speaker(platform::Node::create());
+    for (const int kind : {TalkBox::kTownNpcKind, TalkBox::kFieldObjectKind, TalkBox::kOfficeNpcKind, TalkBox::kPubNpcKind}) {
+        SCOPED_TRACE(kind);
+        TalkBox* box = TalkBox::create(kind);
+        const platform::RefPtr<TalkBox> held(box);
+        box->setOwner(speaker.get());
+        box->setVisible(true);
+        box->hide();
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(box->getOwner(), kind == TalkBox::kTownNpcKind ? nullptr : speaker.get());
     }
 }
 
