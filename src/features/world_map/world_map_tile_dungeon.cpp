@@ -51,7 +51,18 @@ bool WorldMapTile::drawDungeonGround() {
     ground->setVisible(true);
     const int number = record->getTileNum();
     const std::string frame = number > 100 && number % 100 != 0 ? ZubUtils::format("m%d.png", number) : "m101.png";
-    if (platform::SpriteFrameCache::getInstance().getSpriteFrameByName(frame) != nullptr) ground->setSpriteFrame(frame);
+    if (platform::SpriteFrameCache::getInstance().getSpriteFrameByName(frame) != nullptr) {
+        ground->setSpriteFrame(frame);
+    } else if (platform::Node* holder = ground->getParent(); holder != nullptr && ground->getSpriteFrame() != nullptr) {
+        // A sprite cannot drop its frame; an empty one stands in, so no earlier floor's picture stays.
+        platform::Sprite* empty = platform::Sprite::create();
+        empty->setAnchorPoint(ground->getAnchorPoint());
+        empty->setScale(ground->getScale());
+        empty->setPosition(ground->getPosition());
+        holder->addChild(empty, ground->getLocalZOrder());
+        ground->removeFromParent();
+        ground = empty;
+    }
     ground->stopAllActions();
     if (fieldIcon == nullptr) {
         const std::string icon = GameManager::GetWorldMapIconPath(record->getFieldType());

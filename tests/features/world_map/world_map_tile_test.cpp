@@ -140,4 +140,27 @@ TEST_F(WorldMapTileTest, TheEventQuestMapTargetsTheLowestLevelFieldOfTheFirstRul
     EXPECT_EQ(map->getSelectedTile(), record(2, 1));
 }
 
+// A dungeon-grid tile takes each floor drawn on it; a floor whose picture the atlas lacks shows none.
+TEST_F(WorldMapTileTest, ADungeonFloorWithoutItsPictureShowsNoEarlierGround) {
+    field(7, 7, 3, 2, {{"f_idx", "801"}});
+    ASSERT_TRUE(loader_kit::loadRow("dungeon", false, world_rows::floor(801, 1, 1, 1, {{"tile_num", "102"}})));
+    ASSERT_TRUE(loader_kit::loadRow("dungeon", false, world_rows::floor(801, 2, 2, 1)));
+    WorldMapPopup* map = start(7, 7);
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldDungeonIdx = 801;
+    user.fieldX = 1;
+    user.fieldY = 1;
+    GameScene::getInstance()->setCurrentWorldMapData();
+    map->showDungeonMapPopup();
+    EXPECT_EQ(map->getDungeonTile(1, 1)->getGround()->getSpriteFrameName(), "m102.png");
+    EXPECT_EQ(map->getDungeonTile(2, 1)->getGround()->getSpriteFrame(), nullptr) << "m201.png is not in the atlas";
+    map->hidePopup();
+    map->getDungeonTile(1, 1)->getRecord()->setTileNum(555);
+    map->showDungeonMapPopup();
+    EXPECT_EQ(map->getDungeonTile(1, 1)->getGround()->getSpriteFrame(), nullptr);
+    EXPECT_TRUE(map->getDungeonTile(1, 1)->getGround()->isVisible());
+    map->hidePopup();
+    user.fieldDungeonIdx = 0;
+}
+
 }  // namespace
