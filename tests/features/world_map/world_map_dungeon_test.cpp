@@ -41,11 +41,7 @@ protected:
         for (const auto& [num, x, y] : {std::tuple{1, 1, 1}, std::tuple{2, 2, 1}, std::tuple{3, 8, 10}})
             EXPECT_TRUE(loader_kit::loadRow("dungeon", false, world_rows::floor(801, num, x, y)));
         WorldMapPopup* map = start(7, 7);
-        UserInfo& info = UserInfo::getInstance();
-        info.fieldDungeonIdx = 801;
-        info.fieldX = 1;
-        info.fieldY = 1;
-        GameScene::getInstance()->setCurrentWorldMapData();
+        standInDungeon(801, 1, 1);
         return map;
     }
 };

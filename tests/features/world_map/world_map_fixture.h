@@ -94,6 +94,14 @@ protected:
         runGameScene();
         return hudPrebuiltPopup<WorldMapPopup>("WorldMapPopup");
     }
+    // The team inside a dungeon, on its floor cell (x, y), as the main scene then knows it.
+    static void standInDungeon(int dungeon, int x, int y) {
+        UserInfo& user = UserInfo::getInstance();
+        user.fieldDungeonIdx = dungeon;
+        user.fieldX = x;
+        user.fieldY = y;
+        GameScene::getInstance()->setCurrentWorldMapData();
+    }
     static InfoWorldMap* record(int x, int y) { return GameManager::getInstance().world().GetWorldMapInfo(x, y); }
     static std::string moveText(const WorldMapPopup* map) { return map->getMoveButton()->label->getString(); }
     static void seconds(float total) {

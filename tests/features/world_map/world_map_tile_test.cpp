@@ -146,11 +146,7 @@ TEST_F(WorldMapTileTest, ADungeonFloorWithoutItsPictureShowsNoEarlierGround) {
     ASSERT_TRUE(loader_kit::loadRow("dungeon", false, world_rows::floor(801, 1, 1, 1, {{"tile_num", "102"}})));
     ASSERT_TRUE(loader_kit::loadRow("dungeon", false, world_rows::floor(801, 2, 2, 1)));
     WorldMapPopup* map = start(7, 7);
-    UserInfo& user = UserInfo::getInstance();
-    user.fieldDungeonIdx = 801;
-    user.fieldX = 1;
-    user.fieldY = 1;
-    GameScene::getInstance()->setCurrentWorldMapData();
+    standInDungeon(801, 1, 1);
     map->showDungeonMapPopup();
     EXPECT_EQ(map->getDungeonTile(1, 1)->getGround()->getSpriteFrameName(), "m102.png");
     EXPECT_EQ(map->getDungeonTile(2, 1)->getGround()->getSpriteFrame(), nullptr) << "m201.png is not in the atlas";
@@ -160,7 +156,7 @@ TEST_F(WorldMapTileTest, ADungeonFloorWithoutItsPictureShowsNoEarlierGround) {
     EXPECT_EQ(map->getDungeonTile(1, 1)->getGround()->getSpriteFrame(), nullptr);
     EXPECT_TRUE(map->getDungeonTile(1, 1)->getGround()->isVisible());
     map->hidePopup();
-    user.fieldDungeonIdx = 0;
+    UserInfo::getInstance().fieldDungeonIdx = 0;
 }
 
 }  // namespace
