@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,8 @@ TEST_F(OfflineRewardPopupTest, AdvertResultsAndTheAdFreePass) {
     // The toast holds back touches until it is gone.
     seconds(2.5f);
     adFreeDays(1);
+    InfoQuestDaily* advertQuest = support::addFarDailyQuest(1036);
+    const int draws = UserInfo::getInstance().getADSDrawCount();
     transport->script(kAdsUrl, adsReply(127, 330, 240, 1, 3600, {{3, 401, 1}}));
     tapNode(popup->getAdButton());
     EXPECT_EQ(offlineVideos, 1);
@@ -258,6 +261,12 @@ TEST_F(OfflineRewardPopupTest, AdvertResultsAndTheAdFreePass) {
     EXPECT_EQ(cells[0]->getReward().index, 401);
     EXPECT_FALSE(popup->getAdButton()->isEnabled());
     EXPECT_EQ(popup->getAdButton()->label->getString(), "01:00:00");
+    EXPECT_EQ(advertQuest->getCount(), 1);
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + 1);
+    EXPECT_EQ(linesWith("pass missions of type 1022: +120"), 1);
+    // The video asked for, then the pass's claim without one.
+    const std::vector<std::string> events = platform::AttributionKit::getInstance().eventNames();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "m_ad_excess_allowance"), 2);
 }
 
 // Only a video watched to the end claims the overtime; the kit's failures and any answer it never
