@@ -268,8 +268,9 @@ void OfflineHuntRewardInfoPopup::redraw() {
         fieldLine->setString(ZubUtils::format(Language::Lang("common_2271").c_str(),
                                               field != nullptr ? field->getFieldName().c_str() : "",
                                               static_cast<int>(huntX), static_cast<int>(huntY)));
-    if (goldLabel != nullptr) goldLabel->setString(ZubUtils::format("+%d", static_cast<int>(huntGold)));
-    if (itemLabel != nullptr) itemLabel->setString(ZubUtils::format("+%d", static_cast<int>(huntItemCount)));
+    // The reply's amounts are unsigned 32-bit: printed whole, never through an int.
+    if (goldLabel != nullptr) goldLabel->setString(ZubUtils::format("+%.0f", huntGold));
+    if (itemLabel != nullptr) itemLabel->setString(ZubUtils::format("+%.0f", huntItemCount));
     if (timeLabel != nullptr)
         timeLabel->setString(ZubUtils::convertNumberToTime(huntSeconds, ZubUtils::FORM_TEXT_HOURS_MINUTES));
     for (platform::Node* part : fadingParts()) {

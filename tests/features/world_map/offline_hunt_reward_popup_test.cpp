@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,7 +35,8 @@ struct Goods {
 };
 
 // 500 gold and 3 of item 10001 for two hours' hunting on (3, 7), with `others` as the further rewards.
-support::ScriptedTransport::Reply huntReply(int result, const std::vector<Goods>& others = {{3, 402, 2}, {3, 600, 9}}) {
+support::ScriptedTransport::Reply huntReply(int result, const std::vector<Goods>& others = {{3, 402, 2}, {3, 600, 9}},
+                                            std::uint32_t gold = 500, std::uint32_t items = 3) {
     return {200, support::finishedBuffer([&](auto& fbb) {
                 std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
                 for (const Goods& one : others) {
@@ -44,7 +46,7 @@ support::ScriptedTransport::Reply huntReply(int result, const std::vector<Goods>
                 }
                 const auto list = fbb.CreateVector(rewards);
                 const auto account = proto::Createproto_offlineHuntAccount(fbb, 2, 50);
-                return proto::Createproto_rewardUserOfflineHuntReply(fbb, 3, 7, 7260, 500, 900, 3, list, account, result);
+                return proto::Createproto_rewardUserOfflineHuntReply(fbb, 3, 7, 7260, gold, 900, items, list, account, result);
             }),
             ""};
 }
@@ -134,6 +136,15 @@ TEST_F(OfflineHuntRewardTest, AGrantedRewardAddsAtOnceAnimatesAndAppliesTheLevel
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(info.getAccountLevel(), 2);
     EXPECT_EQ(info.getAccountExp(), 50);
+}
+
+TEST_F(OfflineHuntRewardTest, AGoldOrItemCountPastTheIntRangeIsAddedAndShownWhole) {
+    ASSERT_NE(popup, nullptr);
+    reward(huntReply(127, {}, 3000000000u, 0x80000001u));
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 3000000000u);
+    seconds(0.65f);
+    EXPECT_EQ(popup->getGoldLabel()->getString(), "+3000000000");
+    EXPECT_EQ(popup->getItemLabel()->getString(), "+2147483649");
 }
 
 TEST_F(OfflineHuntRewardTest, ARefusedRewardOnlyDuesTheLogOutReport) {
