@@ -96,6 +96,18 @@ protected:
         return prebuilt != nullptr && prebuilt->isVisible();
     }
 
+    // The game talks to this server, which answers the main-quest counts, so that a count is not
+    // sent again as a refused request is.
+    static void answerMainQuestCounts(support::LoopbackServer& server) {
+        WebClient& web = *Global::Instance()->Web();
+        web.SetBaseUrl(server.baseUrl());
+        web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
+        server.route("PUT", "/v0/user/mainQuest/count",
+                     support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                return GameWeb::Document::Protocol::Definition::Createproto_unreadReply(fbb);
+                                            })});
+    }
+
     static InfoMainQuest* mainQuest(int idx, int type, int target, int goal, int finishAt) {
         auto* quest = new InfoMainQuest();
         quest->setIdx(idx);
@@ -300,14 +312,7 @@ TEST_F(TownNpcTalkBoxTest, APubReadRefusedOrGivenUpLowersTheCoverAndMovesNobody)
 
 TEST_F(TownNpcTalkBoxTest, TheQuestBoardNpcCountsATalkStepAndOpensItsBoardButAHandInOpensNothing) {
     support::LoopbackServer server;
-    WebClient& web = *Global::Instance()->Web();
-    web.SetBaseUrl(server.baseUrl());
-    web.SetHeader(55, "1.0.0", "aos", 9295, 4242);
-    // Answered, so that the count is not sent again as a refused request is.
-    server.route("PUT", "/v0/user/mainQuest/count",
-                 support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                                            return GameWeb::Document::Protocol::Definition::Createproto_unreadReply(fbb);
-                                        })});
+    answerMainQuestCounts(server);
     lockAtLevel(4, 1);
     questGiver(101, 3);
     mainQuest(5, 2, 1010103, 1, 1010201);
@@ -406,6 +411,48 @@ TEST_F(TownNpcTalkBoxTest, AHandInAtTheNpcStopsBeforeTheFacilityAndATalkStepGoes
     user.mainQuestCount = 0;
     EXPECT_FALSE(shop->onClick_Click());
     EXPECT_TRUE(opened("TownIntergrateShopPopup"));
+}
+
+TEST_F(TownNpcTalkBoxTest, ATalkStepThatFillsTheQuestWhereItIsHandedInSendsTheHandInInsteadOfTheFacility) {
+    support::LoopbackServer server;
+    answerMainQuestCounts(server);
+    lockAtLevel(49, 1);
+    writeKeptSkeleton("res/ui/town/condition_icon");
+    TownNPC* shop = npc(101, 2, 1);
+    ASSERT_NE(shop->getAlarm(), nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    // A talk quest naming another NPC leaves this one's mark as it was.
+    mainQuest(43, 2, shop->getNpcCode() + 1, 1, 99);
+    user.mainQuestIdx = 43;
+    user.mainQuestCount = 0;
+    shop->getAlarm()->setVisible(true);
+    shop->drawAlarm();
+    EXPECT_TRUE(shop->getAlarm()->isVisible());
+    shop->getAlarm()->setVisible(false);
+
+    mainQuest(44, 2, shop->getNpcCode(), 1, shop->getNpcCode());
+    auto* talk = new InfoMainEvent();
+    talk->setIdx(44);
+    talk->setType(EventLayer::TYPE_TALK);
+    talk->setNum(1);
+    GameManager::getInstance().story().mainEventList.adopt(talk);
+    user.mainQuestIdx = 44;
+    shop->drawAlarm();
+    EXPECT_TRUE(shop->getAlarm()->isVisible()) << "the talk is still to be done";
+    EXPECT_EQ(shop->getAlarm()->getPosition(), platform::Vec2(0, 180));
+
+    EXPECT_TRUE(shop->onClick_Click());
+    ASSERT_TRUE(support::pumpMainThreadUntil([&server] {
+        return !server.requestsTo("/v0/user/mainQuest/count").empty() &&
+               !server.requestsTo("/v0/user/mainQuest/finishUserMainQuest").empty();
+    }));
+    support::settleMainThread(server);
+    EXPECT_EQ(server.requestsTo("/v0/user/mainQuest/count").size(), 1u);
+    EXPECT_EQ(server.requestsTo("/v0/user/mainQuest/finishUserMainQuest").at(0).method, "POST");
+    EXPECT_FALSE(shop->getAlarm()->isVisible()) << "the talk is done";
+    ASSERT_NE(ui->getEventLayer(), nullptr);
+    EXPECT_TRUE(ui->getEventLayer()->isPlaying()) << "the story layer tells the talk";
+    EXPECT_FALSE(opened("TownIntergrateShopPopup"));
 }
 
 TEST_F(TownNpcTalkBoxTest, ATownNpcsBoxShowsItsFacilitysIconGreyWhileItsLockIsClosed) {
