@@ -48,6 +48,16 @@ const bool townQuestOpenerSet = [] {
     return true;
 }();
 
+}  // namespace
+
+TownQuestPopup* shownTownQuestBoard() {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* board = hud != nullptr ? dynamic_cast<TownQuestPopup*>(hud->getPrebuilt(kTownQuestScreen)) : nullptr;
+    return board != nullptr && board->isVisible() ? board : nullptr;
+}
+
+namespace {
+
 InfoNpcQuest* townQuestRecordOf(int town, int npc) {
     return dynamic_cast<InfoNpcQuest*>(GameManager::getInstance().world().GetNpcInfo(E_NPCTYPE::QUEST, town, npc));
 }
@@ -220,18 +230,17 @@ void TownQuestPopup::update(float dt) {
 void TownQuestPopup::sendReadNpcQuestList() {
     const MessageScreens& screens = PacketManager::screens();
     MessageScreens::call(screens.showLoading);
-    // The board lives as long as the HUD; a reply after it is gone finds it by name again.
-    const auto board = [] { return dynamic_cast<TownQuestPopup*>(GameSceneUI::getInstance() != nullptr
-                                                                     ? GameSceneUI::getInstance()->getPrebuilt(kTownQuestScreen)
-                                                                     : nullptr); };
+    // The board lives as long as the HUD; a reply after it was closed leaves it alone but still
+    // marks the quest givers of the field with the offer it stored.
     PacketManager::TownQuests::readNpcQuest(
         static_cast<unsigned int>(town), static_cast<unsigned int>(npc),
-        [board](const char*) {
-            if (TownQuestPopup* shown = board()) {
+        [](const char*) {
+            if (TownQuestPopup* shown = shownTownQuestBoard()) {
                 shown->recvReadNpcQuestList();
-            } else {
-                MessageScreens::call(PacketManager::screens().hideLoading);
+                return;
             }
+            MessageScreens::call(PacketManager::screens().hideLoading);
+            if (Town* shownTown = Town::getInstance()) shownTown->drawQuestNpcAlarm();
         },
         [] { MessageScreens::call(PacketManager::screens().hideLoading); });
 }

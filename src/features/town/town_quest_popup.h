@@ -103,3 +103,6 @@ private:
     ZubNode::ZubSpriteButton* closeButton = nullptr;
     GameButton* videoButton = nullptr;
 };
+
+// The HUD's board while it is open, else null: replies that come after it closed draw nothing.
+TownQuestPopup* shownTownQuestBoard();

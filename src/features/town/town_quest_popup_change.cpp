@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kTownQuestAdvertPortrait = 1033;
 
-TownQuestPopup* shownTownQuestPopup() {
+// Open or not: a video watched to the end still claims its reroll.
+TownQuestPopup* townQuestBoard() {
     GameSceneUI* hud = GameSceneUI::getInstance();
     return hud != nullptr ? dynamic_cast<TownQuestPopup*>(hud->getPrebuilt("TownQuestPopup")) : nullptr;
 }
@@ -48,7 +49,7 @@ void TownQuestPopup::onClick_Change(ZubNode::ZubButtonItem* sender) {
     }
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1548"),
                                                 Language::Lang(message), [kind] {
-                                                    if (TownQuestPopup* board = shownTownQuestPopup())
+                                                    if (TownQuestPopup* board = shownTownQuestBoard())
                                                         board->confirmChange(kind);
                                                 },
                                                 {});
@@ -67,7 +68,7 @@ void TownQuestPopup::confirmChange(int kind) {
         rewarded_video::show([](int result) {
             // Only a video watched to the end rerolls; the failures toast and send nothing.
             if (!rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable)) return;
-            if (TownQuestPopup* board = shownTownQuestPopup()) board->sendChangeNpcQuestList(kChangeVideo);
+            if (TownQuestPopup* board = townQuestBoard()) board->sendChangeNpcQuestList(kChangeVideo);
         });
         return;
     }
@@ -90,7 +91,7 @@ void TownQuestPopup::sendChangeNpcQuestList(int kind) {
     MessageScreens::call(screens.showLoading);
     // A refused or lost reroll still brings the board back with the offer it had.
     const auto back = [] {
-        if (TownQuestPopup* board = shownTownQuestPopup()) {
+        if (TownQuestPopup* board = shownTownQuestBoard()) {
             board->recvChangeNpcQuestList();
         } else {
             MessageScreens::call(PacketManager::screens().hideLoading);

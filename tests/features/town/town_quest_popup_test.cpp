@@ -277,6 +277,28 @@ TEST_F(TownQuestPopupTest, TheFreeTimerCountsDownAndAtZeroTheRerollIsFree) {
               TownQuestPopup::kChangeFree);
 }
 
+TEST_F(TownQuestPopupTest, AReadOrRerollAnsweredAfterTheBoardClosedLeavesItStopped) {
+    const std::vector<std::pair<const char*, std::function<void(TownQuestPopup&)>>> requests{
+        {"free reroll", [](TownQuestPopup& shown) { shown.sendChangeNpcQuestList(TownQuestPopup::kChangeFree); }},
+        {"read", [](TownQuestPopup& shown) { shown.sendReadNpcQuestList(); }},
+    };
+    for (const auto& [name, send] : requests) {
+        SCOPED_TRACE(name);
+        offer({}, 0, 0, 0);
+        open();
+        ASSERT_TRUE(board->isUpdating());
+        offer({}, 0, 40, 0);
+        send(*board);
+        board->hidePopup();
+        awaitReply();
+        EXPECT_FALSE(board->isUpdating());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        ASSERT_NE(board->getQuestRecord(), nullptr);
+    }
+    // The offer read last is still the one the record holds.
+    EXPECT_EQ(board->getQuestRecord()->getQuestValue1(), 40);
+}
+
 TEST_F(TownQuestPopupTest, TheArrowsStepOverDiscoveredTownsOtherThanTheFirst) {
     open();
     struct Case {
