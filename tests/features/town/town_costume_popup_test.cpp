@@ -161,6 +161,61 @@ TEST_F(TownStreetAndCostumeTest, TheCostumeShopSellsTheShippedCostumesWithAPrice
     EXPECT_EQ(shop->getCountBox()->getReward().index, 406);
 }
 
+TEST_F(TownStreetAndCostumeTest, TheGridPutsThreeCardsARowAndShowsOnlyTheCardsInTheViewsBand) {
+    // Six more on sale beside the shipped two, and two that never are.
+    for (int index = 9001; index <= 9006; ++index) {
+        auto* costume = new InfoCostume();
+        costume->setIdx(index);
+        costume->setPrice(100);
+        GameManager::getInstance().characters().costumeList.adopt(costume);
+    }
+    for (int index : {9100, 9101}) {
+        auto* costume = new InfoCostume();
+        costume->setIdx(index);
+        costume->setPrice(index == 9100 ? 0 : 100);
+        costume->setEventType(index == 9100 ? 0 : 1);
+        GameManager::getInstance().characters().costumeList.adopt(costume);
+    }
+    hud()->showTownCostumePopup();
+    TownCostumePopup* shop = costumeShop();
+    ASSERT_NE(shop, nullptr);
+    const std::vector<CellCostumeShop*>& cards = shop->getCells();
+    ASSERT_EQ(cards.size(), 8u);
+    EXPECT_EQ(cards.back()->getCostumeIdx(), 9006);
+    platform::ScrollView* view = shop->getListView();
+    const platform::Size tile = cards.front()->getBackground()->getContentSize();
+    const float row = tile.height + 15.0f;
+    const platform::Size container = view->getContainerSize();
+    EXPECT_FLOAT_EQ(container.height, 3.0f * row + 50.0f);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, view->getViewSize().height - container.height) << "at the top";
+    struct Place {
+        std::size_t card;
+        int column;
+        int line;
+    };
+    for (const Place& place : {Place{0, -1, 0}, Place{4, 0, 1}, Place{5, 1, 1}, Place{7, 0, 2}}) {
+        SCOPED_TRACE(place.card);
+        EXPECT_FLOAT_EQ(cards[place.card]->getPositionX(),
+                        0.5f * container.width + (tile.width + 10.0f) * static_cast<float>(place.column));
+        EXPECT_FLOAT_EQ(cards[place.card]->getPositionY(),
+                        container.height - 0.5f * row - static_cast<float>(place.line) * row);
+    }
+
+    // A card is drawn from half its height below the view to its height and 15 above it.
+    CellCostumeShop* card = cards.front();
+    const float high = view->getViewSize().height + tile.height + 15.0f;
+    struct Band {
+        float y;
+        bool shown;
+    };
+    for (const Band& band : {Band{-0.5f * tile.height, true}, Band{-0.5f * tile.height - 1.0f, false},
+                             Band{high, true}, Band{high + 1.0f, false}, Band{0.0f, true}}) {
+        SCOPED_TRACE(band.y);
+        view->setContentOffsetInDuration(platform::Vec2(0.0f, band.y - card->getPositionY()), 0.0f, false);
+        EXPECT_EQ(card->isVisible(), band.shown);
+    }
+}
+
 TEST_F(TownStreetAndCostumeTest, ACostumeIsBoughtForItsPriceInCoinsAndThenShowsAsOwned) {
     server.route("POST", "/v1/npc/townShop/purchaseItemOfTownShop",
                  support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
