@@ -61,7 +61,9 @@ protected:
                                    {"common_672", "Free"},
                                    {"common_726", "Reroll"},
                                    {"common_1017", "Notice"},
-                                   {"common_611", "Too few gems"}});
+                                   {"common_611", "Too few gems"},
+                                   {"common_1552", "Quests"},
+                                   {"common_1559", "Too many quests"}});
         for (int number = 1; number <= 5; ++number) {
             auto* quest = new InfoQuestNormal();
             quest->setTownIdx(101);
@@ -351,6 +353,36 @@ TEST_F(TownQuestPopupTest, AcceptingAQuestSendsItsTakeAndTheThirtiethIsRefusedHe
     EXPECT_EQ(server.requestsTo("/v0/user/quest").size(), 1u);
     EXPECT_NE(UserInfo::getInstance().getQuestNormalList(101, 3, 1), nullptr);
     EXPECT_FALSE(board->getCell(0)->isVisible()) << "the taken quest leaves the board";
+}
+
+// 29 held quests still take one more; with 30 the accept is refused with the alert and sends nothing.
+TEST_F(TownQuestPopupTest, AnAcceptNeedsFewerThanThirtyHeldQuests) {
+    server.route("POST", "/v0/user/quest", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                                      return proto::Createproto_createUserQuestReply(fbb, 0);
+                                                                  })});
+    for (const int held : {29, 30}) {
+        UserInfo& user = UserInfo::getInstance();
+        user.clearQuestNormals();
+        for (int i = 0; i < held; ++i) {
+            auto* quest = new InfoQuestNormal();
+            quest->setTownIdx(900);
+            quest->setQuestNum(i + 1);
+            user.addQuestNormal(quest);
+            quest->release();
+        }
+        const std::size_t sent = server.requestsTo("/v0/user/quest").size();
+        open();
+        board->getCell(0)->onClick_Ok();
+        if (held == 29) {
+            awaitReply();
+            EXPECT_EQ(server.requestsTo("/v0/user/quest").size(), sent + 1) << held;
+        } else {
+            EXPECT_EQ(alertText(), "Quests|Too many quests") << held;
+            EXPECT_EQ(server.requestsTo("/v0/user/quest").size(), sent) << held;
+            EXPECT_TRUE(board->getCell(0)->isVisible()) << held;
+        }
+        board->hidePopup();
+    }
 }
 
 }  // namespace
