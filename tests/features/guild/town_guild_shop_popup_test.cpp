@@ -15,6 +15,7 @@
 #include "data/equipment/info_item.h"
 #include "features/guild/cell_guild_shop.h"
 #include "features/town/town_fixture.h"
+#include "features/town/town_multi_shop_popup.h"
 #include "guild_generated.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/hud_popup_of.h"
@@ -141,8 +142,12 @@ TEST_F(TownGuildShopPopupTest, AConfirmedCountIsSentAndTheReplySetsTheCoins) {
     ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
     EXPECT_NE(alertText().find(" x2?"), std::string::npos) << alertText();
     EXPECT_TRUE(server.requestsTo(kBuyPath).empty());
+    auto* street = hudPopupOf<TownMultiShopPopup>();
+    ASSERT_NE(street, nullptr);
+    const int streetDraws = street->getInfoDraws();
     tapNode(PopupManager::getInstance()->getAlertButtonYes());
     awaitReply();
+    EXPECT_EQ(street->getInfoDraws(), streetDraws + 1) << "the shopping street's coins redraw";
     const auto sent = server.requestsTo(kBuyPath);
     ASSERT_EQ(sent.size(), 1u);
     const auto* body = flatbuffers::GetRoot<proto::proto_purchaseItemOfTownGuildShop>(sent[0].body.data());
