@@ -25,6 +25,14 @@ Popup* stillShown(const platform::RefPtr<Popup>& held) {
     return held && hudLists(held.get()) ? held.get() : nullptr;
 }
 
+// For a callback that a longer-lived screen keeps (a prebuilt picker, a filter): the asker while
+// the HUD lists a popup at its address, else null. It holds no reference, so a kept callback keeps
+// no closed popup alive; such a picker runs its callback only while shown over its asker.
+template <class Popup>
+Popup* listedAsker(Popup* asker) {
+    return hudLists(asker) ? asker : nullptr;
+}
+
 // The object the HUD built for a prebuilt slot, as that kind; null outside the main scene or when
 // the slot holds another kind.
 template <class Popup>

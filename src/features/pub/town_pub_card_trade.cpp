@@ -115,12 +115,12 @@ void TownPubCardPopup::onClick_TradeCard(ZubNode::ZubButtonItem* button) {
     if (picker == nullptr) return;
     const int heroClass = static_cast<int>(shownClass());
     if (button->getName() == "GETCARD") {
-        picker->showPieceTradeTargetClassSelectPopup(materialHero, heroClass, [asker = HeldCardPopup(this)](CellUnit* cell) {
-            if (TownPubCardPopup* popup = stillShown(asker)) popup->selectGetUnit(cell);
+        picker->showPieceTradeTargetClassSelectPopup(materialHero, heroClass, [asker = this](CellUnit* cell) {
+            if (TownPubCardPopup* popup = listedAsker(asker)) popup->selectGetUnit(cell);
         });
     } else if (button->getName() == "DELCARD") {
-        picker->showPieceTradeMaterialClassSelectPopup(targetHero, heroClass, rates().materialNeeded(), [asker = HeldCardPopup(this)](CellUnit* cell) {
-            if (TownPubCardPopup* popup = stillShown(asker)) popup->selectDelUnit(cell);
+        picker->showPieceTradeMaterialClassSelectPopup(targetHero, heroClass, rates().materialNeeded(), [asker = this](CellUnit* cell) {
+            if (TownPubCardPopup* popup = listedAsker(asker)) popup->selectDelUnit(cell);
         });
     }
 }

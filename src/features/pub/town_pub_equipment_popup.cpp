@@ -357,8 +357,8 @@ void TownPubEquipmentPopup::onClick_InfoBtn(ZubNode::ZubButtonItem*) {
 void TownPubEquipmentPopup::onClick_Change(ZubNode::ZubButtonItem*) {
     equipSound();
     if (ResourceSelectPopup* list = ResourceSelectPopup::shared()) {
-        list->showPubEquipmentPopup([asker = platform::RefPtr<TownPubEquipmentPopup>(this)](CellItem* cell) {
-            if (TownPubEquipmentPopup* popup = stillShown(asker)) popup->recvSelectEquipment(cell);
+        list->showPubEquipmentPopup([asker = this](CellItem* cell) {
+            if (TownPubEquipmentPopup* popup = listedAsker(asker)) popup->recvSelectEquipment(cell);
         });
     }
 }

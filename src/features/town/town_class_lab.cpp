@@ -414,8 +414,8 @@ void TownClassLab::onClickPieceSlot() {
     const int price2 = UserInfo::getInstance().getJobPassivePrice2(listKind(), record->getJobType(), record->getJobSkill(), true);
     const platform::RefVector<CellUnit> earlier = chosenPieceCells;
     picker->showPieceSelectMultiplePopup(
-        [self = held()](const std::vector<CellUnit*>& cells, bool) {
-            TownClassLab* lab = stillShown(self);
+        [asker = this](const std::vector<CellUnit*>& cells, bool) {
+            TownClassLab* lab = listedAsker(asker);
             if (lab == nullptr) return;
             lab->chosenPieceCells.clear();
             for (CellUnit* cell : cells) lab->chosenPieceCells.pushBack(cell);

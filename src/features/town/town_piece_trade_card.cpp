@@ -193,12 +193,12 @@ void TownPieceTradePopup::onClick_TradeCard(ZubNode::ZubButtonItem* sender) {
     UnitSelectPopup* list = cardPicker();
     if (list == nullptr) return;
     if (sender->getName() == "GETCARD") {
-        list->showPieceTradeTargetPopup(materialHero, [self = held()](CellUnit* cell) {
-            if (TownPieceTradePopup* open = stillShown(self)) open->selectGetUnit(cell);
+        list->showPieceTradeTargetPopup(materialHero, [asker = this](CellUnit* cell) {
+            if (TownPieceTradePopup* open = listedAsker(asker)) open->selectGetUnit(cell);
         });
     } else if (sender->getName() == "DELCARD") {
-        list->showPieceTradeMaterialPopup(targetHero, [self = held()](CellUnit* cell) {
-            if (TownPieceTradePopup* open = stillShown(self)) open->selectDelUnit(cell);
+        list->showPieceTradeMaterialPopup(targetHero, [asker = this](CellUnit* cell) {
+            if (TownPieceTradePopup* open = listedAsker(asker)) open->selectDelUnit(cell);
         });
     }
 }

@@ -99,8 +99,8 @@ void TownPieceTradePopup::onClick_Gold(ZubNode::ZubButtonItem*) {
     SelectTradeGoldPopup* picker = SelectTradeGoldPopup::create();
     if (hud == nullptr || picker == nullptr) return;
     hud->addPopup(picker, true);
-    picker->showPopup([self = held()](int amount) {
-        if (TownPieceTradePopup* open = stillShown(self)) open->selectGold(amount);
+    picker->showPopup([asker = this](int amount) {
+        if (TownPieceTradePopup* open = listedAsker(asker)) open->selectGold(amount);
     });
 }
 

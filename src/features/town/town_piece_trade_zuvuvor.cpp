@@ -98,8 +98,8 @@ void TownPieceTradePopup::onClick_Zuvuvor(ZubNode::ZubButtonItem*) {
     if (busy) return;
     UnitSelectPopup* picker = hudPrebuiltPopup<UnitSelectPopup>(UnitSelectPopup::kName);
     if (picker == nullptr) return;
-    picker->showZuvuvorTradeTargetPopup(UnitSelectPopup::kTradeTargetRarity, [self = held()](CellUnit* cell) {
-        if (TownPieceTradePopup* open = stillShown(self)) open->selectZuvuvor(cell);
+    picker->showZuvuvorTradeTargetPopup(UnitSelectPopup::kTradeTargetRarity, [asker = this](CellUnit* cell) {
+        if (TownPieceTradePopup* open = listedAsker(asker)) open->selectZuvuvor(cell);
     });
     picker->setNeedCount(1);
     picker->setTitle(Language::Lang("common_1524"));

@@ -76,8 +76,8 @@ void TownStoragePopup::initUI() {
     if (grid != nullptr) return;
     setName(kName);
     for (int tab = 0; tab < 2; ++tab) {
-        if (FilterPopup* filter = warehouseFilterOf(tab)) filter->applyCallback = [self = held()] {
-                if (TownStoragePopup* storage = stillShown(self)) storage->drawList();
+        if (FilterPopup* filter = warehouseFilterOf(tab)) filter->applyCallback = [asker = this] {
+                if (TownStoragePopup* storage = listedAsker(asker)) storage->drawList();
             };
     }
     platform::Scale9Sprite* background = town_window::addFrame(*this, "common_1441", kWarehouseStorageScreen);
