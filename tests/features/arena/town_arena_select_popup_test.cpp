@@ -23,6 +23,8 @@ class TownArenaSelectPopupTest : public TownArenaTest {
 protected:
     void SetUp() override {
         TownArenaTest::SetUp();
+        // Each kind's board is read on its first opening only: none is known at the start.
+        for (int kind : {0, 1, 3}) UserInfo::getInstance().clearArenaLocations(kind);
         UserInfo::getInstance().setItem(401, 3);
         UserInfo::getInstance().setItem(410, 7);
         answer("v0/user/arenaRanking/readArenaBoard/77/0", support::finishedBuffer([](auto& fbb) {

@@ -133,12 +133,15 @@ TEST_F(UnitDeckLocationPopupTest, EachArenaKindPlacesItsOwnTeamOnItsOwnFormation
     const int newTeam[] = {6, 0, 5, 0, 0};
     for (int slot = 0; slot < DeckInfo::kUnitSlots; ++slot) newArena->setUnit(slot, newTeam[slot]);
     DeckInfo* tenHero = user().getDeckInfo10Arena();
+    // The ten-hero team holds only this case's heroes, whatever a case before left in it.
     struct Clear {
         DeckInfo* deck;
-        ~Clear() {
-            for (int slot : {0, 1, 7}) deck->setUnit(slot, 0);
+        void all() const {
+            for (int slot = 0; slot < deck->getUnitCount(); ++slot) deck->setUnit(slot, 0);
         }
+        ~Clear() { all(); }
     } clear{tenHero};
+    clear.all();
     tenHero->setUnit(0, 2);
     tenHero->setUnit(1, 4);
     tenHero->setUnit(7, 6);
