@@ -25,6 +25,7 @@ using dungeon_tower_test::DungeonTowerPopupTest;
 using dungeon_tower_test::kDailyPath;
 using dungeon_tower_test::kTicketPath;
 using dungeon_tower_test::TowerState;
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 class CellDungeonLevelSelectTest : public DungeonTowerPopupTest {};
 

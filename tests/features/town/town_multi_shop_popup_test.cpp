@@ -17,6 +17,7 @@
 #include "scene/field_move_fixture.h"
 #include "state/user_info.h"
 #include "toolkit/zub_button_item.h"
+#include "toolkit/zub_sprite_button.h"
 
 namespace {
 
