@@ -254,8 +254,7 @@ void PremiumPassBuyPopup::initUI() {
 }
 
 void PremiumPassBuyPopup::drawCdn(const std::string& path) {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr || hud->getPopup(kName) != this || path.empty() || banner == nullptr) return;
+    if (!hudLists(this) || path.empty() || banner == nullptr) return;
     banner->setTexture(path);
     banner->setScale(2.0f);
 }

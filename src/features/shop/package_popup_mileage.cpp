@@ -25,6 +25,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "platform/core/ref_vector.h"
 
@@ -260,9 +261,8 @@ void PackagePopup::readMileage() {
     const platform::RefPtr<PackagePopup> held(this);
     PacketManager::Packages::readSpecialPackageList([held](const proto::proto_specialPackageList* list) {
         PopupManager::getInstance()->hideLoadingPopup(false);
-        GameSceneUI* hud = GameSceneUI::getInstance();
         // A read that never arrived leaves the panel hidden rather than showing no progress.
-        if (list == nullptr || hud == nullptr || hud->getPopup(kName) != held.get()) return;
+        if (list == nullptr || !hudLists(held.get())) return;
         held->applyMileage(list);
     });
 }
@@ -333,8 +333,7 @@ void PackagePopup::onClick_MileageStep(int i) {
         }
         popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
                                Language::Lang("common_863"), {}, {});
-        GameSceneUI* hud = GameSceneUI::getInstance();
-        if (hud == nullptr || hud->getPopup(kName) != held.get()) return;
+        if (!hudLists(held.get())) return;
         held->claimedSteps.push_back(claimStep);
         held->drawMileage();
     });

@@ -25,6 +25,7 @@
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -382,7 +383,7 @@ void RubyBackPackagePopup::finishClaim(const char* reply, bool redraw) {
                                    Language::Lang("common_989"), {}, {});
             UserInfo::getInstance().setExistGift(1);
             hud->setMailAlarm(true);
-            if (redraw && hud->getPopup(kName) != nullptr) drawUI();
+            if (redraw && hudLists(this)) drawUI();
         }
         return;
     }
