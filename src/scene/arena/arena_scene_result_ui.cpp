@@ -44,7 +44,6 @@ constexpr int kBoxTextSize = 30;
 constexpr int kResultTextSize = 28;
 constexpr int kGuildNameSize = 24;
 constexpr int kRoundScoreSize = 76;
-constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
 
 ArenaScene::StatisticsOpener& statisticsOpener() {
     static ArenaScene::StatisticsOpener opener;
@@ -181,7 +180,7 @@ void ArenaScene::initResultUI() {
     resultLeaveButton = ZubNode::ZubSpriteButton::createScale9Sprite(
         "res/ui/common/common_btn_1.png", "res/ui/common/common_btn_1.png",
         [this](ZubNode::ZubButtonItem* sender) {
-            SoundManager::SoundEffectStart(kButtonSound);
+            SoundManager::SoundEffectStart(arena_look::kButtonSound);
             onClick_OutArena(sender);
         });
     if (resultLeaveButton != nullptr) {
