@@ -20,6 +20,8 @@ protected:
     void SetUp() override {
         GuildMessageFixture::SetUp();
         GameManager::SetSettingValue(E_SETTING::GUILD_RAID_RESPAWN_COUNT, 3.0f);
+        // The gems a join writes start from none, whatever a case before left.
+        UserInfo::getInstance().setGoods(2, 0);
         firstBoss = addBoss(2, 1);
         lastBoss = addBoss(2, 2);
         lastBoss->setHp(1234);
