@@ -122,6 +122,13 @@ std::uint32_t tradePriceOf(const std::string& text) {
     return value;
 }
 
+// A watched video counts on the day's advert quest and the draw count, whether or not its window
+// is still shown.
+void countWatchedAdvert() {
+    if (GameScene* scene = GameScene::getInstance()) scene->addUserDailyQuestCount(kTradeAdvertDailyQuest, 1, nullptr);
+    UserInfo::getInstance().addDrawCount();
+}
+
 }  // namespace
 
 TownPieceTradePopup* TownPieceTradePopup::create() { return initSharedPopup(new (std::nothrow) TownPieceTradePopup); }
@@ -493,7 +500,14 @@ void TownPieceTradePopup::onClick_TradeStart(ZubNode::ZubButtonItem* sender) {
         return;
     }
     rewarded_video::show([self = held()](int result) {
-        if (TownPieceTradePopup* open = stillShown(self)) open->recvAdvert(result);
+        if (TownPieceTradePopup* open = stillShown(self)) {
+            open->recvAdvert(result);
+        } else if (self && result == 0) {
+            // The window is gone: the watched video still counts, and the trade goes unless it
+            // needs the window (the hero and creature trades stop on their own).
+            countWatchedAdvert();
+            self->sendTrade(true);
+        }
     });
 }
 
@@ -509,8 +523,7 @@ void TownPieceTradePopup::recvAdvert(int result) {
         return;
     }
     advertButton->setEnabled(false);
-    if (GameScene* scene = GameScene::getInstance()) scene->addUserDailyQuestCount(kTradeAdvertDailyQuest, 1, nullptr);
-    UserInfo::getInstance().addDrawCount();
+    countWatchedAdvert();
     sendTrade(true);
 }
 
@@ -529,9 +542,10 @@ void TownPieceTradePopup::sendTrade(bool advert) {
 }
 
 void TownPieceTradePopup::beginSending() {
+    busy = true;
+    if (!hudLists(this)) return;
     priceButton->setEnabled(false);
     advertButton->setEnabled(false);
-    busy = true;
 }
 
 void TownPieceTradePopup::failedTrade() {

@@ -556,6 +556,58 @@ TEST_F(TownPieceTradePopupTest, AWatchedVideoSendsTheAdvertTradeAndCountsTheDraw
     GameManager::getInstance().quests().questDailyList.clear();
 }
 
+// A video that ends after its window closed still counts on the day's advert quest and the draw
+// count; the gold trade still goes to the server and its answer is kept, the hero trade, which
+// needs its window, is not sent.
+TEST_F(TownPieceTradePopupTest, AVideoWatchedAfterTheWindowClosedStillCountsAndSendsOnlyTheGoldTrade) {
+    struct Case {
+        TownPieceTradePopup::Type kind;
+        const char* path;
+        std::size_t sent;
+    };
+    const Case cases[] = {{TownPieceTradePopup::TYPE_CARD, kTradeHeroPath, 0u},
+                          {TownPieceTradePopup::TYPE_GOLD, kTradeGoldPath, 1u}};
+    UserInfo& user = UserInfo::getInstance();
+    for (const Case& c : cases) {
+        server.forgetRequests();
+        UserInfo::setCardTradeSlot(2, 101);
+        UserInfo::setCardTradeSlot(1, 102);
+        user.setGoods(1, 200000);
+        user.setItem(TownPieceTradePopup::kGoldItem, 0);
+        UserInfo::setGoldTradeValue(100000);
+        open(0);
+        if (c.kind == TownPieceTradePopup::TYPE_GOLD) tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_GOLD));
+        InfoQuestDaily* daily = support::addFarDailyQuest(1036);
+        const std::uint32_t draws = user.getADSDrawCount();
+        server.route("POST", kTradeGoldPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                         return proto::Createproto_exchangeItemReply(fbb, 127, 0, 100000, 0, 66666, 1, 1, 0);
+                     })});
+        server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(127, 101, 10, 102, 20)});
+        ASSERT_TRUE(popup->getAdvertButton()->isEnabled()) << c.kind;
+        tapNode(popup->getAdvertButton());
+        ASSERT_EQ(videos->asked, 1) << c.kind;
+        popup->hidePopup();
+        ASSERT_EQ(hud()->getPopup(TownPieceTradePopup::kName), nullptr) << c.kind;
+        videos->pending(0);
+        awaitReply();
+        EXPECT_EQ(daily->getCount(), 1) << c.kind;
+        EXPECT_EQ(user.getADSDrawCount(), draws + 1) << c.kind;
+        const std::vector<support::RecordedRequest> sent = requestsTo(c.path);
+        ASSERT_EQ(sent.size(), c.sent) << c.kind;
+        if (c.kind == TownPieceTradePopup::TYPE_GOLD) {
+            const auto* body = flatbuffers::GetRoot<proto::proto_exchangeHero_v1>(sent[0].body.data());
+            EXPECT_EQ(body->target_index(), 100000u);
+            EXPECT_TRUE(body->advert());
+            EXPECT_EQ(user.getGoods(1), 100000u);
+            EXPECT_EQ(user.getItemCount(TownPieceTradePopup::kGoldItem), 66666u);
+            EXPECT_EQ(user.goldTradeCount, 1);
+        }
+        EXPECT_EQ(hud()->getPopup(TownPieceTradePopup::kName), nullptr) << c.kind;
+        videos.emplace();
+        GameManager::getInstance().quests().questDailyList.clear();
+    }
+}
+
 TEST_F(TownPieceTradePopupTest, AnAdvertCounterOfOneOrMoreClosesTheAdvertButton) {
     struct Case {
         int advertCounter;
