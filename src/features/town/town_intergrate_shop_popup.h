@@ -60,7 +60,9 @@ public:
     void drawResetButton();
     void onClick_Btn(ZubNode::ZubButtonItem* sender);
     void confirmReset();
-    void recvAdvert(int result);
+    // `shown`: whether the HUD still lists this shop; one gone from it toasts nothing but still
+    // takes a watched video's reset.
+    void recvAdvert(int result, bool shown);
     void refreshShopInfo();
 
     // Shows the player state's selectedMakingMaterials in the material grid as a basket; its
@@ -101,6 +103,8 @@ private:
     void recvShopRead(std::int32_t freeResets, std::int32_t adResets, std::int32_t seconds,
                       std::vector<StructReward> goods);
     void backToBrowsing(bool keepSoldLocked);
+    // The reset request of `resetType` and its reply, without the window's own steps.
+    void sendReset();
     // The purchase's balance, goods and counts; the list, toasts and reward popup only while `shown`.
     void applyPurchase(const PacketManager::IntegratedShop::PurchaseReply& reply, const std::vector<int>& slots, bool shown);
     void drawTabLook(int tab);

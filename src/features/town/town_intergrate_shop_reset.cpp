@@ -118,15 +118,7 @@ void TownIntergrateShopPopup::confirmReset() {
         }
         PopupManager::getInstance()->showLoadingPopup(false, kIntegratedResetAdvertLoadingSeconds);
         integratedResetLogAdvert(shopCategory, false);
-        rewarded_video::show([self = held()](int result) {
-            if (TownIntergrateShopPopup* shop = stillShown(self)) {
-                shop->recvAdvert(result);
-            } else {
-                // The video's quests and draw count advance with or without the shop.
-                integratedResetCountAdvertReset();
-                PopupManager::getInstance()->hideLoadingPopup(false);
-            }
-        });
+        rewarded_video::show([self = held()](int result) { self->recvAdvert(result, stillShown(self) != nullptr); });
         return;
     }
     if (resetType == kResetGems &&
@@ -139,23 +131,29 @@ void TownIntergrateShopPopup::confirmReset() {
     refreshShopInfo();
 }
 
-void TownIntergrateShopPopup::recvAdvert(int result) {
+void TownIntergrateShopPopup::recvAdvert(int result, bool shown) {
     // The advert quests and the draw count advance for every answer of the video, watched or not.
     integratedResetCountAdvertReset();
-    // Checks the advert portrait and toasts a failure the kit's way.
-    const bool watched = rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable);
-    if (!watched) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        return;
-    }
+    // Checks the advert portrait and toasts a failure the kit's way; a shop already closed toasts
+    // nothing, yet the video it asked for still earns the player the reset.
+    const bool watched = (shown || result == 0) && rewarded_video::checkWatched(result, rewarded_video::FailedToast::Untouchable);
     PopupManager::getInstance()->hideLoadingPopup(false);
-    refreshShopInfo();
+    if (!watched) return;
+    if (shown) {
+        refreshShopInfo();
+    } else {
+        sendReset();
+    }
 }
 
 void TownIntergrateShopPopup::refreshShopInfo() {
     resetButton->setVisible(false);
     advertButton->setVisible(false);
     unscheduleUpdate();
+    sendReset();
+}
+
+void TownIntergrateShopPopup::sendReset() {
     const std::uint32_t count =
         static_cast<std::uint32_t>(std::max(0, resetType == kResetAdvert ? adResetCount : freeResetCount));
     const std::uint8_t sentType = resetType;

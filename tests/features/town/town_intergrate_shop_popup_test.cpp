@@ -448,6 +448,55 @@ TEST_F(TownIntergrateShopPopupTest, AnAdvertResetWaitsForAWatchedVideoOrGoesAtOn
     pass->setDay(0);
 }
 
+// A video answered after its shop closed still counts, and a watched one still resets the category
+// with the server and takes the advert portrait; a failed one toasts on no screen and sends nothing.
+TEST_F(TownIntergrateShopPopupTest, AnAdvertAnsweredAfterItsShopClosedStillResetsWhenWatched) {
+    const support::VideoPlayerDouble videos;
+    UserInfo& user = UserInfo::getInstance();
+    const struct {
+        int result;
+        bool resetSent;
+    } cases[] = {{0, true}, {3, false}, {2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        answerRead(goldGoods(3), 3600, 0, 1);
+        open();
+        server.forgetRequests();
+        server.route("POST", kReset, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                               return proto::Createproto_updateNpcShop_v2Reply(fbb, 127, 0, 0,
+                                                                                                               2, 3600);
+                                                           })});
+        const std::uint32_t draws = user.getADSDrawCount();
+        const int asked = videos.asked;
+        tapNode(shop->getAdvertButton());
+        pressYes();
+        ASSERT_EQ(videos.asked, asked + 1);
+        shop->hidePopup();
+        ASSERT_EQ(hud()->getPopup(TownIntergrateShopPopup::kName), nullptr);
+        shop = nullptr;
+
+        std::vector<std::string> logged;
+        platform::Log::setSink([&logged](const platform::LogLine& line) { logged.push_back(line.text); });
+        videos.pending(c.result);
+        awaitReply();
+        platform::Log::setSink({});
+        const std::vector<support::RecordedRequest> sent = server.requestsTo(kReset);
+        ASSERT_EQ(sent.size(), c.resetSent ? 1u : 0u);
+        if (c.resetSent) {
+            const auto* body = flatbuffers::GetRoot<proto::proto_updateNpcShop_v2>(sent[0].body.data());
+            EXPECT_EQ(static_cast<int>(body->update_type()), 2);
+            EXPECT_EQ(body->reset_count(), 1u);
+            EXPECT_EQ(static_cast<int>(body->category()), 1);
+        }
+        const bool portrait = std::find(logged.begin(), logged.end(), "portrait condition 1033 re-tested with 0, 0") != logged.end();
+        EXPECT_EQ(portrait, c.resetSent);
+        EXPECT_FALSE(PopupManager::getInstance()->isToastPopup());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(user.getADSDrawCount(), draws + 1);
+        EXPECT_TRUE(server.requestsTo(kRead).empty()) << "no list is read for a shop that is gone";
+    }
+}
+
 TEST_F(TownIntergrateShopPopupTest, EquipmentTicksStopAtTheFreeBagPlacesAndTheTotalCountsGold) {
     std::vector<Goods> goods{{0, 5, 1010101, 1, 1, 300}, {1, 5, 1010101, 1, 1, 200}, {2, 5, 1010101, 1, 2, 50},
                              {3, 5, 1020501, 1, 1, 70}};
