@@ -7,6 +7,7 @@
 
 #include "data/e_goods.h"
 #include "data/game_manager.h"
+#include "net/sound_manager.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
 #include "state/user_info.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr const char* kIntegratedCellCellScreen = "CellIntergrateShop";
+constexpr const char* kIntegratedCellButtonSound = "sound/ui/ui_button.mp3";
 constexpr const char* kIntegratedCellFont = "fonts/NotoSansCJKkr-Medium.otf";
 constexpr const char* kIntegratedCellTileImage = "res/ui/town/town_shop_item_bg.png";
 const platform::Color3B kIntegratedCellDarkText(94, 72, 50);
@@ -55,13 +57,18 @@ bool CellIntergrateShop::initCell(platform::ScrollView* view, SlotCallback buy) 
     tile->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
     addChild(tile);
 
-    cover = ZubNode::ZubSpriteButton::create(grid, kIntegratedCellTileImage, [this](ZubNode::ZubButtonItem*) { toggleCheck(); });
+    cover = ZubNode::ZubSpriteButton::create(grid, kIntegratedCellTileImage, [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart(kIntegratedCellButtonSound);
+        toggleCheck();
+    });
     cover->setName("cover");
     cover->setTextureSize(platform::Size(w, h));
     cover->setOpacity(0);
     cover->setPosition(w / 2.0f, h / 2.0f);
     cover->setVisible(false);
     cover->setOnLongClickListener([this](ZubNode::ZubButtonItem*) {
+        // The hold stands in for the click, so it sounds as the click would.
+        SoundManager::SoundEffectStart(kIntegratedCellButtonSound);
         if (groupCallback) groupCallback(getTag());
     });
     addChild(cover, kIntegratedCellCoverZ);

@@ -18,9 +18,11 @@
 #include "support/language_texts.h"
 #include "support/timing_offer_watch.h"
 #include "net/messages/packet_manager.h"
+#include "net/sound_manager.h"
 #include "package_generated.h"
 #include "platform/core/log.h"
 #include "platform/core/ref_ptr.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
@@ -494,6 +496,23 @@ TEST_F(TownIntergrateShopPopupTest, AnAdvertAnsweredAfterItsShopClosedStillReset
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
         EXPECT_EQ(user.getADSDrawCount(), draws + 1);
         EXPECT_TRUE(server.requestsTo(kRead).empty()) << "no list is read for a shop that is gone";
+    }
+}
+
+TEST_F(TownIntergrateShopPopupTest, TickingACellByTapOrHoldSoundsTheButton) {
+    answerRead(goldGoods(3));
+    open();
+    tapNode(shop->getSelectButton());
+    const struct {
+        const char* how;
+        void (*touch)(const platform::Node*);
+    } cases[] = {{"tap", &tapNode}, {"hold", &holdNode}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        c.touch(shop->getCells()[0]->getCover());
+        EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
     }
 }
 
