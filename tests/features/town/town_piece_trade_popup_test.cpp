@@ -15,6 +15,8 @@
 #include "data/characters/info_portrait.h"
 #include "data/characters/character_tables.h"
 #include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
 #include "data/quests/quest_tables.h"
 #include "data/shop/info_shop.h"
 #include "data/shop/shop_tables.h"
@@ -30,6 +32,7 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "scene/game_scene.h"
 #include "support/advert_routes.h"
@@ -216,6 +219,43 @@ TEST_F(TownPieceTradePopupTest, TheHeroTradePriceFollowsTheDaysCountsFreeThenRis
     awaitReply();
     EXPECT_EQ(reports, (std::vector<std::string>{"common_1017|common_1303"}));
     EXPECT_EQ(requestsTo(kTradeHeroPath).size(), 1u);
+    popup->hidePopup();
+
+    // A paid trade the gems do not cover meets the gem alert and sends nothing; one gem more sends it.
+    UserInfo::getInstance().setGoods(2, 19);
+    open(0, 10);
+    tapNode(popup->getPriceButton());
+    EXPECT_EQ(alertText(), "common_1017|common_611");
+    EXPECT_EQ(requestsTo(kTradeHeroPath).size(), 1u);
+    pressOk();
+    UserInfo::getInstance().setGoods(2, 20);
+    tapNode(popup->getPriceButton());
+    awaitReply();
+    EXPECT_EQ(requestsTo(kTradeHeroPath).size(), 2u);
+}
+
+// A tab whose content lock is closed keeps its cover; a tap toasts the lock and the shown trade stays.
+TEST_F(TownPieceTradePopupTest, AClosedTabKeepsItsCoverAndItsTapOnlyToastsTheLock) {
+    InfoContentLock* gold = GameManager::getInstance().guide().GetInfoContentLock(19);
+    ASSERT_NE(gold, nullptr);
+    struct Reopen {
+        InfoContentLock* lock;
+        ~Reopen() { lock->setUnlock_idx(0); }
+    } reopen{gold};
+    gold->setUnlock_idx(999);
+    open(0);
+    EXPECT_TRUE(popup->getTabLock(TownPieceTradePopup::TYPE_GOLD)->isVisible());
+    EXPECT_FALSE(popup->getTabLock(TownPieceTradePopup::TYPE_ZUVUVOR)->isVisible());
+    tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_GOLD));
+    EXPECT_FALSE(toastText().empty());
+    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(19));
+    EXPECT_EQ(popup->getKind(), TownPieceTradePopup::TYPE_CARD);
+    EXPECT_TRUE(popup->getSlots(TownPieceTradePopup::TYPE_CARD)->isVisible());
+    EXPECT_FALSE(popup->getSlots(TownPieceTradePopup::TYPE_GOLD)->isVisible());
+    EXPECT_TRUE(popup->getTabLock(TownPieceTradePopup::TYPE_GOLD)->isVisible());
+    PopupManager::getInstance()->hideToastPopup();
+    tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_ZUVUVOR));
+    EXPECT_EQ(popup->getKind(), TownPieceTradePopup::TYPE_ZUVUVOR);
 }
 
 TEST_F(TownPieceTradePopupTest, TheGoldTradePriceStopsAtTheDaysPaidCap) {
@@ -714,9 +754,11 @@ TEST_F(TownPieceTradePopupTest, TheAdvertTradeSendsAtOnceWithThePassElseAwaitsAW
     const unsigned int portraitCount = scene->getPortraitProgress()[1033];
     InfoShop* pass = support::turnAdvertPassOn();
     server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(6)});
+    const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
     tapNode(popup->getAdvertButton());
     awaitReply();
     EXPECT_EQ(videos->asked, 1);
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws) << "no video, no draw";
     const std::vector<support::RecordedRequest> sent = requestsTo(kTradeHeroPath);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_TRUE(flatbuffers::GetRoot<proto::proto_exchangeHero_v1>(sent[0].body.data())->advert());
