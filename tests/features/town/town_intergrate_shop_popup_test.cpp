@@ -516,6 +516,88 @@ TEST_F(TownIntergrateShopPopupTest, TickingACellByTapOrHoldSoundsTheButton) {
     }
 }
 
+TEST_F(TownIntergrateShopPopupTest, EachRefusalCodeOfAPurchaseAlertsItsOwnText) {
+    const struct {
+        int code;
+        const char* key;
+    } cases[] = {{1, "common_1931"}, {2, "common_611"}, {3, "common_1824"}, {4, "common_974"}, {5, "common_978"},
+                 {6, "common_988"},  {7, "common_292"}, {8, "common_987"},  {29, "common_978"}, {30, "common_839"},
+                 {31, "common_978"}};
+    Language::TextTable texts = testing_support::currentTexts();
+    for (const auto& c : cases) texts[c.key] = std::string("text of ") + c.key;
+    Language::SetTextTable(0, texts);
+    answerRead(goldGoods(2));
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int code = c.code;
+        server.route("POST", kBuy, support::ScriptedReply{200, support::finishedBuffer([code](auto& fbb) {
+            return proto::Createproto_purchaseItemOfTownShop_v2ReplyDirect(fbb, proto::E_NpcShopType(8), code, nullptr,
+                                                                           nullptr, nullptr);
+        })});
+        tapNode(shop->getCells()[0]->getPriceButton());
+        pressYes();
+        awaitReply();
+        EXPECT_EQ(alertText(), std::string("Notice|text of ") + c.key);
+        PopupManager::getInstance()->hideAlertPopup();
+        EXPECT_EQ(shop->getShopList()[0].count, 5);
+    }
+}
+
+// A free reset's reply leaves the gems alone, even one carrying a gem value; the refusals toast
+// their own texts; every reply is followed by a read.
+TEST_F(TownIntergrateShopPopupTest, AFreeResetsReplyToastsItsCodeAndNeverSetsTheGems) {
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["common_774"] = "Not yet";
+    texts["common_991"] = "Busy";
+    Language::SetTextTable(0, texts);
+    UserInfo::getInstance().setGoods(2, 40);
+    const struct {
+        int code;
+        const char* toast;
+    } cases[] = {{127, ""}, {2, "Not yet"}, {10, "Busy"}, {51, "Limit"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        answerRead(goldGoods(3), 3600, 0, 0);
+        open();
+        server.forgetRequests();
+        const int code = c.code;
+        server.route("POST", kReset, support::ScriptedReply{200, support::finishedBuffer([code](auto& fbb) {
+                                                               return proto::Createproto_updateNpcShop_v2Reply(fbb, code, 5, 1,
+                                                                                                               0, 3600);
+                                                           })});
+        ASSERT_EQ(shop->getResetButton()->getButtonType(), GameButton::TYPE_TEXT);
+        tapNode(shop->getResetButton());
+        pressYes();
+        awaitReply();
+        const std::vector<support::RecordedRequest> sent = server.requestsTo(kReset);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(static_cast<int>(flatbuffers::GetRoot<proto::proto_updateNpcShop_v2>(sent[0].body.data())->update_type()), 0);
+        EXPECT_EQ(PopupManager::getInstance()->isToastPopup() ? toastText() : std::string(), c.toast);
+        clearToast();
+        EXPECT_EQ(UserInfo::getInstance().getGoods(2), 40u);
+        EXPECT_EQ(server.requestsTo(kRead).size(), 1u);
+        EXPECT_TRUE(shop->getResetButton()->isVisible());
+        shop->hidePopup();
+    }
+}
+
+TEST_F(TownIntergrateShopPopupTest, HoldingACellTicksEveryGoodsOfItsRewardStillInStock) {
+    std::vector<Goods> goods{{0, 3, 201, 5, 1, 300}, {1, 3, 201, 0, 1, 200}, {2, 3, 202, 5, 1, 50},
+                             {3, 5, 201, 1, 1, 70}, {4, 3, 201, 5, 2, 9}};
+    answerRead(goods);
+    open();
+    tapNode(shop->getSelectButton());
+    tapNode(shop->getCells()[4]->getCover());
+    holdNode(shop->getCells()[0]->getCover());
+    // The match is on the reward index alone: the equipment piece of index 201 goes in too; the
+    // sold-out one stays out and the one ticked before keeps its place.
+    EXPECT_EQ(UserInfo::getInstance().townShopSelectList, (std::vector<std::int32_t>{4, 0, 3}));
+    for (std::size_t cell : {0u, 3u, 4u}) EXPECT_TRUE(shop->getCells()[cell]->isChecked()) << cell;
+    for (std::size_t cell : {1u, 2u}) EXPECT_FALSE(shop->getCells()[cell]->isChecked()) << cell;
+    EXPECT_EQ(shop->getTotalLabel()->getString(), "370");
+}
+
 TEST_F(TownIntergrateShopPopupTest, EquipmentTicksStopAtTheFreeBagPlacesAndTheTotalCountsGold) {
     std::vector<Goods> goods{{0, 5, 1010101, 1, 1, 300}, {1, 5, 1010101, 1, 1, 200}, {2, 5, 1010101, 1, 2, 50},
                              {3, 5, 1020501, 1, 1, 70}};
