@@ -57,6 +57,29 @@ void labConfirm(const std::string& text, std::function<void()> yes) {
 
 std::string labClassName(int classType) { return GameManager::GetCharacterClassName(classType); }
 
+// A level-up's reply as the player and the scene take it, whether or not its lab is still shown:
+// the pieces and gold of a first-list level (`paid`), the portraits, the level and the top bar.
+void gainLabLevel(int listKind, int jobType, int jobSkill, const PacketManager::TownTrades::JobSkillReply* paid) {
+    UserInfo& user = UserInfo::getInstance();
+    if (const auto* cards = paid != nullptr ? paid->cards() : nullptr) {
+        for (const auto* card : *cards) {
+            if (InfoUnit* hero = user.getCharacter(card->hero_index())) hero->setPiece(card->count(), false);
+        }
+    }
+    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitConditionAll();
+    if (paid != nullptr) user.setGoods(static_cast<int>(E_GOODS::GOLD), paid->gold());
+    user.addJobPassiveLevel(listKind, jobType, jobSkill, 1, true);
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
+}
+
+// A reset's reply as the player takes it, shown or not: the class's star levels and the gems.
+void takeLabReset(int jobType) {
+    UserInfo& user = UserInfo::getInstance();
+    user.resetJobPassiveLevel(jobType);
+    user.subGoods(static_cast<int>(E_GOODS::GEM), TownClassLab::kResetGems);
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
+}
+
 }  // namespace
 
 TownClassLab* TownClassLab::create() { return initSharedPopup(new (std::nothrow) TownClassLab); }
@@ -477,33 +500,20 @@ void TownClassLab::sendUpdateJobSkill() {
         if (cell->getInfo() == nullptr) continue;
         pieces.emplace_back(static_cast<std::uint32_t>(cell->getInfo()->getIdx()), static_cast<std::uint32_t>(std::max(0, cell->getTag())));
     }
+    const int kind = record->getListKind();
     PacketManager::TownTrades::updateJobSkill(record->getJobType(), record->getJobSkill(), pieces,
-                                              [self = held()](const PacketManager::TownTrades::JobSkillReply* reply) {
+                                              [self = held(), kind](const PacketManager::TownTrades::JobSkillReply* reply) {
                                                   if (reply == nullptr) return;
-                                                  UserInfo& user = UserInfo::getInstance();
-                                                  if (const auto* cards = reply->cards()) {
-                                                      for (const auto* card : *cards) {
-                                                          if (InfoUnit* hero = user.getCharacter(card->hero_index()))
-                                                              hero->setPiece(card->count(), false);
-                                                      }
-                                                  }
-                                                  TownClassLab* lab = stillShown(self);
-                                                  // Without the window the gold and the level still go to the first list.
-                                                  if (lab == nullptr) {
-                                                      user.setGoods(static_cast<int>(E_GOODS::GOLD), reply->gold());
-                                                      user.addJobPassiveLevel(0, reply->job_type(), reply->job_skill(), 1, true);
+                                                  if (TownClassLab* lab = stillShown(self)) {
+                                                      lab->recvUpdateJobSkill(reply);
                                                       return;
                                                   }
-                                                  lab->recvUpdateJobSkill(reply);
+                                                  gainLabLevel(kind, reply->job_type(), reply->job_skill(), reply);
                                               });
 }
 
 void TownClassLab::recvUpdateJobSkill(const PacketManager::TownTrades::JobSkillReply* reply) {
-    UserInfo& user = UserInfo::getInstance();
-    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitConditionAll();
-    user.setGoods(static_cast<int>(E_GOODS::GOLD), reply->gold());
-    user.addJobPassiveLevel(listKind(), reply->job_type(), reply->job_skill(), 1, true);
-    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
+    gainLabLevel(listKind(), reply->job_type(), reply->job_skill(), reply);
     if (TownJobSkillList* row = getSelectedItem()) {
         row->showLevelupEff();
         row->drawInfo();
@@ -515,23 +525,20 @@ void TownClassLab::recvUpdateJobSkill(const PacketManager::TownTrades::JobSkillR
 void TownClassLab::sendUpdateJobSkill2() {
     InfoJobSkill* record = getSelectedInfo();
     if (record == nullptr) return;
+    const int kind = record->getListKind();
     PacketManager::TownTrades::updateJobSkill2(record->getJobType(), record->getJobSkill(),
-                                               [self = held()](const PacketManager::TownTrades::JobSkill2Reply* reply) {
+                                               [self = held(), kind](const PacketManager::TownTrades::JobSkill2Reply* reply) {
                                                    if (reply == nullptr) return;
-                                                   TownClassLab* lab = stillShown(self);
-                                                   if (lab == nullptr) {
-                                                       UserInfo::getInstance().addJobPassiveLevel(
-                                                           1, reply->job_type(), reply->job_skill(), 1, true);
+                                                   if (TownClassLab* lab = stillShown(self)) {
+                                                       lab->recvUpdateJobSkill2(reply);
                                                        return;
                                                    }
-                                                   lab->recvUpdateJobSkill2(reply);
+                                                   gainLabLevel(kind, reply->job_type(), reply->job_skill(), nullptr);
                                                });
 }
 
 void TownClassLab::recvUpdateJobSkill2(const PacketManager::TownTrades::JobSkill2Reply* reply) {
-    if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitConditionAll();
-    UserInfo::getInstance().addJobPassiveLevel(listKind(), reply->job_type(), reply->job_skill(), 1, true);
-    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
+    gainLabLevel(listKind(), reply->job_type(), reply->job_skill(), nullptr);
     if (TownJobSkillList* row = getSelectedItem()) {
         row->showLevelupEff();
         row->drawInfo();
@@ -559,26 +566,20 @@ void TownClassLab::sendResetJobSkill2() {
     const int classType = selectedClassTab + 1;
     PacketManager::TownTrades::initJobSkill2(classType, [self = held(), classType](const PacketManager::TownTrades::ResetReply* reply) {
         if (reply == nullptr) return;
-        TownClassLab* lab = stillShown(self);
-        if (lab == nullptr) {
-            UserInfo& user = UserInfo::getInstance();
-            user.resetJobPassiveLevel(classType);
-            user.subGoods(static_cast<int>(E_GOODS::GEM), kResetGems);
+        if (TownClassLab* lab = stillShown(self)) {
+            lab->recvResetJobSkill2(reply);
             return;
         }
-        lab->recvResetJobSkill2(reply);
+        takeLabReset(classType);
     });
 }
 
 void TownClassLab::recvResetJobSkill2(const PacketManager::TownTrades::ResetReply*) {
-    UserInfo& user = UserInfo::getInstance();
     const int classType = selectedClassTab + 1;
     InfoJobSkill* focused = getSelectedInfo();
-    user.resetJobPassiveLevel(focused != nullptr ? focused->getJobType() : classType);
+    takeLabReset(focused != nullptr ? focused->getJobType() : classType);
     const std::vector<InfoJobSkill*> records = GameManager::getInstance().skills().GetJobSkillInfo2(classType);
     for (std::size_t i = 0; i < records.size() && i < rows.size(); ++i) rows[i]->setInfo(records[i]);
-    user.subGoods(static_cast<int>(E_GOODS::GEM), kResetGems);
-    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->drawTopInfo();
     scrollView->setContentOffset(scrollView->getMinContainerOffset());
     labAlert("common_921");
     drawBottom();

@@ -9,19 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/character_tables.h"
+#include "data/characters/info_portrait.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
 #include "features/town/town_fixture.h"
 #include "features/town/town_job_skill_list.h"
 #include "hero_generated.h"
+#include "net/global.h"
 #include "net/messages/packet_manager.h"
+#include "net/web_client.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
+#include "scene/game_scene.h"
+#include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "support/language_texts.h"
+#include "support/loopback_server.h"
+#include "support/main_thread_pump.h"
 #include "support/sound_probe.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
@@ -410,6 +418,73 @@ TEST_F(TownClassLabTest, ALevelUpAnsweredAfterItsLabClosedLeavesTheOneOpenedAfte
     EXPECT_EQ(UserInfo::getInstance().findJobPassive(0, 1, 101, true).getLevel(), 1);
     EXPECT_EQ(UserInfo::getInstance().getGoods(1), 90000u);
     EXPECT_EQ(lab->getChosenPieceCells().size(), 1u) << "the newer lab keeps the pieces chosen on it";
+}
+
+// A reply that comes after its lab closed still does the player's side of it: the level, the top
+// bar with the gold or gems it leaves, and for a level-up one more test of the scene's portraits.
+TEST_F(TownClassLabTest, RepliesAnsweredAfterTheLabClosedStillReachTheTopBarAndThePortraits) {
+    // Counted once per test of the portraits and granted only at the hundredth, so no grant redraws the bar.
+    constexpr int kCountedPortrait = 10004;
+    auto* portrait = new InfoPortrait;
+    portrait->setIdx(kCountedPortrait);
+    GameManager::getInstance().characters().portraitList.adopt(portrait);
+    UserInfo& user = UserInfo::getInstance();
+    user.setGoods(2, 250);
+    GameScene* scene = GameScene::getInstance();
+    ASSERT_NE(scene, nullptr);
+    const struct {
+        const char* name;
+        const char* path;
+        std::string reply;
+        int listTab;
+        bool reset;
+        unsigned portraitTests;
+        const char* gold;
+        const char* gems;
+        int kind, skill, level;
+    } cases[] = {
+        {"gold and pieces", kLabLevelUpPath, support::finishedBuffer([](auto& fbb) {
+             return proto::Createproto_updateJobSkillReply(fbb, 1, 90000, 1, 101, 0);
+         }),
+         0, false, 1, "90,000", "250", 0, 101, 1},
+        {"stars", kLabLevelUp2Path, support::finishedBuffer([](auto& fbb) {
+             return proto::Createproto_updateJobSkill2Reply(fbb, 1, 1, 201);
+         }),
+         1, false, 1, "90,000", "250", 1, 201, 1},
+        {"reset", kLabResetPath, support::finishedBuffer([](auto& fbb) {
+             return proto::Createproto_initJobSkill2Reply(fbb, 1);
+         }),
+         1, true, 0, "90,000", "50", 1, 201, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A server of the case's own: a released server lets every later held reply through.
+        support::LoopbackServer caseServer;
+        Global::Instance()->Web()->SetBaseUrl(caseServer.baseUrl());
+        caseServer.route("POST", c.path, support::heldReply(c.reply));
+        open();
+        if (c.listTab == 1) lab->onClick_Lab_Tab(lab->getListTab(1));
+        if (c.reset) {
+            lab->onClickReset();
+        } else {
+            if (c.listTab == 0) chooseFirstPiece();
+            lab->onClickOkayBtn();
+        }
+        pressYes();
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return caseServer.requestsTo(c.path).size() == 1; }));
+        lab->hidePopup();
+        hud()->drawTopInfo();
+        const int draws = hud()->getTopInfoDraws();
+        const unsigned tested = scene->getPortraitProgress()[kCountedPortrait];
+        caseServer.release();
+        awaitReply();
+        EXPECT_EQ(user.findJobPassive(c.kind, 1, c.skill, true).getLevel(), c.level);
+        EXPECT_GT(hud()->getTopInfoDraws(), draws);
+        EXPECT_EQ(hud()->goldLabel->getString(), c.gold);
+        EXPECT_EQ(hud()->crystalLabel->getString(), c.gems);
+        EXPECT_EQ(scene->getPortraitProgress()[kCountedPortrait], tested + c.portraitTests);
+    }
+    Global::Instance()->Web()->SetBaseUrl(server.baseUrl());
 }
 
 TEST_F(TownClassLabTest, ARefusedLevelUpChangesNothing) {
