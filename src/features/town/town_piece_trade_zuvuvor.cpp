@@ -1,6 +1,7 @@
 // The exchange's creature trade: pieces of a creature of rarity 1 to 4 become pieces of one of the
 // next rarity, which the server picks.
 #include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -125,11 +127,11 @@ void TownPieceTradePopup::sendZuvuvorTrade(bool, bool advert) {
                 UserInfo& user = UserInfo::getInstance();
                 InfoMonster* got = user.getZuvuvor(reply->get_index());
                 // A creature the player state lacks held no pieces before.
-                received = reply->get_piece() - (got != nullptr ? got->getPiece() : 0);
+                received = countLeft(reply->get_piece(), got != nullptr ? got->getPiece() : 0);
                 if (got != nullptr) got->setPiece(reply->get_piece(), true);
                 if (InfoMonster* gave = user.getZuvuvor(reply->del_index())) gave->setPiece(reply->del_piece(), false);
                 user.zuvuvorTradeCount = reply->trades();
-                user.setZuvuvorTradeAdsLeft(static_cast<std::int32_t>(reply->ads()));
+                user.setZuvuvorTradeAdsLeft(clampedNumber<std::int32_t>(reply->ads(), {"zuvuvorTrade", "ads"}));
             }
             if (TownPieceTradePopup* open = stillShown(self)) {
                 open->receivedZuvuvor = reply != nullptr ? reply->get_index() : 0;

@@ -5,6 +5,7 @@
 
 #include "net/global.h"
 #include "net/web_client.h"
+#include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene.h"
 #include "support/popup_texts.h"
@@ -36,6 +37,15 @@ protected:
         ASSERT_TRUE(
             support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); }));
         platform::Director::getInstance()->step(0.0f);
+    }
+
+    // A touch down and up at the centre of the node.
+    static void tapNode(const platform::Node* node) {
+        const platform::Size size = node->getContentSize();
+        const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+        auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
+        dispatcher->injectTouchBegan(0, at);
+        dispatcher->injectTouchEnded(0, at);
     }
 
     // The toast shown last, or empty.
