@@ -183,11 +183,14 @@ void TownStoragePopup::initUI() {
     detailButton = TextButton::create(TextButton::TYPE_PURPLE, platform::Size(200.0f, 70.0f),
                                       [this](ZubNode::ZubButtonItem*) { onClick_Detail(); });
     detailButton->setName("detail");
+    if (detailButton->label != nullptr) detailButton->label->setMaxScaleWidth(180.0f);
     detailButton->setPosition(128.0f, 56.0f);
     background->addChild(detailButton, 1);
     selectAllButton = TextButton::create(TextButton::TYPE_PURPLE, platform::Size(200.0f, 70.0f),
                                          [this](ZubNode::ZubButtonItem*) { onClick_Select(); });
     selectAllButton->setName("selectAll");
+    // The text sits right of the check box.
+    if (selectAllButton->label != nullptr) selectAllButton->label->setPositionX(116.0f);
     selectAllButton->setPosition(414.0f, 56.0f);
     background->addChild(selectAllButton, 1);
     platform::Sprite* checkBox = ui_nodes::sprite("res/ui/common/common_check_bg_2.png", kWarehouseStorageScreen);

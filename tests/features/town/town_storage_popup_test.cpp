@@ -279,4 +279,21 @@ TEST_F(TownStoragePopupTest, ThePlusButtonOffersTheNextExpansionAtItsPriceUntilT
     }
 }
 
+// The detail button's text stays inside the button, however long the language table makes it,
+// and the select-all text stands right of its check box.
+TEST_F(TownStoragePopupTest, TheBottomButtonTextsFitBesideTheirMarks) {
+    Language::SetTextTable(0, {{"common_1258", "Show the details of every listed piece of equipment"},
+                               {"common_1334", "Select all"}});
+    open();
+    const ZubNode::ZubLabel* detail = storage->getDetailButton()->label;
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getString(), "Show the details of every listed piece of equipment");
+    // The shrunk font measures 180 to within a rounding.
+    EXPECT_LE(detail->getContentSize().width * detail->getScaleX(), 180.01f);
+    const ZubNode::ZubLabel* selectAll = storage->getSelectAllButton()->label;
+    ASSERT_NE(selectAll, nullptr);
+    EXPECT_EQ(selectAll->getString(), "Select all");
+    EXPECT_FLOAT_EQ(selectAll->getPositionX(), 116.0f);
+}
+
 }  // namespace
