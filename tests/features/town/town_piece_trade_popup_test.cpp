@@ -73,7 +73,7 @@ protected:
                                   {"common_1528", "Ratio %.0f per %.0f"}, {"common_1004", "Error %d"}};
         // The other texts read as their keys.
         for (const char* key : {"common_401", "common_1017", "common_1303", "common_1007", "common_2305", "common_376",
-                                "common_942", "common_611", "common_1519", "common_399", "common_2275", "common_2479"})
+                                "common_942", "common_393", "common_611", "common_1519", "common_399", "common_2275", "common_2479"})
             texts[key] = key;
         Language::SetTextTable(0, texts);
         PacketManager::getInstance()->setFailureShow([this](const ResultTexts::Report& report) {
@@ -646,6 +646,34 @@ TEST_F(TownPieceTradePopupTest, AVideoWatchedAfterTheWindowClosedStillCountsAndS
         videos.emplace();
         GameManager::getInstance().quests().questDailyList.clear();
     }
+}
+
+// A video that did not play through gives the advert button back with its own toast; nothing is
+// sent and nothing counts.
+TEST_F(TownPieceTradePopupTest, AVideoNotWatchedGivesTheButtonBackWithItsToastAndSendsNothing) {
+    struct Case {
+        int result;
+        const char* toast;
+    };
+    UserInfo::setCardTradeSlot(2, 101);
+    UserInfo::setCardTradeSlot(1, 102);
+    open(0);
+    InfoQuestDaily* daily = support::addFarDailyQuest(1036);
+    const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
+    for (const Case& c : {Case{1, "common_942"}, Case{2, "common_393"}, Case{3, "common_942"}, Case{7, "common_942"}}) {
+        tapNode(popup->getAdvertButton());
+        ASSERT_TRUE(videos->pending) << c.result;
+        videos->pending(c.result);
+        EXPECT_EQ(toastText(), c.toast) << c.result;
+        EXPECT_TRUE(popup->getAdvertButton()->isEnabled()) << c.result;
+        PopupManager::getInstance()->hideToastPopup();
+        videos->pending = nullptr;
+    }
+    EXPECT_EQ(videos->asked, 4);
+    EXPECT_TRUE(requestsTo(kTradeHeroPath).empty());
+    EXPECT_EQ(daily->getCount(), 0);
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws);
+    GameManager::getInstance().quests().questDailyList.clear();
 }
 
 TEST_F(TownPieceTradePopupTest, AnAdvertCounterOfOneOrMoreClosesTheAdvertButton) {
