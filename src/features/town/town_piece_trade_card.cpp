@@ -184,7 +184,7 @@ void TownPieceTradePopup::drawCardTradeUI() {
     } else {
         hideSlot(delCard);
     }
-    drawTradeButtons(targetHero != nullptr && materialHero != nullptr && cardRatio() > 0.0f);
+    drawTradeButtons(targetHero != nullptr && materialHero != nullptr);
 }
 
 void TownPieceTradePopup::onClick_TradeCard(ZubNode::ZubButtonItem* sender) {

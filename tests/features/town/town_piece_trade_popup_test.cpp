@@ -286,7 +286,8 @@ TEST_F(TownPieceTradePopupTest, TheHeroSlotsShowTheRatiosAndForgetChoicesNoLonge
     popup->hidePopup();
     setting("card_change_count_ratio", 0);
     open(0);
-    EXPECT_FALSE(popup->getPriceButton()->isEnabled()) << "a ratio of 0 is not ready";
+    EXPECT_EQ(countOf(slot(TownPieceTradePopup::TYPE_CARD, "GETCARD")), "0") << "no division by a ratio of 0";
+    EXPECT_TRUE(popup->getPriceButton()->isEnabled()) << "two chosen heroes are ready whatever the ratio";
     popup->hidePopup();
     setting("card_change_count_ratio", 1);
 
