@@ -236,7 +236,10 @@ void TownPieceTradePopup::sendPieceTrade(bool, bool advert) {
             }
             if (TownPieceTradePopup* open = stillShown(self)) {
                 open->recvPieceTrade(reply);
-            } else if (reply != nullptr) {
+            } else if (reply == nullptr) {
+                // The window is gone: the top bar still shows the balances the refusal left.
+                self->failedTrade();
+            } else {
                 // The window is gone: the player state still takes the rest of the trade.
                 tallyPieceTrade(*reply);
             }

@@ -155,7 +155,10 @@ void TownPieceTradePopup::sendGoldTrade(bool, bool advert) {
             }
             if (TownPieceTradePopup* open = stillShown(self)) {
                 open->recvGoldTrade(reply);
-            } else if (reply != nullptr) {
+            } else if (reply == nullptr) {
+                // The window is gone: the top bar still shows the balances the refusal left.
+                self->failedTrade();
+            } else {
                 countTrade(reply->gems(), kGoldPassMission, kGoldDailyQuest);
             }
         });

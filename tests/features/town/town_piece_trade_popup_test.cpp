@@ -342,6 +342,59 @@ TEST_F(TownPieceTradePopupTest, ATradeHoldsTheWindowUntilThePopupEventThenCloses
     EXPECT_EQ(hud()->getPopup(TownPieceTradePopup::kName), nullptr);
 }
 
+// An answer that comes after its window left the HUD touches no window: a trade still lands in the
+// player state and its counts, and a refusal still redraws the top bar.
+TEST_F(TownPieceTradePopupTest, ATradeAnsweredAfterItsWindowLeftStillLandsOrRedrawsTheTopBar) {
+    struct Case {
+        TownPieceTradePopup::Type kind;
+        int result;
+    };
+    const Case cases[] = {{TownPieceTradePopup::TYPE_CARD, 127}, {TownPieceTradePopup::TYPE_CARD, 6},
+                          {TownPieceTradePopup::TYPE_GOLD, 127}, {TownPieceTradePopup::TYPE_GOLD, 6}};
+    UserInfo& user = UserInfo::getInstance();
+    for (const Case& c : cases) {
+        const bool card = c.kind == TownPieceTradePopup::TYPE_CARD;
+        const bool traded = c.result == 127;
+        UserInfo::setCardTradeSlot(2, 101);
+        UserInfo::setCardTradeSlot(1, 102);
+        user.getCharacter(101)->setPiece(0, false);
+        user.getCharacter(102)->setPiece(30, false);
+        user.setGoods(1, 200000);
+        user.setGoods(2, 0);
+        user.setItem(TownPieceTradePopup::kGoldItem, 0);
+        UserInfo::setGoldTradeValue(100000);
+        InfoQuestDaily* daily = support::addFarDailyQuest(card ? 1007 : 1014);
+        open(0);
+        if (!card) tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_GOLD));
+        const char* path = card ? kTradeHeroPath : kTradeGoldPath;
+        const std::string body = card ? heroReply(c.result, 101, 10, 102, 20)
+                                      : support::finishedBuffer([&c](auto& fbb) {
+                                            return proto::Createproto_exchangeItemReply(fbb, c.result, 0, 100000, 0, 66666,
+                                                                                        3, 1, 40);
+                                        });
+        server.route("POST", path, support::ScriptedReply{200, body});
+        tapNode(popup->getPriceButton());
+        ASSERT_TRUE(popup->isBusy()) << c.kind << " " << c.result;
+        popup->removePopup();
+        const int topDraws = hud()->getTopInfoDraws();
+        awaitReply();
+        ASSERT_EQ(requestsTo(path).size(), 1u) << c.kind << " " << c.result;
+        EXPECT_GT(hud()->getTopInfoDraws(), topDraws) << c.kind << " " << c.result;
+        EXPECT_EQ(user.getGoods(2), traded ? 40u : 0u) << c.kind << " " << c.result;
+        EXPECT_EQ(daily->getCount(), traded ? 1 : 0) << c.kind << " " << c.result;
+        if (card) {
+            EXPECT_EQ(user.getCharacter(101)->getPiece(), traded ? 10 : 0) << c.result;
+            EXPECT_EQ(user.getCharacter(102)->getPiece(), traded ? 20 : 30) << c.result;
+        } else {
+            EXPECT_EQ(user.getGoods(1), traded ? 100000u : 200000u) << c.result;
+            EXPECT_EQ(user.getItemCount(TownPieceTradePopup::kGoldItem), traded ? 66666u : 0u) << c.result;
+            EXPECT_EQ(user.goldTradeCount, traded ? 3 : 0) << c.result;
+        }
+        server.forgetRequests();
+        GameManager::getInstance().quests().questDailyList.clear();
+    }
+}
+
 // The day's counters read for a window closed before they came go to that window: a refused read
 // does not take away the window opened after it, which shows on its own read.
 TEST_F(TownPieceTradePopupTest, AClosedWindowsReadLeavesTheOneOpenedAfterItAlone) {
