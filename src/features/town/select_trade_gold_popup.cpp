@@ -7,6 +7,7 @@
 #include "data/e_goods.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "net/sound_manager.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -84,7 +85,10 @@ void SelectTradeGoldPopup::showPopup(Callback picked) {
     }
 }
 
-void SelectTradeGoldPopup::onClick_CloseBtn(platform::Node*) { PopupBase::hidePopup(); }
+void SelectTradeGoldPopup::onClick_CloseBtn(platform::Node*) {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+    PopupBase::hidePopup();
+}
 
 void SelectTradeGoldPopup::onClick_SelectItem(CellItem* cell) {
     if (cell == nullptr) return;

@@ -40,6 +40,7 @@
 #include "support/daily_quest_rows.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "support/sound_probe.h"
 #include "support/timing_offer_watch.h"
 #include "support/video_player_double.h"
 #include "net/messages/packet_manager.h"
@@ -483,6 +484,15 @@ TEST_F(TownPieceTradePopupTest, TheAmountPickerLaysOutFiveAmountsAndRefusesMoreG
     picker->onClick_SelectItem(picker->getCells().at(0));
     EXPECT_EQ(popup->getGoldAmount(), 100000);
     EXPECT_EQ(UserInfo::getGoldTradeValue(), 100000);
+
+    // Its close button sounds like every other and takes the picker away.
+    tapNode(slot(TownPieceTradePopup::TYPE_GOLD, "DELITEM"));
+    picker = dynamic_cast<SelectTradeGoldPopup*>(hud()->getPopup(SelectTradeGoldPopup::kName));
+    ASSERT_NE(picker, nullptr);
+    const platform::Node* close = picker->getPanel()->getChildByName("close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [&close] { tapNode(close); }));
+    EXPECT_EQ(hud()->getPopup(SelectTradeGoldPopup::kName), nullptr);
 }
 
 TEST_F(TownPieceTradePopupTest, TheCreatureTradeShowsTheNextRarityAndItsResult) {
