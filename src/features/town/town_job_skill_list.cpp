@@ -50,6 +50,7 @@ TownJobSkillList* TownJobSkillList::create(platform::ScrollView* scrollView, Inf
 
 void TownJobSkillList::initUI() {
     button = ZubNode::ZubSpriteButton::create(scrollView, "res/ui/guild/guilde_list_bg_1.png", [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
         if (tapCallback) tapCallback();
     });
     button->setName("row");

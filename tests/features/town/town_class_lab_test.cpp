@@ -487,6 +487,27 @@ TEST_F(TownClassLabTest, RepliesAnsweredAfterTheLabClosedStillReachTheTopBarAndT
     Global::Instance()->Web()->SetBaseUrl(server.baseUrl());
 }
 
+// A row tapped through the touch dispatch sounds the button and takes the focus, also the row that
+// had it before a list switch.
+TEST_F(TownClassLabTest, ARowTapSoundsAndTakesTheFocusAlsoAfterAListSwitch) {
+    open();
+    lab->onClick_Lab_Tab(lab->getListTab(1));
+    ASSERT_GE(lab->getRows().size(), 2u);
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [this] { tap(row(1)->getButton()); }));
+    EXPECT_EQ(lab->getFocusedRowIndex(), 1);
+    EXPECT_TRUE(row(1)->getFocus());
+    EXPECT_FALSE(row(0)->getFocus());
+    EXPECT_EQ(priceText(), "3");
+
+    lab->onClick_Lab_Tab(lab->getListTab(0));
+    lab->onClick_Lab_Tab(lab->getListTab(1));
+    EXPECT_EQ(lab->getFocusedRowIndex(), 0);
+    EXPECT_EQ(priceText(), "3");
+    tap(row(1)->getButton());
+    EXPECT_EQ(lab->getFocusedRowIndex(), 1) << "the row focused before the switch takes the focus again";
+    EXPECT_TRUE(row(1)->getFocus());
+}
+
 TEST_F(TownClassLabTest, ARefusedLevelUpChangesNothing) {
     open();
     UserInfo::getInstance().addJobPassiveLevel(0, 1, 101, 0, true);
