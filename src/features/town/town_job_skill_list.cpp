@@ -98,6 +98,7 @@ void TownJobSkillList::initUI() {
     button->addChild(divider, 1);
     descLabel = ui_nodes::label("", kRowFont, 20, kRowDark);
     descLabel->setName("desc");
+    descLabel->setBBCode(true);
     descLabel->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
     descLabel->setMaxLineWidth(size.width * 0.93f);
     descLabel->setPosition(size.width * 0.03f, size.height * 0.55f - 15.0f);
@@ -158,11 +159,11 @@ void TownJobSkillList::drawInfo() {
     const double f = static_cast<double>(GameManager::GetPassiveAddValue(info->getJobSkill()));
     const double next = v + static_cast<double>(info->getValueAdd()) * 100.0;
     const int lines = v * f == 0.0 ? 1 : 2;
-    if (lines == 1) {
-        descLabel->setString(ZubUtils::format(info->getDesc().c_str(), v));
-    } else {
-        descLabel->setString(ZubUtils::format(info->getDesc().c_str(), v, v * f));
-    }
+    std::string desc = lines == 1 ? ZubUtils::format(info->getDesc().c_str(), v)
+                                  : ZubUtils::format(info->getDesc().c_str(), v, v * f);
+    // A description may also name the added figure by its token.
+    ZubUtils::ReplaceString(desc, "{value_add}", ZubUtils::format("%.2f", v * f).c_str());
+    descLabel->setString(desc);
     for (int i = 0; i < lines; ++i) {
         effectNames[i]->setString(GameManager::GetCharacterPassiveName(info->getJobSkill(), i == 1));
         effectNames[i]->setVisible(true);

@@ -508,6 +508,21 @@ TEST_F(TownClassLabTest, ARowTapSoundsAndTakesTheFocusAlsoAfterAListSwitch) {
     EXPECT_TRUE(row(1)->getFocus());
 }
 
+// A description takes colour markup and writes the added figure for its token.
+TEST_F(TownClassLabTest, ARowsDescriptionReadsMarkupAndWritesTheAddedFigure) {
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["lab_heal_desc"] = "[ff0000]+%.2f%%[-] and %.2f%% more ({value_add})";
+    Language::SetTextTable(0, texts);
+    // Kind 113 adds a fifth of its value: 5 % and 1 %.
+    loadRow("character_job_skill", R"({"job_skill": 113, "name": "n", "desc": "lab_heal_desc", "job_type": 1,
+        "max_lv": 10, "value": 0.05, "value_add": 0.01, "gold": 100, "gold_add": 0, "point": 1, "point_add": 0})");
+    open();
+    ASSERT_GE(lab->getRows().size(), 2u);
+    EXPECT_EQ(row(1)->getDescLabel()->getString(), "+5.00% and 1.00% more (1.00)");
+    EXPECT_EQ(row(1)->getValueLabel(1)->getString(), "5.00%");
+    EXPECT_TRUE(row(1)->getValueLabel(1)->isVisible());
+}
+
 TEST_F(TownClassLabTest, ARefusedLevelUpChangesNothing) {
     open();
     UserInfo::getInstance().addJobPassiveLevel(0, 1, 101, 0, true);
