@@ -439,6 +439,101 @@ TEST_F(TownPieceTradePopupTest, ARefusedTradeLeavesBothButtonsDisabledUntilTheNe
     EXPECT_TRUE(popup->getPriceButton()->isEnabled());
 }
 
+// Each refusal shows its code's text or none; the hero trade then waits for a new draw, the gold
+// trade gives both buttons back at once.
+TEST_F(TownPieceTradePopupTest, ARefusedTradeShowsItsCodesTextAndFreesTheWindow) {
+    struct Case {
+        TownPieceTradePopup::Type kind;
+        int result;
+        const char* report;  // empty: no message
+        bool buttonsBack;
+    };
+    const Case cases[] = {{TownPieceTradePopup::TYPE_CARD, 5, "common_1017|common_1304", false},
+                          {TownPieceTradePopup::TYPE_CARD, 10, "common_1017|common_526", false},
+                          {TownPieceTradePopup::TYPE_CARD, 77, "", false},
+                          {TownPieceTradePopup::TYPE_GOLD, 2, "common_1017|common_611", true},
+                          {TownPieceTradePopup::TYPE_GOLD, 6, "common_1017|common_1303", true},
+                          {TownPieceTradePopup::TYPE_GOLD, 77, "", true}};
+    Language::TextTable texts;
+    for (const char* key : {"common_1017", "common_1304", "common_526", "common_1303", "common_611", "common_401",
+                            "common_1519", "common_399"})
+        texts[key] = key;
+    Language::SetTextTable(0, texts);
+    UserInfo& user = UserInfo::getInstance();
+    for (const Case& c : cases) {
+        const bool card = c.kind == TownPieceTradePopup::TYPE_CARD;
+        UserInfo::setCardTradeSlot(2, 101);
+        UserInfo::setCardTradeSlot(1, 102);
+        user.setGoods(1, 200000);
+        UserInfo::setGoldTradeValue(100000);
+        open(0);
+        if (!card) tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_GOLD));
+        reports.clear();
+        const std::string body = card ? heroReply(c.result, 101, 10, 102, 20)
+                                      : support::finishedBuffer([&c](auto& fbb) {
+                                            return proto::Createproto_exchangeItemReply(fbb, c.result, 0, 1, 0, 2, 3, 0, 4);
+                                        });
+        server.route("POST", card ? kTradeHeroPath : kTradeGoldPath, support::ScriptedReply{200, body});
+        tapNode(popup->getPriceButton());
+        awaitReply();
+        const std::vector<std::string> expected =
+            *c.report == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.report};
+        EXPECT_EQ(reports, expected) << c.kind << " " << c.result;
+        EXPECT_FALSE(popup->isBusy()) << c.kind << " " << c.result;
+        EXPECT_EQ(popup->getPriceButton()->isEnabled(), c.buttonsBack) << c.kind << " " << c.result;
+        EXPECT_EQ(popup->getAdvertButton()->isEnabled(), c.buttonsBack) << c.kind << " " << c.result;
+        EXPECT_EQ(user.getCharacter(102)->getPiece(), 30) << c.kind << " " << c.result;
+        EXPECT_EQ(user.getGoods(1), 200000u) << c.kind << " " << c.result;
+        popup->hidePopup();
+    }
+}
+
+// A material that gives its last pieces is forgotten when the trade ends; the target stays chosen.
+TEST_F(TownPieceTradePopupTest, AMaterialWithExactlyOneTradesPiecesTradesAndIsForgottenAfterIt) {
+    UserInfo::getInstance().getCharacter(102)->setPiece(10, false);
+    UserInfo::setCardTradeSlot(2, 101);
+    UserInfo::setCardTradeSlot(1, 102);
+    open(0);
+    ASSERT_TRUE(popup->getPriceButton()->isEnabled());
+    server.route("POST", kTradeHeroPath, support::ScriptedReply{200, heroReply(127, 101, 10, 102, 0)});
+    tapNode(popup->getPriceButton());
+    awaitReply();
+    ASSERT_EQ(requestsTo(kTradeHeroPath).size(), 1u);
+    platform::Director::getInstance()->step(1.1f);
+    ASSERT_FALSE(popup->isBusy());
+    EXPECT_EQ(UserInfo::getCardTradeSlot(1), 0);
+    EXPECT_EQ(UserInfo::getCardTradeSlot(2), 101);
+    EXPECT_TRUE(slot(TownPieceTradePopup::TYPE_CARD, "DELCARD")->icon2->isVisible());
+    EXPECT_FALSE(slot(TownPieceTradePopup::TYPE_CARD, "DELCARD")->icon->isVisible());
+    EXPECT_TRUE(slot(TownPieceTradePopup::TYPE_CARD, "GETCARD")->icon->isVisible());
+    EXPECT_FALSE(popup->getPriceButton()->isEnabled());
+}
+
+// The gold label and the buttons hold an amount up to the gold held as ready, one more as not; no
+// amount at all is ready too, and only its tap says to pick one.
+TEST_F(TownPieceTradePopupTest, TheGoldAmountIsReadyUpToTheGoldHeld) {
+    struct Case {
+        int amount;
+        bool ready;
+    };
+    UserInfo::getInstance().setGoods(1, 100000);
+    UserInfo::getInstance().setGoods(2, 1000);
+    open(1);
+    for (const Case& c : {Case{100000, true}, Case{100001, false}, Case{0, true}}) {
+        popup->selectGold(c.amount);
+        ZubNode::ZubSpriteButton* given = slot(TownPieceTradePopup::TYPE_GOLD, "DELITEM");
+        ASSERT_NE(given->label, nullptr);
+        const platform::Color3B colour = given->label->getColor();
+        EXPECT_EQ(colour.r, c.ready ? 0 : 255) << c.amount;
+        EXPECT_EQ(colour.g, c.ready ? 255 : 0) << c.amount;
+        EXPECT_EQ(popup->getPriceButton()->isEnabled(), c.ready) << c.amount;
+        EXPECT_EQ(popup->getUpperSkeleton()->isVisible(), c.ready) << c.amount;
+    }
+    tapNode(popup->getPriceButton());
+    EXPECT_EQ(toastText(), "common_2305");
+    EXPECT_TRUE(requestsTo(kTradeGoldPath).empty());
+}
+
 TEST_F(TownPieceTradePopupTest, TheGoldSlotsShortenTheAmountsAndTheChecksStopBadTrades) {
     UserInfo& user = UserInfo::getInstance();
     user.setGoods(1, 200000);
