@@ -236,22 +236,21 @@ void TownShopPopup::showPopup(E_NpcShopType type, int town, int npc, bool toTop)
     npcIndex = npc;
     shop = TownShops::GetTownShopInfo(static_cast<int>(type), town, npc);
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setOptionButtonGrey(true);
-    readShop(toTop, true);
+    readShop(toTop, true, true);
 }
 
-void TownShopPopup::readShop(bool toTop, bool opening) {
-    MessageScreens::call(PacketManager::screens().showLoading);
-    const auto back = [toTop, opening](const char*) {
+void TownShopPopup::readShop(bool toTop, bool opening, bool covered) {
+    if (covered) MessageScreens::call(PacketManager::screens().showLoading);
+    const auto back = [toTop, opening, covered](const char*) {
+        if (covered) hideTownShopLoading();
         if (TownShopPopup* kept = keptTownShop()) {
             kept->secretReading = false;
             kept->recvShopRead(toTop, opening);
-        } else {
-            hideTownShopLoading();
         }
     };
     // A refused or lost read lowers the cover and leaves the popup as it was.
-    const auto failed = [] {
-        hideTownShopLoading();
+    const auto failed = [covered] {
+        if (covered) hideTownShopLoading();
         if (TownShopPopup* kept = keptTownShop()) kept->secretReading = false;
     };
     if (isSecretShop()) {
@@ -262,9 +261,16 @@ void TownShopPopup::readShop(bool toTop, bool opening) {
     PacketManager::TownShops::readTotalShop(shopType, back, failed);
 }
 
+void TownShopPopup::readShopAgain() {
+    if (isVisible()) {
+        showPopup(shopType, townIndex, npcIndex, false);
+        return;
+    }
+    readShop(false, false, false);
+}
+
 // A re-read that comes back after the popup closed only leaves its lines in the shop state.
 void TownShopPopup::recvShopRead(bool toTop, bool opening) {
-    hideTownShopLoading();
     shop = TownShops::GetTownShopInfo(static_cast<int>(shopType), townIndex, npcIndex);
     if (opening) {
         PopupBase::showPopup();
@@ -430,7 +436,7 @@ void TownShopPopup::drawTime() {
 void TownShopPopup::readSecretShopAgain() {
     if (!updating || !isVisible() || secretReading || sinceSecretRead < 1.0f) return;
     sinceSecretRead = 0.0f;
-    readShop(true, false);
+    readShop(true, false, true);
 }
 
 void TownShopPopup::setSpeechAction() {

@@ -48,6 +48,9 @@ public:
     void callBackUnityAds(int result);
     static bool checkAdsResult(int result);
     void callShopDiscount();
+    // After a purchase or the discount: an open shop is read again and redrawn in place; a closed
+    // one still has its lines read into the shop state, with no cover and no redraw.
+    void readShopAgain();
     // Steps the stored town to the next (or previous) town whose world-map tile is a town; a full
     // pass without one keeps it.
     void loadTownIndex(bool forward);
@@ -80,8 +83,9 @@ private:
     int refreshPrice() const;
     void confirmChange(int kind);
     void watchRefreshAdvert();
-    // opening: the reply shows the popup; otherwise it only redraws a popup still shown.
-    void readShop(bool toTop, bool opening);
+    // opening: the reply shows the popup; otherwise it only redraws a popup still shown. covered:
+    // the loading cover is up while the read is out.
+    void readShop(bool toTop, bool opening, bool covered);
     void readSecretShopAgain();
     void recvShopRead(bool toTop, bool opening);
     void drawDiscountButton();

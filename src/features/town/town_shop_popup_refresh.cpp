@@ -189,15 +189,11 @@ void TownShopPopup::refreshShop(int kind) {
 
 void TownShopPopup::setShopBuy(int slot, int rewardIdx) {
     MessageScreens::call(PacketManager::screens().showLoading);
-    const E_NpcShopType type = shopType;
-    const int town = townIndex;
-    const int npc = npcIndex;
     PacketManager::TownShops::buyTownShopItem(
-        type, town, npc, slot + 1, rewardIdx,
-        [type, town, npc](const char*) {
+        shopType, townIndex, npcIndex, slot + 1, rewardIdx,
+        [](const char*) {
             hideShopLoading();
-            if (TownShopPopup* kept = openTownShop())
-                kept->showPopup(type, town, npc, false);
+            if (TownShopPopup* kept = shownTownShop()) kept->readShopAgain();
         },
         [] { hideShopLoading(); });
 }
@@ -213,7 +209,7 @@ void TownShopPopup::sendAdsTimeCheck() {
     PacketManager::Timers::readAdsTime(
         kShopDiscountTimer,
         [](const char*) {
-            if (TownShopPopup* kept = openTownShop()) {
+            if (TownShopPopup* kept = shownTownShop()) {
                 kept->recvAdsTimeCheck();
             } else {
                 hideShopLoading();
@@ -222,17 +218,24 @@ void TownShopPopup::sendAdsTimeCheck() {
         [] { hideShopLoading(); });
 }
 
+// A shop closed before the read came back shows no notice and plays no video, but a discount the
+// advert pass claims at once is still claimed.
 void TownShopPopup::recvAdsTimeCheck() {
     if (UserInfo::getInstance().getCoolTime(kShopDiscountTimer) > 0) {
         hideShopLoading();
-        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON,
-                                                    Language::Lang("common_1017"),
-                                                    Language::Lang("common_396"), {}, {});
+        if (isVisible())
+            PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON,
+                                                        Language::Lang("common_1017"),
+                                                        Language::Lang("common_396"), {}, {});
         return;
     }
     if (hud_parts::hasAdSkipPass()) {
         callShopDiscount();
         logShopAdvert("m_ad_town_nosecret", true);
+        return;
+    }
+    if (!isVisible()) {
+        hideShopLoading();
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, kShopAdvertLoadingSeconds);
@@ -268,9 +271,7 @@ void TownShopPopup::callShopDiscount() {
         return;
     }
     scene->sendFinishAds(kShopDiscountTimer, kShopDiscountChoice, false, GameScene::FinishAdsDone([] {
-                             if (TownShopPopup* kept = openTownShop())
-                                 kept->showPopup(kept->getShopType(), kept->getTownIndex(),
-                                                 kept->getNpcIndex(), false);
+                             if (TownShopPopup* kept = shownTownShop()) kept->readShopAgain();
                              if (GameScene* shown = GameScene::getInstance())
                                  shown->addUserDailyQuestCount(kShopAdvertDailyQuest, 1, nullptr);
                          }));

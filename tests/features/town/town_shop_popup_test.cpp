@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,6 +134,15 @@ protected:
                                  proto::Createproto_secretShopTableDirect(fbb, 0, 0, &offer)};
                              return proto::Createproto_readSecretShopReplyDirect(fbb, &tables, refresh);
                          })});
+    }
+
+    // The medal shop's purchase succeeds, leaving that much of its currency (or no amount at all).
+    void answerMedalPurchase(flatbuffers::Optional<std::int32_t> amount) {
+        server.route("POST", "/v1/npc/townShop/purchaseItemOfTownShop",
+                     support::ScriptedReply{200, support::finishedBuffer([amount](auto& fbb) {
+                                                return proto::Createproto_purchaseItemOfTownShopReply(fbb, 2, 0,
+                                                                                                      0, amount);
+                                            })});
     }
 
     std::size_t sentTo(const std::string& prefix) const {
@@ -311,11 +321,7 @@ TEST_F(TownShopPopupTest, ABoughtLineIsSoldOutTheStreetShowsTheNewAmountAndTheSh
     awaitReply();
     answerTotalShop(2, 9, 3600, 0);
     open(2);
-    server.route("POST", "/v1/npc/townShop/purchaseItemOfTownShop",
-                 support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                                            return proto::Createproto_purchaseItemOfTownShopReply(fbb, 2, 0,
-                                                                                                  0, 77);
-                                        })});
+    answerMedalPurchase(77);
     std::vector<proto::proto_shopLine> after = shopLines(9, 10);
     after[2] = proto::proto_shopLine(2, 3, 401, 0, 3, 10);
     server.route("GET", "/v1/npc/totalShop/2/55",
@@ -352,11 +358,7 @@ TEST_F(TownShopPopupTest, APurchaseReplyWithoutItsAmountLeavesNoneOfTheCurrency)
     answerTotalShop(2, 3, 3600, 0);
     open(2);
     TownShops::SetTownShopPriceExistCount(2, 500);
-    server.route("POST", "/v1/npc/townShop/purchaseItemOfTownShop",
-                 support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                                            return proto::Createproto_purchaseItemOfTownShopReply(fbb, 2, 0,
-                                                                                                  0);
-                                        })});
+    answerMedalPurchase(flatbuffers::nullopt);
     shop->setShopBuy(0, 401);
     awaitReply();
     awaitReply();
@@ -431,7 +433,7 @@ TEST_F(TownShopPopupTest, TheDiscountAdvertIsReportedTheSecretShopReadAgainAndTh
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
-TEST_F(TownShopPopupTest, AWatchedDiscountVideoIsReportedAfterTheWaitAndOnlyAnOpenShopIsReadAgain) {
+TEST_F(TownShopPopupTest, AWatchedDiscountVideoIsReportedAfterTheWaitAndOnlyAnOpenShopIsShownAgain) {
     answerSecretShop(3, 3600);
     InfoQuestDaily* daily = support::addFarDailyQuest(1036);
     const proto::proto_contentsTimerInfo ready(32, 0, 0, 0);
@@ -461,10 +463,10 @@ TEST_F(TownShopPopupTest, AWatchedDiscountVideoIsReportedAfterTheWaitAndOnlyAnOp
     EXPECT_TRUE(shop->isVisible());
     EXPECT_EQ(daily->getCount(), 1);
 
-    // A shop closed while the video plays has the video counted, and stays closed.
+    // A shop closed while the video plays has the video counted and its lines read, and stays closed.
     open(1);
     watch(true);
-    EXPECT_EQ(sentTo("/v1/npc/secretShop/55"), 0u);
+    EXPECT_EQ(sentTo("/v1/npc/secretShop/55"), 1u);
     EXPECT_FALSE(shop->isVisible());
     EXPECT_EQ(daily->getCount(), 2);
 
@@ -481,6 +483,44 @@ TEST_F(TownShopPopupTest, AWatchedDiscountVideoIsReportedAfterTheWaitAndOnlyAnOp
     EXPECT_EQ(shopVideos, 0);
     EXPECT_TRUE(server.requestsTo(support::kFinishAdsPath).empty());
     EXPECT_FALSE(shop->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(TownShopPopupTest, AnAnswerAfterTheShopClosedStillSellsClaimsAndReadsButOpensNothing) {
+    // A purchase answered after the close: the line is paid and the shop's lines are read again.
+    answerTotalShop(2, 3, 3600, 0);
+    open(2);
+    answerMedalPurchase(77);
+    server.forgetRequests();
+    shop->setShopBuy(0, 401);
+    shop->hidePopup();
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return !server.requestsTo("/v1/npc/totalShop/2/55").empty(); }));
+    ASSERT_TRUE(support::settleMainThread());
+    EXPECT_EQ(TownShops::GetTownShopPriceExistCount(2), 77u);
+    EXPECT_EQ(TownShops::GetTownShopInfo(2, 0, 0)->getShopDataList().size(), 3u);
+    EXPECT_FALSE(shop->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    // The discount claimed with the advert pass after the close: reported, counted, read, no notice.
+    answerSecretShop(3, 3600);
+    InfoQuestDaily* daily = support::addFarDailyQuest(1036);
+    support::turnAdvertPassOn();
+    const proto::proto_contentsTimerInfo ready(32, 0, 0, 0);
+    support::answerAdvertRoutes(server, ready, ready);
+    open(1);
+    UserInfo::getInstance().setTimer(32, 0, 0, 0);
+    server.forgetRequests();
+    shop->onClick_Ads();
+    shop->hidePopup();
+    ASSERT_TRUE(support::pumpFramesUntil([this] { return sentTo("/v1/npc/secretShop/55") > 0; }));
+    ASSERT_TRUE(support::settleMainThread());
+    const std::vector<support::RecordedRequest> reported = server.requestsTo(support::kFinishAdsPath);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(flatbuffers::GetRoot<proto::proto_finishAds>(reported[0].body.data())->resource_time_type(), 32);
+    EXPECT_EQ(daily->getCount(), 1);
+    EXPECT_EQ(shopVideos, 0);
+    EXPECT_FALSE(shop->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
