@@ -96,6 +96,7 @@ ZubNode::ZubSpriteButton* TownPieceTradePopup::makeSlot(platform::Node* containe
         slot->label->enableOutline(platform::Color4B::BLACK, 1);
         slot->label->enableShadow(platform::Color4B::BLACK, platform::Size(0.0f, -2.0f));
         slot->label->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
+        slot->label->setAlignment(platform::TextHAlignment::RIGHT);
         slot->label->setPosition(box.width - 25.0f, 25.0f);
         slot->label->setVisible(false);
     }

@@ -23,6 +23,7 @@
 #include "support/main_thread_pump.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_sprite_button.h"
 #include "town_shop_generated.h"
 #include "ui/game_button.h"
 #include "ui/popup_manager.h"
@@ -189,6 +190,24 @@ TEST_F(TownZuvuvorTradeTest, AReplysNumbersPastTheIntRangeAreKeptAtItsEnds) {
         if (RewardPopup* rewards = RewardPopup::shared()) rewards->hidePopup();
         popup->hidePopup();
     }
+}
+
+// Both slots' counts stand right aligned in the lower right corner of their slot.
+TEST_F(TownZuvuvorTradeTest, TheSlotCountsStandRightAlignedInTheirCorner) {
+    ASSERT_NO_FATAL_FAILURE(openWithChoice(4));
+    for (const char* name : {"GETITEM", "DELITEM"}) {
+        SCOPED_TRACE(name);
+        const auto* slot = dynamic_cast<const ZubNode::ZubSpriteButton*>(
+            popup->getSlots(TownPieceTradePopup::TYPE_ZUVUVOR)->getChildByName(name));
+        ASSERT_NE(slot, nullptr);
+        const ZubNode::ZubLabel* count = slot->label;
+        ASSERT_NE(count, nullptr);
+        EXPECT_TRUE(count->isVisible());
+        EXPECT_EQ(count->getHorizontalAlignment(), platform::TextHAlignment::RIGHT);
+        EXPECT_EQ(count->getAnchorPoint(), platform::Vec2(1.0f, 0.0f));
+        EXPECT_EQ(count->getPosition(), platform::Vec2(slot->getContentSize().width - 25.0f, 25.0f));
+    }
+    popup->hidePopup();
 }
 
 }  // namespace
