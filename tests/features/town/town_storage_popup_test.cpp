@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/e_auto_conversion_type.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
@@ -294,6 +295,61 @@ TEST_F(TownStoragePopupTest, TheBottomButtonTextsFitBesideTheirMarks) {
     ASSERT_NE(selectAll, nullptr);
     EXPECT_EQ(selectAll->getString(), "Select all");
     EXPECT_FLOAT_EQ(selectAll->getPositionX(), 116.0f);
+}
+
+// Taking pieces out of storage asks first when the automatic conversion would take all or some of
+// them, and goes at once when it takes none; whichever the answer, the moved pieces leave the
+// storage tab and its count.
+TEST_F(TownStoragePopupTest, MovingOutOfStorageAsksAboutTheConversionOnlyWhenItApplies) {
+    Language::SetTextTable(0, {{"common_1017", "Notice"}, {"common_2315", "All convert"}, {"common_2314", "Some convert"}});
+    struct Case {
+        const char* name;
+        bool conversionOn;
+        std::vector<int> grades;
+        const char* alert;
+    };
+    const Case cases[] = {
+        {"every piece converts", true, {1, 1}, "Notice|All convert"},
+        {"one of two converts", true, {1, 5}, "Notice|Some convert"},
+        {"conversion off", false, {1, 1}, ""},
+    };
+    UserInfo& user = UserInfo::getInstance();
+    user.inventoryBase = 100;
+    user.storageBase = 100;
+    std::uint32_t next = 9500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::SetAutoConversion(c.conversionOn);
+        GameManager::SetAutoConversionType(E_AUTO_CONVERSION_TYPE::PART_GEAR, c.conversionOn);
+        std::vector<std::uint32_t> ids;
+        for (int grade : c.grades) {
+            own(1, true, next);
+            user.getEquip(next)->setGrade(grade);
+            ids.push_back(next++);
+        }
+        server.forgetRequests();
+        server.route("POST", kMove, support::ScriptedReply{200, support::finishedBuffer([&ids](auto& fbb) {
+                         return proto::Createproto_updateUserStorageEquipmentReplyDirect(fbb, 127, &ids);
+                     })});
+        open();
+        showTab(1);
+        ASSERT_EQ(storage->getListedEquips().size(), c.grades.size());
+        selectAll();
+        storage->onClick_Update();
+        EXPECT_EQ(alertText(), c.alert);
+        if (*c.alert != '\0') {
+            EXPECT_TRUE(server.requestsTo(kMove).empty()) << "nothing goes before the answer";
+            PopupManager::getInstance()->alertPopupCB(nullptr);
+        }
+        awaitReply();
+        ASSERT_EQ(server.requestsTo(kMove).size(), 1u);
+        for (std::uint32_t id : ids) EXPECT_FALSE(user.getEquip(id)->getStorage()) << id;
+        EXPECT_TRUE(storage->getListedEquips().empty());
+        EXPECT_EQ(storage->getCountLabel()->getString(), "0 / 100");
+        storage->hidePopup();
+    }
+    GameManager::SetAutoConversion(false);
+    GameManager::SetAutoConversionType(E_AUTO_CONVERSION_TYPE::PART_GEAR, false);
 }
 
 }  // namespace
