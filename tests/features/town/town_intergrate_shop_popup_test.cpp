@@ -598,6 +598,56 @@ TEST_F(TownIntergrateShopPopupTest, HoldingACellTicksEveryGoodsOfItsRewardStillI
     EXPECT_EQ(shop->getTotalLabel()->getString(), "370");
 }
 
+// Each bought reward counts the purchase portrait; an equipment piece also counts the event and
+// newcomer quests of equipment bought; gems paid count towards the gems-spent portrait.
+TEST_F(TownIntergrateShopPopupTest, EveryBoughtRewardCountsAndEquipmentCountsItsQuests) {
+    std::vector<Goods> goods{{0, 5, 1010101, 1, 2, 20}, {1, 3, 201, 5, 1, 100}, {2, 3, 202, 5, 1, 100}};
+    answerRead(goods);
+    open();
+    UserInfo& user = UserInfo::getInstance();
+    user.setGoods(1, 100);
+    user.setGoods(2, 50);
+    constexpr std::uint32_t kPiece = 987654;
+    server.route("POST", kBuy, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+        std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+        rewards.push_back(proto::Createproto_totalResourceInfo(
+            fbb, proto::proto_resourceValue::proto_equipmentResource,
+            proto::Createproto_equipmentResource(fbb, 1010101, kPiece, 1).Union()));
+        rewards.push_back(proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
+                                                               proto::Createproto_goodsResource(fbb, 3, 201, 5).Union()));
+        const std::vector<std::int32_t> kinds{2};
+        const std::vector<std::int32_t> amounts{30};
+        return proto::Createproto_purchaseItemOfTownShop_v2ReplyDirect(fbb, proto::E_NpcShopType(8), 0, &rewards, &kinds, &amounts);
+    })});
+    MessageScreens& screens = PacketManager::screens();
+    const auto savedEvent = screens.addEventQuestCount;
+    const auto savedIntern = screens.addInternQuestCount;
+    std::vector<std::vector<int>> events;
+    std::vector<std::vector<int>> interns;
+    screens.addEventQuestCount = [&events](int type, int key, int kind, int amount) { events.push_back({type, key, kind, amount}); };
+    screens.addInternQuestCount = [&interns](int type, int key, int kind, int amount) { interns.push_back({type, key, kind, amount}); };
+    std::vector<std::string> logged;
+    platform::Log::setSink([&logged](const platform::LogLine& line) { logged.push_back(line.text); });
+    tapNode(shop->getSelectButton());
+    for (std::size_t cell : {0u, 1u}) tapNode(shop->getCells()[cell]->getCover());
+    tapNode(shop->getBuySelectedButton());
+    shop->confirmSelected();
+    awaitReply();
+    platform::Log::setSink({});
+    screens.addEventQuestCount = savedEvent;
+    screens.addInternQuestCount = savedIntern;
+    user.subEquip(kPiece);
+    // The spending quest takes the prices of both currencies together.
+    EXPECT_EQ(events, (std::vector<std::vector<int>>{{20, 0, 0, 120}, {5, 8, 0, 1}}));
+    EXPECT_EQ(interns, (std::vector<std::vector<int>>{{5, 8, 0, 1}}));
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "portrait condition 1007 re-tested with 0, 0"), 2);
+    EXPECT_NE(std::find(logged.begin(), logged.end(), "portrait condition 1042 re-tested with 20, 0"), logged.end());
+    EXPECT_EQ(user.getGoods(2), 30u);
+    EXPECT_EQ(shop->getShopList()[0].count, 0);
+    EXPECT_EQ(shop->getShopList()[1].count, 0);
+    EXPECT_NE(shop->getShopList()[2].count, 0);
+}
+
 TEST_F(TownIntergrateShopPopupTest, EquipmentTicksStopAtTheFreeBagPlacesAndTheTotalCountsGold) {
     std::vector<Goods> goods{{0, 5, 1010101, 1, 1, 300}, {1, 5, 1010101, 1, 1, 200}, {2, 5, 1010101, 1, 2, 50},
                              {3, 5, 1020501, 1, 1, 70}};
