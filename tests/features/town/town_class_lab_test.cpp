@@ -192,7 +192,8 @@ TEST_F(TownClassLabTest, ChosenPiecesEnableTheLevelUpAndItsReplyRaisesTheLevel) 
 
     const int hero = first->getInfo()->getIdx();
     server.route("POST", kLabLevelUpPath, support::ScriptedReply{200, support::finishedBuffer([hero](auto& fbb) {
-                     const std::vector<proto::proto_user_cardList> left{{hero, 4}};
+                     // A hero the player does not hold is passed over.
+                     const std::vector<proto::proto_user_cardList> left{{hero, 4}, {9999, 7}};
                      return proto::Createproto_updateJobSkillReplyDirect(fbb, 1, 90000, 1, 101, 0, &left);
                  })});
     const support::RecordedRequest sent = confirmLevelUp();
@@ -207,6 +208,7 @@ TEST_F(TownClassLabTest, ChosenPiecesEnableTheLevelUpAndItsReplyRaisesTheLevel) 
     EXPECT_EQ(UserInfo::getInstance().findJobPassive(0, 1, 101, true).getLevel(), 1);
     EXPECT_EQ(UserInfo::getInstance().getGoods(1), 90000u);
     EXPECT_EQ(UserInfo::getInstance().getCharacter(hero)->getPiece(), 4);
+    EXPECT_EQ(UserInfo::getInstance().getCharacter(9999), nullptr);
     EXPECT_TRUE(lab->getChosenPieceCells().empty());
     EXPECT_EQ(priceText(), "15000");
 }
@@ -521,6 +523,91 @@ TEST_F(TownClassLabTest, ARowsDescriptionReadsMarkupAndWritesTheAddedFigure) {
     EXPECT_EQ(row(1)->getDescLabel()->getString(), "+5.00% and 1.00% more (1.00)");
     EXPECT_EQ(row(1)->getValueLabel(1)->getString(), "5.00%");
     EXPECT_TRUE(row(1)->getValueLabel(1)->isVisible());
+}
+
+// Every refused code shows its own text under the lab's title, an unlisted or missing one the general
+// text, and none of them changes a level, the gold, the gems or a hero's pieces.
+TEST_F(TownClassLabTest, EachRefusalShowsItsTextAndChangesNothing) {
+    Language::TextTable texts = testing_support::currentTexts();
+    for (const char* key : {"common_529", "common_917", "common_919", "common_918", "common_1013"}) texts[key] = key;
+    Language::SetTextTable(0, texts);
+    UserInfo& user = UserInfo::getInstance();
+    user.addJobPassiveLevel(1, 1, 201, 1, true);
+    user.setGoods(2, 250);
+    enum Ask { LevelUp, StarLevelUp, Reset };
+    const struct {
+        Ask ask;
+        int result;  // -1: no result field
+        const char* text;
+    } cases[] = {
+        {LevelUp, 2, "common_1423"},     {LevelUp, 3, "common_529"},      {LevelUp, 4, "common_917"},
+        {LevelUp, 5, "common_919"},      {LevelUp, 6, "common_1013"},     {LevelUp, -1, "common_1013"},
+        {StarLevelUp, 2, "common_1423"}, {StarLevelUp, 5, "common_919"},  {StarLevelUp, 9, "common_1013"},
+        {Reset, 2, "common_1423"},       {Reset, 6, "common_918"},        {Reset, 3, "common_1013"},
+        {Reset, -1, "common_1013"},
+    };
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ask << " answered " << c.result);
+        reports.clear();
+        const auto result = static_cast<std::uint8_t>(c.result < 0 ? 0 : c.result);
+        const bool absent = c.result < 0;
+        const char* path = c.ask == LevelUp ? kLabLevelUpPath : c.ask == StarLevelUp ? kLabLevelUp2Path : kLabResetPath;
+        std::string body;
+        if (c.ask == LevelUp) {
+            body = support::finishedBuffer([&](auto& fbb) {
+                // Pieces and gold the refusal must not apply.
+                const std::vector<proto::proto_user_cardList> left{{101, 1}};
+                const auto cards = fbb.CreateVectorOfStructs(left);
+                proto::proto_updateJobSkillReplyBuilder reply(fbb);
+                if (!absent) reply.add_result(result);
+                reply.add_gold(5);
+                reply.add_job_type(1);
+                reply.add_job_skill(101);
+                reply.add_cards(cards);
+                return reply.Finish();
+            });
+        } else if (c.ask == StarLevelUp) {
+            body = support::finishedBuffer([&](auto& fbb) {
+                proto::proto_updateJobSkill2ReplyBuilder reply(fbb);
+                if (!absent) reply.add_result(result);
+                reply.add_job_type(1);
+                reply.add_job_skill(201);
+                return reply.Finish();
+            });
+        } else {
+            body = support::finishedBuffer([&](auto& fbb) {
+                proto::proto_initJobSkill2ReplyBuilder reply(fbb);
+                if (!absent) reply.add_result(result);
+                return reply.Finish();
+            });
+        }
+        server.route("POST", path, support::ScriptedReply{200, body});
+        lab->onClick_Lab_Tab(lab->getListTab(c.ask == LevelUp ? 0 : 1));
+        if (c.ask == LevelUp) lab->sendUpdateJobSkill();
+        if (c.ask == StarLevelUp) lab->sendUpdateJobSkill2();
+        if (c.ask == Reset) lab->sendResetJobSkill2();
+        awaitReply();
+        EXPECT_EQ(reports, (std::vector<std::string>{std::string("common_994|") + c.text}));
+        EXPECT_EQ(user.findJobPassive(0, 1, 101, true).getLevel(), 0);
+        EXPECT_EQ(user.findJobPassive(1, 1, 201, true).getLevel(), 1);
+        EXPECT_EQ(user.getGoods(1), 100000u);
+        EXPECT_EQ(user.getGoods(2), 250u);
+        EXPECT_EQ(user.getCharacter(101)->getPiece(), 5);
+    }
+}
+
+// A gold short of the price stops the level-up at its alert: no confirmation, no request.
+TEST_F(TownClassLabTest, AGoldShortOfThePriceStopsTheLevelUpBeforeSending) {
+    UserInfo::getInstance().setGoods(1, 9999);
+    open();
+    chooseFirstPiece();
+    ASSERT_TRUE(lab->getLevelUpButton()->isEnabled());
+    lab->onClickOkayBtn();
+    EXPECT_EQ(alertText(), "common_994|common_920");
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup()) << "no confirmation follows";
+    EXPECT_TRUE(server.requestsTo(kLabLevelUpPath).empty());
 }
 
 TEST_F(TownClassLabTest, ARefusedLevelUpChangesNothing) {
