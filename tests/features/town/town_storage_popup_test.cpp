@@ -352,4 +352,47 @@ TEST_F(TownStoragePopupTest, MovingOutOfStorageAsksAboutTheConversionOnlyWhenItA
     GameManager::SetAutoConversionType(E_AUTO_CONVERSION_TYPE::PART_GEAR, false);
 }
 
+// A bought expansion redraws the storage tab's count with the room the server gave.
+TEST_F(TownStoragePopupTest, ABoughtExpansionRedrawsTheStorageCount) {
+    GameManager::SetSettingValue(E_SETTING::STORE_EXTRA_GEM, 50.0f);
+    GameManager::SetSettingValue(E_SETTING::STORE_EXTRA_UNIT, 10.0f);
+    GameManager::SetSettingValue(E_SETTING::STORE_EXTRA_MAX, 300.0f);
+    UserInfo& user = UserInfo::getInstance();
+    user.storageBase = 100;
+    user.setGoods(2, 500);
+    own(3, true, 9700);
+    server.route("GET", "/v0/user/resource/extraStorage/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_extraStorageReply(fbb, 127, 110, 450);
+                 })});
+    open();
+    showTab(1);
+    EXPECT_EQ(storage->getCountLabel()->getString(), "3 / 100");
+    storage->onClick_Count();
+    ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+    PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+    awaitReply();
+    EXPECT_EQ(user.storageBase, 110);
+    EXPECT_EQ(user.getGoods(2), 450u);
+    EXPECT_EQ(storage->getCountLabel()->getString(), "3 / 110");
+    user.setGoods(2, 0);
+}
+
+// Stored pieces lose their new mark once the storage tab lists them; closing the warehouse clears
+// the mark of every piece, in the bag too.
+TEST_F(TownStoragePopupTest, TheNewMarkGoesWhenTheStorageTabListsAPieceAndWhenTheWarehouseCloses) {
+    own(1, true, 9800);
+    own(1, false, 9801);
+    UserInfo& user = UserInfo::getInstance();
+    for (std::uint32_t id : {9800u, 9801u}) user.getEquip(id)->setNew(true);
+    open();
+    EXPECT_TRUE(user.getEquip(9800)->getNew()) << "the bag tab leaves stored pieces as they are";
+    EXPECT_TRUE(user.getEquip(9801)->getNew());
+    showTab(1);
+    EXPECT_FALSE(user.getEquip(9800)->getNew());
+    EXPECT_TRUE(user.getEquip(9801)->getNew());
+    storage->hidePopup();
+    EXPECT_FALSE(user.getEquip(9801)->getNew());
+    EXPECT_EQ(hud()->getPopup(TownStoragePopup::kName), nullptr);
+}
+
 }  // namespace
