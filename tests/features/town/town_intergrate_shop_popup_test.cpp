@@ -24,6 +24,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/audio/audio_engine.h"
 #include "platform/input/event_dispatcher.h"
+#include "platform/kits/attribution_kit.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -646,6 +647,34 @@ TEST_F(TownIntergrateShopPopupTest, EveryBoughtRewardCountsAndEquipmentCountsIts
     EXPECT_EQ(shop->getShopList()[0].count, 0);
     EXPECT_EQ(shop->getShopList()[1].count, 0);
     EXPECT_NE(shop->getShopList()[2].count, 0);
+}
+
+// The advert reset's event names the category shown.
+TEST_F(TownIntergrateShopPopupTest, AnAdvertResetLogsTheEventOfItsCategory) {
+    InfoShop* pass = support::turnAdvertPassOn();
+    const struct {
+        int tab;
+        const char* event;
+    } cases[] = {{0, "m_trade_ad_chr"}, {1, "m_trade_ad_equip"}, {2, "m_trade_ad_other"}};
+    answerRead(goldGoods(3), 3600, 0, 0);
+    open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        answerRead(goldGoods(3), 3600, 0, 0);
+        shop->selectCategory(c.tab);
+        awaitReply();
+        server.route("POST", kReset, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                                                               return proto::Createproto_updateNpcShop_v2Reply(fbb, 127, 0, 0,
+                                                                                                               1, 3600);
+                                                           })});
+        platform::AttributionKit::getInstance().reset();
+        tapNode(shop->getAdvertButton());
+        pressYes();
+        awaitReply();
+        EXPECT_EQ(platform::AttributionKit::getInstance().eventNames(), std::vector<std::string>{c.event});
+    }
+    platform::AttributionKit::getInstance().reset();
+    pass->setDay(0);
 }
 
 TEST_F(TownIntergrateShopPopupTest, EquipmentTicksStopAtTheFreeBagPlacesAndTheTotalCountsGold) {
