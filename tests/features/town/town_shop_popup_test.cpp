@@ -43,6 +43,7 @@
 #include "support/node_texts.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
+#include "toolkit/zub_utils.h"
 #include "town_shop_generated.h"
 #include "ui/cells/cell_town_shop.h"
 #include "ui/count_box.h"
@@ -72,7 +73,10 @@ protected:
                                    {"common_396", "Cooling"},
                                    {"common_393", "No video"},
                                    {"common_410", "Bought"},
-                                   {"common_672", "Free"}});
+                                   {"common_672", "Free"},
+                                   {"common_1004", "Failed %d"},
+                                   {"common_942", "Closed"},
+                                   {"ad_free_discount", "Discount"}});
         previousPlayer = rewarded_video::setPlayer([](rewarded_video::ResultCallback callback) {
             ++shopVideos;
             shopPendingVideo = std::move(callback);
@@ -395,6 +399,64 @@ TEST_F(TownShopPopupTest, TheDungeonShopsAdvertRefreshSkipsTheVideoWithTheAdvert
     awaitReply();
     EXPECT_TRUE(support::showsText(platform::Director::getInstance()->getRunningScene(), "No video"));
     EXPECT_TRUE(server.requestsTo("/v1/npc/totalShop").empty());
+}
+
+TEST_F(TownShopPopupTest, ARefreshVideoNotWatchedToTheEndOrStillCoolingRefreshesNothing) {
+    answerTotalShop(2, 3, 3600, 0);
+    open(2);
+    const platform::Node* scene = platform::Director::getInstance()->getRunningScene();
+    for (const auto& [result, toast] : std::vector<std::pair<int, std::string>>{
+             {1, "Failed 1"}, {3, "Closed"}, {2, "No video"}, {-1, "Closed"}}) {
+        SCOPED_TRACE(result);
+        // The toast of the row before is gone.
+        support::stepFor(10.0f);
+        ASSERT_FALSE(support::showsText(scene, toast));
+        shopVideos = 0;
+        server.forgetRequests();
+        shop->onClick_Change(shop->getAdvertButton());
+        pressYes();
+        ASSERT_EQ(shopVideos, 1);
+        shopPendingVideo(result);
+        ASSERT_TRUE(support::settleMainThread());
+        EXPECT_TRUE(support::showsText(scene, toast));
+        EXPECT_TRUE(server.requestsTo("/v1/npc/totalShop").empty());
+    }
+
+    answerTotalShop(2, 3, 3600, 65);
+    open(2);
+    shopVideos = 0;
+    server.forgetRequests();
+    shop->onClick_Change(shop->getAdvertButton());
+    pressYes();
+    ASSERT_TRUE(support::settleMainThread());
+    EXPECT_EQ(shopVideos, 0);
+    EXPECT_TRUE(server.requestsTo("/v1/npc/totalShop").empty());
+}
+
+TEST_F(TownShopPopupTest, TheDiscountButtonWaitsOutItsCoolTimeAndIsBackOnTheNextRedraw) {
+    answerSecretShop(3, 3600);
+    UserInfo& user = UserInfo::getInstance();
+    user.setTimer(32, 300, 0, 1);
+    open(1);
+    GameButton* discount = shop->getDiscountButton();
+    ASSERT_TRUE(discount->isVisible());
+    EXPECT_FALSE(discount->isEnabled());
+    EXPECT_EQ(discount->label->getString(),
+              ZubUtils::convertNumberToTime(300, ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES));
+    server.forgetRequests();
+    shop->onClick_Ads();
+    ASSERT_TRUE(support::settleMainThread());
+    EXPECT_TRUE(server.requestsTo(support::kAdsTimePath).empty()) << "no read while it cools";
+
+    user.setTimer(32, 0, 0, 0);
+    shop->drawInfo(false);
+    EXPECT_TRUE(discount->isEnabled());
+    EXPECT_EQ(discount->label->getString(), "Discount");
+    EXPECT_EQ(discount->getButtonType(), GameButton::TYPE_ADS_WIDE);
+    InfoShop* pass = support::turnAdvertPassOn();
+    shop->drawInfo(false);
+    EXPECT_EQ(discount->getButtonType(), GameButton::TYPE_ADS_FREE);
+    pass->setDay(0);
 }
 
 TEST_F(TownShopPopupTest, TheDiscountAdvertIsReportedTheSecretShopReadAgainAndTheDailyAdvertCounted) {
