@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,15 @@
 #include "data/game_manager.h"
 #include "data/records/info_equip.h"
 #include "equipment_generated.h"
+#include "features/equipment/equip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "features/town/town_fixture.h"
 #include "platform/runtime/director.h"
+#include "platform/ui/table_view_cell.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "toolkit/language.h"
+#include "toolkit/zub_grid_view.h"
 #include "toolkit/zub_label.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
@@ -393,6 +398,43 @@ TEST_F(TownStoragePopupTest, TheNewMarkGoesWhenTheStorageTabListsAPieceAndWhenTh
     storage->hidePopup();
     EXPECT_FALSE(user.getEquip(9801)->getNew());
     EXPECT_EQ(hud()->getPopup(TownStoragePopup::kName), nullptr);
+}
+
+// A touch on a cell picks its piece, or in detail mode opens the piece's information: the HUD's
+// equipment popup for a piece in the bag, a compact one of its own for a stored piece.
+TEST_F(TownStoragePopupTest, ACellTouchPicksItsPieceOrInDetailModeShowsIt) {
+    own(1, false, 9900);
+    own(1, true, 9901);
+    open();
+    const auto touchFirst = [this] {
+        platform::TableViewCell* cell = storage->getGrid()->cellAtIndex(0);
+        ASSERT_NE(cell, nullptr);
+        storage->tableCellTouched(storage->getGrid(), cell);
+    };
+    InfoEquip* inBag = UserInfo::getInstance().getEquip(9900);
+    ASSERT_NO_FATAL_FAILURE(touchFirst());
+    EXPECT_TRUE(inBag->getStorageSelect());
+
+    storage->onClick_Detail();
+    ASSERT_NO_FATAL_FAILURE(touchFirst());
+    EXPECT_TRUE(inBag->getStorageSelect()) << "a touch in detail mode picks nothing";
+    EquipPopup* equip = EquipPopup::shared();
+    ASSERT_NE(equip, nullptr);
+    EXPECT_TRUE(equip->isVisible());
+    EXPECT_EQ(equip->getEquip(), inBag);
+    EXPECT_EQ(equip->getViewType(), EquipPopup::VIEW_FULL);
+    equip->hidePopup();
+
+    showTab(1);
+    storage->onClick_Detail();
+    ASSERT_NO_FATAL_FAILURE(touchFirst());
+    const auto mini = std::find_if(hud()->popupList.begin(), hud()->popupList.end(),
+                                   [](PopupBase* popup) { return dynamic_cast<MiniEquipPopup*>(popup) != nullptr; });
+    ASSERT_NE(mini, hud()->popupList.end());
+    EXPECT_TRUE((*mini)->isVisible());
+    EXPECT_EQ(static_cast<MiniEquipPopup*>(*mini)->getEquip(), UserInfo::getInstance().getEquip(9901));
+    EXPECT_EQ(static_cast<MiniEquipPopup*>(*mini)->getViewType(), MiniEquipPopup::VIEW_OWNED);
+    (*mini)->hidePopup();
 }
 
 }  // namespace
