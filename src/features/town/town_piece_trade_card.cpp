@@ -1,7 +1,10 @@
 // The exchange's hero-piece trade: pieces of a material hero become pieces of an owned target hero.
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
@@ -15,6 +18,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -47,6 +51,12 @@ std::string cardStreamed(float value) {
 }
 
 UnitSelectPopup* cardPicker() { return hudPrebuiltPopup<UnitSelectPopup>(UnitSelectPopup::kName); }
+
+// The player's hero a reply names; an index past the int range names none.
+InfoUnit* tradedHero(std::uint32_t index, std::string_view field) {
+    const std::optional<int> idx = exactNumber<int>(index, {"pieceTrade", field});
+    return idx ? UserInfo::getInstance().getCharacter(*idx) : nullptr;
+}
 
 // What an answered card trade counts, whether or not its window is still shown.
 void tallyPieceTrade(const PacketManager::TownTrades::PieceReply& reply) {
@@ -228,12 +238,12 @@ void TownPieceTradePopup::sendPieceTrade(bool, bool advert) {
         [self = held()](const PacketManager::TownTrades::PieceReply* reply) {
             if (reply != nullptr) {
                 UserInfo& user = UserInfo::getInstance();
-                if (InfoUnit* got = user.getCharacter(static_cast<int>(reply->get_index())))
-                    got->setPiece(static_cast<int>(reply->get_piece()), true);
-                if (InfoUnit* gave = user.getCharacter(static_cast<int>(reply->del_index())))
-                    gave->setPiece(static_cast<int>(reply->del_piece()), false);
+                if (InfoUnit* got = tradedHero(reply->get_index(), "get_index"))
+                    got->setPiece(clampedNumber<int>(reply->get_piece(), {"pieceTrade", "get_piece"}), true);
+                if (InfoUnit* gave = tradedHero(reply->del_index(), "del_index"))
+                    gave->setPiece(clampedNumber<int>(reply->del_piece(), {"pieceTrade", "del_piece"}), false);
                 user.pieceTradeCount = reply->trades();
-                user.setPieceTradeAdsLeft(static_cast<std::int32_t>(reply->ads()));
+                user.setPieceTradeAdsLeft(clampedNumber<std::int32_t>(reply->ads(), {"pieceTrade", "ads"}));
             }
             if (TownPieceTradePopup* open = stillShown(self)) {
                 open->recvPieceTrade(reply);

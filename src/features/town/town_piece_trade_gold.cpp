@@ -16,6 +16,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -151,7 +152,7 @@ void TownPieceTradePopup::sendGoldTrade(bool, bool advert) {
                 user.setGoods(static_cast<int>(E_GOODS::GOLD), reply->gold());
                 user.setItem(kGoldItem, reply->item_count());
                 user.goldTradeCount = reply->trades();
-                user.setGoldTradeAdsLeft(static_cast<std::int32_t>(reply->ads()));
+                user.setGoldTradeAdsLeft(clampedNumber<std::int32_t>(reply->ads(), {"goldTrade", "ads"}));
             }
             if (TownPieceTradePopup* open = stillShown(self)) {
                 open->recvGoldTrade(reply);

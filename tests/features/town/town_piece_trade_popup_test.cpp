@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -833,6 +834,50 @@ TEST_F(TownPieceTradePopupTest, AVideoNotWatchedGivesTheButtonBackWithItsToastAn
     EXPECT_EQ(daily->getCount(), 0);
     EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws);
     GameManager::getInstance().quests().questDailyList.clear();
+}
+
+// A trade reply's counts past the int range keep their nearest value: a huge advert counter keeps
+// the advert button closed after the trade, and huge pieces stay a large count.
+TEST_F(TownPieceTradePopupTest, ATradeRepliesCountsPastTheIntRangeKeepTheAdvertButtonClosed) {
+    struct Case {
+        TownPieceTradePopup::Type kind;
+        std::uint32_t ads;
+    };
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    const Case cases[] = {{TownPieceTradePopup::TYPE_CARD, 2147483648u}, {TownPieceTradePopup::TYPE_CARD, 4294967295u},
+                          {TownPieceTradePopup::TYPE_GOLD, 2147483648u}, {TownPieceTradePopup::TYPE_GOLD, 4294967295u}};
+    UserInfo& user = UserInfo::getInstance();
+    for (const Case& c : cases) {
+        const bool card = c.kind == TownPieceTradePopup::TYPE_CARD;
+        UserInfo::setCardTradeSlot(2, 101);
+        UserInfo::setCardTradeSlot(1, 102);
+        user.getCharacter(102)->setPiece(30, false);
+        user.setGoods(1, 200000);
+        user.setItem(TownPieceTradePopup::kGoldItem, 0);
+        UserInfo::setGoldTradeValue(100000);
+        open(0);
+        if (!card) tapNode(popup->getTabButton(TownPieceTradePopup::TYPE_GOLD));
+        const std::string body = card ? support::finishedBuffer([&c](auto& fbb) {
+            return proto::Createproto_exchangeHeroReply(fbb, 127, 101, 4294967295u, 102, 20, 0, 1, c.ads, 40);
+        })
+                                      : support::finishedBuffer([&c](auto& fbb) {
+                                            return proto::Createproto_exchangeItemReply(fbb, 127, 0, 100000, 0, 5, 1,
+                                                                                        c.ads, 40);
+                                        });
+        server.route("POST", card ? kTradeHeroPath : kTradeGoldPath, support::ScriptedReply{200, body});
+        tapNode(popup->getPriceButton());
+        awaitReply();
+        platform::Director::getInstance()->step(1.1f);
+        ASSERT_FALSE(popup->isBusy()) << c.kind << " " << c.ads;
+        EXPECT_EQ(card ? user.getPieceTradeAdsLeft() : user.getGoldTradeAdsLeft(), kMost) << c.kind << " " << c.ads;
+        EXPECT_FALSE(popup->getAdvertButton()->isEnabled()) << c.kind << " " << c.ads;
+        EXPECT_EQ(popup->getAdvertButton()->label->getString(), "common_401") << c.kind << " " << c.ads;
+        if (card) {
+            EXPECT_EQ(user.getCharacter(101)->getPiece(), kMost) << c.ads;
+        }
+        if (PopupManager::getInstance()->isAlertPopup()) pressOk();
+        popup->hidePopup();
+    }
 }
 
 TEST_F(TownPieceTradePopupTest, AnAdvertCounterOfOneOrMoreClosesTheAdvertButton) {
