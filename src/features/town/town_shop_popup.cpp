@@ -243,18 +243,13 @@ void TownShopPopup::readShop(bool toTop, bool opening, bool covered) {
     if (covered) MessageScreens::call(PacketManager::screens().showLoading);
     const auto back = [toTop, opening, covered](const char*) {
         if (covered) hideTownShopLoading();
-        if (TownShopPopup* kept = keptTownShop()) {
-            kept->secretReading = false;
-            kept->recvShopRead(toTop, opening);
-        }
+        if (TownShopPopup* kept = keptTownShop()) kept->recvShopRead(toTop, opening);
     };
     // A refused or lost read lowers the cover and leaves the popup as it was.
     const auto failed = [covered] {
         if (covered) hideTownShopLoading();
-        if (TownShopPopup* kept = keptTownShop()) kept->secretReading = false;
     };
     if (isSecretShop()) {
-        secretReading = true;
         PacketManager::TownShops::readNpcSecretShop(back, failed);
         return;
     }
@@ -432,9 +427,9 @@ void TownShopPopup::drawTime() {
     }
 }
 
-// Shown and out of time: one read at a time, a second at least after the one before.
+// Shown and out of time: a read each second, whether or not the one before has come back.
 void TownShopPopup::readSecretShopAgain() {
-    if (!updating || !isVisible() || secretReading || sinceSecretRead < 1.0f) return;
+    if (!updating || !isVisible() || sinceSecretRead < 1.0f) return;
     sinceSecretRead = 0.0f;
     readShop(true, false, true);
 }

@@ -69,7 +69,6 @@ public:
     ZubNode::ZubLabel* getInfoLabel() const { return infoLabel; }
     ZubNode::ZubLabel* getTimeLabel() const { return timeLabel; }
     ZubNode::ZubLabel* getSpeechLabel() const { return speechLabel; }
-    bool isSecretReadInFlight() const { return secretReading; }
     int getInfoDraws() const { return infoDraws; }
 
     const char* getTypeName() const override { return "TownShopPopup"; }
@@ -96,9 +95,7 @@ private:
     InfoNpcShop* shop = nullptr;
     float secondSeconds = 0.0f;
     float speechSeconds = 0.0f;
-    // The secret shop asks again once a second while its refresh time is out: never two reads at
-    // once, never two within a second, none while hidden.
-    bool secretReading = false;
+    // The secret shop asks again once a second while its refresh time is out, none while hidden.
     float sinceSecretRead = 0.0f;
     bool updating = false;
     int infoDraws = 0;

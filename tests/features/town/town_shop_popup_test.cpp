@@ -129,15 +129,16 @@ protected:
                                                     fbb, type, &offer, refresh, coolTime);
                                             })});
     }
-    void answerSecretShop(int lines, int refresh) {
-        server.route("GET", "/v1/npc/secretShop/55",
-                     support::ScriptedReply{
-                         200, support::finishedBuffer([=](auto& fbb) {
-                             const std::vector<proto::proto_shopLine> offer = shopLines(lines, 20);
-                             const std::vector<flatbuffers::Offset<proto::proto_secretShopTable>> tables{
-                                 proto::Createproto_secretShopTableDirect(fbb, 0, 0, &offer)};
-                             return proto::Createproto_readSecretShopReplyDirect(fbb, &tables, refresh);
-                         })});
+    void answerSecretShop(int lines, int refresh, bool held = false) {
+        support::ScriptedReply reply{200, support::finishedBuffer([=](auto& fbb) {
+                                         const std::vector<proto::proto_shopLine> offer = shopLines(lines, 20);
+                                         const std::vector<flatbuffers::Offset<proto::proto_secretShopTable>>
+                                             tables{proto::Createproto_secretShopTableDirect(fbb, 0, 0, &offer)};
+                                         return proto::Createproto_readSecretShopReplyDirect(fbb, &tables,
+                                                                                             refresh);
+                                     })};
+        reply.held = held;
+        server.route("GET", "/v1/npc/secretShop/55", reply);
     }
 
     // The medal shop's purchase succeeds, leaving that much of its currency (or no amount at all).
@@ -294,7 +295,7 @@ TEST_F(TownShopPopupTest, TheSecretShopsPaidRefreshIsPricedBySecretShopGems) {
     GameManager::SetSettingValue(E_SETTING::MEDALSHOP_INIT_GEM, 0.0f);
 }
 
-TEST_F(TownShopPopupTest, ASecretShopOutOfTimeIsReadAgainAtMostOnceASecondAndNeverWhileHidden) {
+TEST_F(TownShopPopupTest, ASecretShopOutOfTimeIsReadAgainOnceASecondEvenWhileSlowAndNeverWhileHidden) {
     // Each stock runs out a second after it is read.
     answerSecretShop(3, 1);
     open(1);
@@ -302,7 +303,6 @@ TEST_F(TownShopPopupTest, ASecretShopOutOfTimeIsReadAgainAtMostOnceASecondAndNev
     // A redraw right after the reply starts no read of its own.
     shop->drawInfo(true);
     EXPECT_EQ(sentTo("/v1/npc/secretShop"), 1u);
-    EXPECT_FALSE(shop->isSecretReadInFlight());
     for (int frame = 0; frame < 180; ++frame) {
         support::stepFor(1.0f / 60.0f);
         EXPECT_LE(Global::Instance()->Web()->unansweredCount(), 1u);
@@ -318,6 +318,19 @@ TEST_F(TownShopPopupTest, ASecretShopOutOfTimeIsReadAgainAtMostOnceASecondAndNev
     support::stepFor(3.0f);
     awaitReply();
     EXPECT_EQ(sentTo("/v1/npc/secretShop"), hidden);
+
+    // A server slow to answer does not hold the next read back: still one a second.
+    open(1);
+    answerSecretShop(3, 1, true);
+    std::size_t mostOut = 0;
+    for (int frame = 0; frame < 210; ++frame) {
+        support::stepFor(1.0f / 60.0f);
+        mostOut = std::max(mostOut, Global::Instance()->Web()->unansweredCount());
+    }
+    server.release();
+    awaitReply();
+    EXPECT_GE(mostOut, 2u);
+    EXPECT_LE(mostOut, 4u);
 }
 
 TEST_F(TownShopPopupTest, ABoughtLineIsSoldOutTheStreetShowsTheNewAmountAndTheShopIsReadAgainInPlace) {
