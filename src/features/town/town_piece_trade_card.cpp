@@ -148,6 +148,9 @@ void TownPieceTradePopup::initCardTradeUI() {
     platform::Node* container = slots[TYPE_CARD];
     getCard = makeSlot(container, "GETCARD", 154.0f, "common_93", true, true);
     delCard = makeSlot(container, "DELCARD", -160.0f, "common_67", true, true);
+    // Until a hero is chosen each icon holds the first hero's small picture, hidden.
+    for (ZubNode::ZubSpriteButton* slot : {getCard, delCard})
+        if (slot->icon != nullptr) slot->icon->setSpriteFrame(GameManager::GetCharacterSmallIconPath(0, ""));
     const platform::Size size = container->getContentSize();
     platform::Sprite* line = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_2.png", kName);
     line->setPosition(size.width / 2.0f, 80.0f);

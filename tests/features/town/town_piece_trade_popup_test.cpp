@@ -293,14 +293,19 @@ TEST_F(TownPieceTradePopupTest, TheHeroSlotsShowTheRatiosAndForgetChoicesNoLonge
     popup->hidePopup();
     setting("card_change_count_ratio", 1);
 
-    // A material with nine pieces and a target not owned are cleared at the draw.
+    // A material with nine pieces and a target not owned are cleared at the draw; the slots keep
+    // the first hero's small picture, hidden.
+    addFrame("ui101_s.png", 10, 10);
     UserInfo::setCardTradeSlot(1, 103);
     UserInfo::setCardTradeSlot(2, 103);
     open(0);
     EXPECT_EQ(UserInfo::getCardTradeSlot(1), 0);
     EXPECT_EQ(UserInfo::getCardTradeSlot(2), 0);
-    EXPECT_FALSE(slot(TownPieceTradePopup::TYPE_CARD, "GETCARD")->icon->isVisible());
-    EXPECT_TRUE(slot(TownPieceTradePopup::TYPE_CARD, "GETCARD")->icon2->isVisible());
+    for (const char* name : {"GETCARD", "DELCARD"}) {
+        EXPECT_FALSE(slot(TownPieceTradePopup::TYPE_CARD, name)->icon->isVisible()) << name;
+        EXPECT_EQ(slot(TownPieceTradePopup::TYPE_CARD, name)->icon->getSpriteFrameName(), "ui101_s.png") << name;
+        EXPECT_TRUE(slot(TownPieceTradePopup::TYPE_CARD, name)->icon2->isVisible()) << name;
+    }
 }
 
 TEST_F(TownPieceTradePopupTest, ATradeHoldsTheWindowUntilThePopupEventThenClosesNormally) {
