@@ -35,20 +35,20 @@ constexpr int kIntegratedCellTickBoxZ = 10;
 CellIntergrateShop* CellIntergrateShop::create(platform::ScrollView* grid, SlotCallback buy) {
     auto* cell = new (std::nothrow) CellIntergrateShop;
     if (cell == nullptr) return nullptr;
-    if (!cell->initCell(grid, std::move(buy))) {
+    if (!cell->Scale9Sprite::init()) {
         delete cell;
         return nullptr;
     }
     cell->autorelease();
+    cell->grid = grid;
+    cell->buyCallback = std::move(buy);
+    cell->initUI();
     return cell;
 }
 
 CellIntergrateShop::~CellIntergrateShop() = default;
 
-bool CellIntergrateShop::initCell(platform::ScrollView* view, SlotCallback buy) {
-    if (!Scale9Sprite::init()) return false;
-    grid = view;
-    buyCallback = std::move(buy);
+void CellIntergrateShop::initUI() {
     const float w = kWidth;
     const float h = kHeight;
     setContentSize(platform::Size(w, h));
@@ -129,7 +129,6 @@ bool CellIntergrateShop::initCell(platform::ScrollView* view, SlotCallback buy) 
     soldText->enableOutline(platform::Color4B::BLACK, 1);
     soldText->setPosition(w / 2.0f, h / 2.0f);
     soldOut->addChild(soldText);
-    return true;
 }
 
 void CellIntergrateShop::setData(std::uint8_t shownCategory, const StructReward& entry) {

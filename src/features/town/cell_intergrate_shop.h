@@ -55,7 +55,8 @@ protected:
     CellIntergrateShop() = default;
 
 private:
-    bool initCell(platform::ScrollView* grid, SlotCallback buy);
+    // Builds the cell's nodes; the grid and the buy callback are set before.
+    void initUI();
     void setButtonsTouchable(bool touchable);
 
     std::uint8_t category = 0;

@@ -149,10 +149,8 @@ void TownIntergrateShopPopup::initUI() {
     float tabX = panelLeft + 20.0f;
     for (int tab = 0; tab < 3; ++tab) {
         ZubNode::ZubSpriteButton* button =
-            ZubNode::ZubSpriteButton::create(kIntegratedTabOff, kIntegratedTabOn, [this, tab](ZubNode::ZubButtonItem*) {
-                SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
-                selectCategory(tab);
-            });
+            ZubNode::ZubSpriteButton::create(kIntegratedTabOff, kIntegratedTabOn,
+                                             [this](ZubNode::ZubButtonItem* sender) { onClick_Tap(sender); });
         button->setName("tab_" + std::to_string(tab));
         button->setTag(tab);
         button->setTextureSize(kIntegratedTabSize);
@@ -332,6 +330,11 @@ void TownIntergrateShopPopup::selectCategory(int tab) {
     backToBrowsing(false);
     shopCategory = kIntegratedCategories[static_cast<std::size_t>(chosen)];
     loadShopInfo();
+}
+
+void TownIntergrateShopPopup::onClick_Tap(ZubNode::ZubButtonItem* sender) {
+    SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+    if (sender != nullptr) selectCategory(sender->getTag());
 }
 
 void TownIntergrateShopPopup::loadShopInfo() {

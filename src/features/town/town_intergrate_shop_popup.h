@@ -39,6 +39,8 @@ public:
 
     // Tab 0, 1 or 2, each behind its content lock (a closed one toasts and keeps the tab).
     void selectCategory(int tab);
+    // A tab's tap: the tab of the sender's tag.
+    void onClick_Tap(ZubNode::ZubButtonItem* sender);
     void loadShopInfo();
     void drawList(bool scrollToTop);
     void drawTime();
