@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/game_manager.h"
+#include "data/json_row.h"
 #include "data/rewards/struct_reward.h"
 #include "features/crafting/item_grid_popup.h"
 #include "features/town/cell_intergrate_shop.h"
@@ -28,8 +30,10 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "reward_generated.h"
 #include "shop_generated.h"
+#include "state/presentation/content_locks.h"
 #include "state/user_info.h"
 #include "support/advert_routes.h"
 #include "support/finished_buffer.h"
@@ -148,8 +152,192 @@ protected:
         user.inventoryExtra = 0;
     }
 
+    // Categories of the reads sent since the requests were last forgotten, in order.
+    std::vector<int> readCategories() const {
+        std::vector<int> categories;
+        for (const support::RecordedRequest& sent : server.requestsTo(kRead))
+            categories.push_back(static_cast<int>(flatbuffers::GetRoot<proto::proto_readShop_v2>(sent.body.data())->category()));
+        return categories;
+    }
+    // The tab drawn as chosen: its label in the light colour.
+    int litTab() const {
+        int lit = -1;
+        for (int tab = 0; tab < 3; ++tab) {
+            for (const platform::Node* child : shop->getTab(tab)->getChildren()) {
+                const auto* label = dynamic_cast<const ZubNode::ZubLabel*>(child);
+                if (label != nullptr && label->getColor() == platform::Color3B(247, 245, 235)) lit = lit == -1 ? tab : -2;
+            }
+        }
+        return lit;
+    }
+    // The three tab locks rewritten: the listed ones out of the player's reach, the others open.
+    static void closeLocks(const std::vector<int>& closed) {
+        for (int lock : {49, 50, 53}) {
+            const int level = std::find(closed.begin(), closed.end(), lock) != closed.end() ? 999 : 0;
+            JsonDocument row;
+            row.Parse(("{\"idx\": " + std::to_string(lock) +
+                       ", \"order\": 1, \"week_order\": 1, \"month_order\": 1, \"unlock_type\": 3, \"unlock_idx\": " +
+                       std::to_string(level) +
+                       ", \"unlock_toast\": \"common_1017\", \"tutorial_idx\": 0, \"quest_idx\": 0, \"tile_open\": 0, "
+                       "\"tile_x\": 0, \"tile_y\": 0}")
+                          .c_str());
+            ASSERT_TRUE(GameManager::getInstance().LoadTableRow("content_lock", true, row)) << lock;
+        }
+        // A rewrite lands on the main thread.
+        ASSERT_TRUE(support::settleMainThread());
+    }
+    // Opens the three tab locks again when a case that closed some ends, as the tables outlive it.
+    struct LocksReopened {
+        LocksReopened() = default;
+        LocksReopened(const LocksReopened&) = delete;
+        LocksReopened& operator=(const LocksReopened&) = delete;
+        ~LocksReopened() { closeLocks({}); }
+    };
+
     TownIntergrateShopPopup* shop = nullptr;
 };
+
+TEST_F(TownIntergrateShopPopupTest, TheShowReadsTheFirstOpenCategoryOrTheTabAShortcutAskedFor) {
+    // asked: the tab a shortcut picks before the window is shown (-1: opened as the town NPC does).
+    const struct {
+        std::vector<int> closed;
+        int asked;
+        std::vector<int> reads;
+        int tab;
+    } cases[] = {
+        {{}, -1, {1}, 0},
+        {{49}, -1, {2}, 1},
+        {{49, 50}, -1, {5}, 2},
+        {{50}, -1, {1}, 0},
+        {{}, 1, {2}, 1},
+        {{49}, 2, {5}, 2},
+        {{50}, 1, {1}, 0},
+        {{49, 50, 53}, -1, {}, -1},
+    };
+    const LocksReopened reopened;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "closed " << c.closed.size() << ", asked " << c.asked);
+        closeLocks(c.closed);
+        server.forgetRequests();
+        clearToast();
+        answerRead(goldGoods(2));
+        shop = c.asked < 0 ? TownIntergrateShopPopup::create()
+                           : dynamic_cast<TownIntergrateShopPopup*>(hud()->pushScreen(TownIntergrateShopPopup::kName, c.asked, true));
+        ASSERT_NE(shop, nullptr);
+        const platform::RefPtr<TownIntergrateShopPopup> held(shop);
+        if (c.asked < 0) hud()->addPopup(shop, true);
+        awaitReply();
+        EXPECT_EQ(readCategories(), c.reads);
+        if (c.tab < 0) {
+            EXPECT_EQ(hud()->getPopup(TownIntergrateShopPopup::kName), nullptr) << "no open tab, no window";
+            continue;
+        }
+        EXPECT_EQ(hud()->getPopup(TownIntergrateShopPopup::kName), shop);
+        EXPECT_EQ(shop->getShopCategory(), c.reads.back());
+        EXPECT_EQ(litTab(), c.tab);
+        EXPECT_EQ(shop->getShopList().size(), 2u);
+        if (c.asked >= 0 && c.reads.back() == 1) {
+            EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(50));
+        }
+        for (int tab = 0; tab < 3; ++tab) {
+            const int lock = std::array<int, 3>{49, 50, 53}[static_cast<std::size_t>(tab)];
+            const bool closed = std::find(c.closed.begin(), c.closed.end(), lock) != c.closed.end();
+            EXPECT_EQ(shop->getTab(tab)->getChildByName("blind")->isVisible(), closed) << "tab " << tab;
+        }
+        shop->hidePopup();
+    }
+    shop = nullptr;
+}
+
+TEST_F(TownIntergrateShopPopupTest, ATabTapReadsItsCategoryInBrowsingAndALockedTabOnlyToasts) {
+    const LocksReopened reopened;
+    closeLocks({53});
+    answerRead(goldGoods(4));
+    open();
+    server.forgetRequests();
+    tapNode(shop->getSelectButton());
+    ASSERT_TRUE(shop->getLeaveButton()->isVisible());
+
+    tapNode(shop->getTab(2));
+    awaitReply();
+    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(53));
+    EXPECT_TRUE(readCategories().empty());
+    EXPECT_EQ(litTab(), 0);
+    EXPECT_EQ(shop->getShopCategory(), 1);
+    EXPECT_TRUE(shop->getLeaveButton()->isVisible()) << "a locked tab leaves the selection mode as it is";
+    EXPECT_EQ(shop->getShopList().size(), 4u);
+
+    answerRead(goldGoods(2));
+    tapNode(shop->getTab(1));
+    awaitReply();
+    EXPECT_EQ(readCategories(), (std::vector<int>{2}));
+    EXPECT_EQ(litTab(), 1);
+    EXPECT_EQ(shop->getShopCategory(), 2);
+    EXPECT_EQ(shop->getShopList().size(), 2u);
+    EXPECT_TRUE(shop->getSelectButton()->isVisible());
+    EXPECT_FALSE(shop->getLeaveButton()->isVisible());
+    EXPECT_FALSE(shop->getBuySelectedButton()->isVisible());
+    EXPECT_FALSE(shop->getSummaryBar()->isVisible());
+    for (const CellIntergrateShop* cell : shop->getCells()) EXPECT_FALSE(cell->getTickBox()->isVisible());
+}
+
+TEST_F(TownIntergrateShopPopupTest, TheGridLaysOutThreeColumnsKeepsItsPoolAndHidesCellsOutsideTheBand) {
+    answerRead({});
+    open();
+    EXPECT_TRUE(shop->getCells().empty());
+    EXPECT_EQ(shop->getGrid()->getContainer()->getContentSize().height, 0.0f) << "no cell, no row height";
+
+    answerRead(goldGoods(30));
+    shop->loadShopInfo();
+    awaitReply();
+    ASSERT_EQ(shop->getCells().size(), 30u);
+    const float row = 312.0f;
+    const float height = row * 10.0f;
+    EXPECT_EQ(shop->getGrid()->getContainer()->getContentSize().height, height);
+    const float middle = shop->getGrid()->getViewSize().width / 2.0f;
+    for (std::size_t k : {0u, 4u, 29u}) {
+        const CellIntergrateShop* cell = shop->getCells()[k];
+        EXPECT_EQ(cell->getPosition(),
+                  platform::Vec2(middle + 230.0f * (static_cast<float>(k % 3) - 1.0f), height - (row / 2.0f + static_cast<float>(k / 3) * row)))
+            << k;
+    }
+    EXPECT_EQ(shop->getGrid()->getContentOffset().y, shop->getGrid()->getMinContainerOffset().y) << "the top is shown";
+
+    // One cell height beyond either edge of the view stays shown; a point further is hidden.
+    platform::ScrollView* grid = shop->getGrid();
+    const CellIntergrateShop* cell = shop->getCells()[15];
+    const float y = cell->getPositionY();
+    const float view = grid->getViewSize().height;
+    const struct {
+        float offset;
+        bool visible;
+    } bands[] = {{-290.0f - y, true}, {-291.0f - y, false}, {view + 290.0f - y, true}, {view + 291.0f - y, false}};
+    for (const auto& band : bands) {
+        ASSERT_GE(band.offset, grid->getMinContainerOffset().y);
+        ASSERT_LE(band.offset, grid->getMaxContainerOffset().y);
+        grid->setContentOffset(platform::Vec2(0.0f, band.offset));
+        EXPECT_EQ(cell->isVisible(), band.visible) << band.offset;
+    }
+
+    answerRead({});
+    shop->loadShopInfo();
+    awaitReply();
+    EXPECT_EQ(shop->getCells().size(), 30u) << "the pool keeps its cells";
+    EXPECT_EQ(shop->getGrid()->getContainer()->getContentSize().height, row) << "an empty list still counts one row";
+    for (const CellIntergrateShop* kept : shop->getCells()) EXPECT_FALSE(kept->isVisible());
+}
+
+TEST_F(TownIntergrateShopPopupTest, ANegativeCountdownShowsZeroAndReadsNothing) {
+    answerRead(goldGoods(2), -5);
+    open();
+    server.forgetRequests();
+    EXPECT_EQ(shop->getTimeLabel()->getString(), "00:00:00");
+    platform::Director::getInstance()->step(1.0f);
+    awaitReply();
+    EXPECT_EQ(shop->getTimeLabel()->getString(), "00:00:00");
+    EXPECT_TRUE(readCategories().empty());
+    EXPECT_NE(toastText(), "Renewed");
+}
 
 TEST_F(TownIntergrateShopPopupTest, ReadRepliesAreShownInSlotOrderAndAGapKeepsTheEarlierList) {
     answerRead({{2, 3, 203, 5, 1, 100}, {0, 3, 201, 5, 1, 100}, {1, 3, 202, 5, 2, 10}});
