@@ -137,7 +137,10 @@ void TownPieceTradePopup::sendZuvuvorTrade(bool, bool advert) {
                 open->receivedZuvuvor = reply != nullptr ? reply->get_index() : 0;
                 open->receivedCount = received;
                 open->recvZuvuvorTrade(reply);
-            } else if (reply != nullptr) {
+            } else if (reply == nullptr) {
+                // The window is gone: the top bar still shows the balances the refusal left.
+                self->failedTrade();
+            } else {
                 countTrade(reply->gems(), kZuvuvorPassMission, kZuvuvorDailyQuest);
             }
         });

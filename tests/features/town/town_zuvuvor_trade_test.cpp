@@ -155,6 +155,24 @@ TEST_F(TownZuvuvorTradeTest, AnAnsweredTradeKeepsItsCountsWithOrWithoutItsWindow
     }
 }
 
+// A refusal answered after the window left changes no piece and still redraws the top bar.
+TEST_F(TownZuvuvorTradeTest, ARefusalAnsweredAfterItsWindowLeftStillRedrawsTheTopBar) {
+    ASSERT_NO_FATAL_FAILURE(openWithChoice(4));
+    server.route("POST", kTradePath, support::heldReply(support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_exchangeMonsterReply(fbb, 6, 0, 0, 0, 0, 0, 0, 0);
+                 })));
+    tapNode(popup->getPriceButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsTo(kTradePath).size() == 1; }));
+    popup->removePopup();
+    const int topDraws = hud()->getTopInfoDraws();
+    server.release();
+    awaitReply();
+    EXPECT_GT(hud()->getTopInfoDraws(), topDraws);
+    EXPECT_EQ(next->getPiece(), 4);
+    EXPECT_EQ(given->getPiece(), 5);
+    EXPECT_EQ(hud()->getPopup(TownPieceTradePopup::kName), nullptr);
+}
+
 // Numbers past the int range in a reply are held at its ends: an advert counter the server sets
 // that high keeps the advert button closed, and pieces that far apart give a count, not a fault.
 TEST_F(TownZuvuvorTradeTest, AReplysNumbersPastTheIntRangeAreKeptAtItsEnds) {
