@@ -91,7 +91,7 @@ std::string memosReply(const std::vector<MemoRow>& rows) {
     });
 }
 
-std::string questsReply(int completedToday) {
+std::string questsReply(std::uint32_t completedToday) {
     return support::finishedBuffer([&](auto& fbb) {
         const std::vector<proto::proto_guildQuestProgress> none;
         return proto::Createproto_readGuildQuestReplyDirect(fbb, &none, completedToday);
@@ -671,6 +671,24 @@ TEST_F(TownGuildQuestPageTest, TheShippedQuestsListPremiumFirstWithTheDaysCount)
     awaitReply();
     EXPECT_EQ(window->getQuestCountLabel()->getString(), "1/3");
     EXPECT_NEAR(window->getQuestGauge()->getPercentage(), 33.33f, 0.01f);
+}
+
+TEST_F(TownGuildQuestPageTest, TheDaysCountStandsAgainstTheMaximumAndAHugeCountKeepsItsNearestValue) {
+    open(2);
+    showTab(TownGuildPopup::TAP_QUEST);
+    // (count in the reply, maximum, label, gauge percent)
+    for (const auto& [count, most, label, percent] :
+         {std::tuple{2u, 5.0f, "2/5", 40.0f}, std::tuple{0u, 4.0f, "0/4", 0.0f},
+          std::tuple{3000000000u, 3.0f, "2147483647/3", 100.0f}}) {
+        SCOPED_TRACE(label);
+        GameManager::SetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT, most);
+        server.route("GET", "/v0/guild/quest/55", support::ScriptedReply{200, questsReply(count)});
+        window->drawPaperGuildQuest();
+        awaitReply();
+        EXPECT_EQ(window->getQuestCountLabel()->getString(), label);
+        EXPECT_NEAR(window->getQuestGauge()->getPercentage(), percent, 0.01f);
+        EXPECT_GE(UserInfo::getInstance().guildQuestCount, 0);
+    }
 }
 
 TEST_F(TownGuildQuestPageTest, AcceptingSendsTheQuestAndReadsAgainAndAFullDayRefuses) {
