@@ -105,7 +105,6 @@ void TownGuildList::initUI() {
 
     _buttonInfo = TextButton::create(TextButton::TYPE_GREEN, platform::Size(90.0f, 76.0f),
                                      [this](ZubNode::ZubButtonItem* sender) { onClick_Btn(sender); });
-    _buttonInfo->setName("info");
     _buttonInfo->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
     _buttonInfo->setPosition(size.width - 20.0f, size.height * 0.5f);
     _buttonInfo->actionScale(0.1f, 1.0f, 0.9f, 1.0f);

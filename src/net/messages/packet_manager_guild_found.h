@@ -21,7 +21,7 @@ public:
     GuildFound() = delete;
 
     // A founding makes the player the master (grade 0) of the new guild and sets the gold to the
-    // reply's, when the reply carries it.
+    // reply's; a reply that leaves the gold out sets it to 0.
     static void createGuild(const std::string& name, std::uint32_t edge, std::uint32_t background,
                             std::uint32_t symbol, Answer<CreateReply> answer);
     static void recommendGuild(Answer<ListReply> answer);
