@@ -691,6 +691,54 @@ TEST_F(TownGuildQuestPageTest, TheDaysCountStandsAgainstTheMaximumAndAHugeCountK
     }
 }
 
+TEST_F(TownGuildQuestPageTest, ARowShowsOnlyTheRewardsItHasAndThePremiumMarkOfGradeTwo) {
+    open(2);
+    // Quest 3 is premium with three rewards; its second slot is made empty by type 0.
+    InfoGuildQuest* quest = GameManager::getInstance().guild().GetGuildQuestInfo(3);
+    ASSERT_NE(quest, nullptr);
+    quest->setSlotType(2, 0);
+    quest->settleRewards();
+    showTab(TownGuildPopup::TAP_QUEST);
+    auto* first = dynamic_cast<TownGuildQuestList*>(window->getQuestTable()->cellAtIndex(1)->getChildByTag(1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->getQuest(), quest);
+    EXPECT_TRUE(first->getPremiumMark()->isVisible());
+    std::vector<bool> shown;
+    for (int i = 0; i < TownGuildQuestList::kRewardCells; ++i) shown.push_back(first->getRewardCell(i)->isVisible());
+    EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false, false}));
+    // Quest 2 (grade 1) has no mark; its three rewards all show.
+    auto* plain = dynamic_cast<TownGuildQuestList*>(window->getQuestTable()->cellAtIndex(2)->getChildByTag(1));
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(plain->getQuest()->getIdx(), 2);
+    EXPECT_FALSE(plain->getPremiumMark()->isVisible());
+    EXPECT_TRUE(plain->getRewardCell(1)->isVisible());
+    EXPECT_FALSE(plain->getRewardCell(3)->isVisible());
+}
+
+TEST_F(TownGuildQuestPageTest, TheHelpIsBuiltOnceAndATapOrTheClosingHidesIt) {
+    open(2);
+    showTab(TownGuildPopup::TAP_QUEST);
+    auto* info = named(window, "QUESTINFO");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(window->getQuestInfo(), nullptr);
+    tapNode(info);
+    platform::Node* help = window->getQuestInfo();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->getLocalZOrder(), 999);
+    tapNode(help);
+    EXPECT_FALSE(help->isVisible());
+    tapNode(info);
+    EXPECT_EQ(window->getQuestInfo(), help);
+    EXPECT_TRUE(help->isVisible());
+    int overlays = 0;
+    for (platform::Node* child : window->getChildren())
+        if (child->getName() == "questInfo") ++overlays;
+    EXPECT_EQ(overlays, 1);
+    window->hidePopup();
+    EXPECT_FALSE(help->isVisible());
+}
+
 TEST_F(TownGuildQuestPageTest, AcceptingSendsTheQuestAndReadsAgainAndAFullDayRefuses) {
     server.route("POST", "/v0/guild/acceptGuildQuest", support::ScriptedReply{200, guildResult(0)});
     open(2);
@@ -736,6 +784,19 @@ TEST_F(TownGuildQuestPageTest, AcceptingSendsTheQuestAndReadsAgainAndAFullDayRef
         ASSERT_TRUE(support::settleMainThread());
         EXPECT_TRUE(server.requests().empty());
     }
+
+    // Inside a dungeon nothing is accepted, with room left or not.
+    Language::SetTextTable(0, {{"common_544", "Not in a dungeon"}, {"common_1789", "At most %d"}});
+    for (const float limit : {3.0f, 10.0f}) {
+        SCOPED_TRACE(limit);
+        GameManager::SetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT, limit);
+        user.fieldDungeonIdx = 5;
+        tapNode(first->getAcceptButton());
+        user.fieldDungeonIdx = 0;
+        EXPECT_EQ(toastText(), "Not in a dungeon");
+        ASSERT_TRUE(support::settleMainThread());
+        EXPECT_TRUE(server.requests().empty());
+    }
 }
 
 TEST_F(TownGuildMemberPagesTest, DonationsStoreTheirOwnTimeAndARefusalRedraws) {
@@ -775,6 +836,8 @@ TEST_F(TownGuildMemberPagesTest, DonationsStoreTheirOwnTimeAndARefusalRedraws) {
     EXPECT_EQ(own.getGuildDonateTime(), 900);
     EXPECT_EQ(own.getGuildDonateAdsTime(), 600);
     EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
+    EXPECT_EQ(alertText(), "common_1017|common_431");
+    EXPECT_EQ(linesWith("pass missions of type 1013: +1"), 2);
     PopupManager::getInstance()->hideAlertPopup();
 
     server.route("POST", "/v1/guild/contributeGuild", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
@@ -786,6 +849,8 @@ TEST_F(TownGuildMemberPagesTest, DonationsStoreTheirOwnTimeAndARefusalRedraws) {
     EXPECT_EQ(toastText(), "Donated already");
     EXPECT_EQ(own.getGuildDonateTime(), 900);
     EXPECT_EQ(UserInfo::getInstance().getGoods(2), 0u);
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+    EXPECT_EQ(linesWith("pass missions of type 1013: +1"), 2);
 }
 
 TEST_F(TownGuildQuestPageTest, ARefusedAcceptOnlyAlertsAndReadsNothingAgain) {
