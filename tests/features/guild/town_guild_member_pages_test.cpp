@@ -117,7 +117,8 @@ protected:
                                    {"common_1141", "Notice refused"},
                                    {"common_1027", "Donated already"}};
         for (const char* key : {"common_1350", "common_1478", "common_1825", "common_515", "common_1017", "common_1357",
-                                "common_422", "common_431", "common_905", "common_1733", "common_1507", "common_640", "common_644"})
+                                "common_422", "common_431", "common_905", "common_1733", "common_1507", "common_640", "common_644",
+                                "common_507", "common_1213"})
             texts[key] = key;
         Language::SetTextTable(0, texts);
         platform::Log::setSink([this](const platform::LogLine& line) { lines.emplace_back(line.text); });
@@ -407,6 +408,52 @@ TEST_F(TownGuildMemberPagesTest, TheLoginTimeFollowsItsBands) {
     }
 }
 
+// Rows outlive the reads: the next read refills them in list order, and a row left without a member
+// stays hidden and out of every count, height and place.
+TEST_F(TownGuildMemberPagesTest, ALaterReadReusesTheRowsAndCountsPlacesAndSizesOnlyTheShownOnes) {
+    routeMembers({{kPageUser, kPagePlayer, 0, 30, 0}, {56, "B", 2, 50, 0}, {57, "C", 3, 10, 0}});
+    open(0);
+    showTab(TownGuildPopup::TAP_USER);
+    ASSERT_EQ(window->getMemberRows().size(), 3u);
+    ASSERT_NE(memberNamed("B"), nullptr);
+    EXPECT_EQ(memberNamed("B")->getRank(), 1);
+
+    routeMembers({{kPageUser, kPagePlayer, 0, 30, 0}, {58, "D", 7, 0, 0}});
+    window->sendGuildUser();
+    awaitReply();
+    EXPECT_EQ(window->getMemberRows().size(), 3u);
+    const std::vector<TownGuildUserList*> shown = shownMembers();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getNameLabel()->getString(), kPagePlayer);
+    EXPECT_EQ(shown[0]->getGradeLevelLabel()->getString(), "common_507 LV. 10");
+    EXPECT_EQ(shown[0]->getRank(), 1);
+    const float step = shown[0]->getBackground()->getContentSize().height + 10.0f;
+    platform::ScrollView* scroll = window->getUserScroll();
+    EXPECT_FLOAT_EQ(scroll->getContainerSize().height, step);
+    EXPECT_FLOAT_EQ(shown[0]->getPositionY(), step * 0.5f);
+    EXPECT_EQ(window->getUserTapButton(0)->label->getString(), "Members 1");
+    EXPECT_EQ(window->getUserTapButton(1)->label->getString(), "Applicants 1");
+
+    tapNode(window->getUserTapButton(1));
+    ASSERT_EQ(window->getUserTap(), 1);
+    ASSERT_EQ(window->getApplicantRows().size(), 1u);
+    TownGuildUserList* applicant = window->getApplicantRows().at(0);
+    EXPECT_TRUE(applicant->isVisible());
+    EXPECT_EQ(applicant->getGradeLevelLabel()->getString(), "common_1213 LV. 10");
+    EXPECT_FLOAT_EQ(scroll->getContainerSize().height,
+                    applicant->getBackground()->getContentSize().height + 10.0f);
+
+    // With nobody left the page is empty and its lists keep their rows for the next read.
+    routeMembers({});
+    window->sendGuildUser();
+    awaitReply();
+    EXPECT_FALSE(applicant->isVisible());
+    EXPECT_FLOAT_EQ(scroll->getContainerSize().height, 0.0f);
+    EXPECT_EQ(window->getUserTapButton(0)->label->getString(), "Members 0");
+    EXPECT_EQ(window->getUserTapButton(1)->label->getString(), "Applicants 0");
+    EXPECT_EQ(window->getApplicantRows().size(), 1u);
+}
+
 TEST_F(TownGuildMemberPagesTest, RightsDecideTheEditButtonsAndTheApplicantTab) {
     routeMembers({{1, "Boss", 0, 1, 0}, {kPageUser, kPagePlayer, 2, 1, 0}, {57, "C", 3, 1, 0}, {58, "D", 7, 0, 0}});
     for (const auto& [grade, manages] : {std::pair{2, false}, std::pair{1, true}}) {
@@ -635,6 +682,18 @@ TEST_F(TownGuildMemberPagesTest, ReadsThatComeBackAfterTheWindowClosedTouchNoPag
     EXPECT_TRUE(window->getMemoRows().empty());
     // The member read still refilled the player state.
     EXPECT_EQ(UserInfo::getInstance().guildUsers.size(), 2u);
+}
+
+// The notice is the player's guild's: an accepted change is kept even when the window closed first.
+TEST_F(TownGuildMemberPagesTest, ANoticeAcceptedAfterTheWindowClosedIsStoredWithNoPageDrawn) {
+    open(0);
+    server.route("POST", "/v0/guild/updateGuildNotify", support::ScriptedReply{200, guildResult(0)});
+    window->cbNotice("Late words");
+    window->hidePopup();
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getGuildInfo()->getNoticeText(), "Late words");
+    EXPECT_EQ(window->getNoticeLabel(), nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 class TownGuildQuestPageTest : public TownGuildMemberPagesTest {
