@@ -418,16 +418,15 @@ void TownGuildPopup::sendGuild() {
 }
 
 void TownGuildPopup::recvGuild(const char*) {
-    if (!isVisible()) {
-        lowerGuildCover();
-        return;
-    }
     if (inGuild()) {
+        // Counted and the skills read even when the window closed meanwhile: both are the player's,
+        // and the skill read's answer leaves a closed window alone.
         if (GameScene* scene = GameScene::getInstance()) scene->addUserPassQuestCount(kGuildWindowPassMission, 1, {});
         sendGuildSkill();
         return;
     }
     lowerGuildCover();
+    if (!isVisible()) return;
     _isSearch = false;
     _tap = TAP_LIST;
     drawTap();

@@ -204,6 +204,10 @@ TEST_F(TownGuildInfoPopupTest, AFiledRequestDisablesTheButtonAJoinAtOnceReadsThe
     server.route("GET", "/v3/guild/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
                      return proto::Createproto_readGuildReply(fbb, kViewedGuild, 0, 6);
                  })});
+    server.route("GET", "/v0/guild/skill/88", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     const std::vector<proto::proto_guildPassive> none;
+                     return proto::Createproto_readGuildSkillReplyDirect(fbb, &none);
+                 })});
     TownGuildInfoPopup* popup = open();
     ASSERT_NE(popup, nullptr);
     guild_steps::tapNode(popup->getJoinButton());
@@ -229,6 +233,8 @@ TEST_F(TownGuildInfoPopupTest, AFiledRequestDisablesTheButtonAJoinAtOnceReadsThe
     awaitReply();
     awaitReply();
     EXPECT_EQ(server.requestsTo("/v3/guild/55").size(), 1u);
+    // The new member's guild skills are read even with the guild window closed.
+    EXPECT_EQ(server.requestsTo("/v0/guild/skill/88").size(), 1u);
     EXPECT_TRUE(UserInfo::getInstance().getIsJoinGuild());
     EXPECT_EQ(hud()->getPopup(TownGuildInfoPopup::kName), nullptr);
 }

@@ -221,6 +221,51 @@ TEST_F(TownGuildPopupTest, ClosingTheFoundingPageStepsBackAndANormalCloseEmpties
     EXPECT_EQ(window->getShownTab(), TownGuildPopup::TAP_INFO);
 }
 
+TEST_F(TownGuildPopupTest, AGuildReadAnsweredAfterTheCloseStillCountsAndReadsTheSkillsButDrawsNothing) {
+    struct Case {
+        int guild;
+        std::vector<std::string> requests;
+        int passCounts;
+    };
+    const Case cases[] = {
+        {77, {"GET /v3/guild/55", "GET /v0/guild/skill/77"}, 1},
+        {0, {"GET /v3/guild/55"}, 0},
+    };
+    server.route("GET", "/v0/guild/skill/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     const std::vector<proto::proto_guildPassive> passives{proto::proto_guildPassive(3, 2)};
+                     return proto::Createproto_readGuildSkillReplyDirect(fbb, &passives);
+                 })});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guild);
+        // Not yet read: the entry popup shown again by the close reads no guild of its own.
+        InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+        own.setIdx(0);
+        own.initGuildPassive();
+        lines.clear();
+        server.route("GET", "/v3/guild/55", support::ScriptedReply{200, guildReply(c.guild, 0)});
+        entry = TownGuildSelectPopup::create();
+        ASSERT_NE(entry, nullptr);
+        hud()->addPopup(entry, true);
+        window = TownGuildPopup::shared();
+        ASSERT_NE(window, nullptr);
+        server.forgetRequests();
+        tapNode(entry->getGuildCell());
+        // The HUD closes the window while its guild read is still out.
+        window->hidePopup();
+        awaitReply();
+        awaitReply();
+        ASSERT_TRUE(support::settleMainThread(server));
+        EXPECT_EQ(requestLines(), c.requests);
+        EXPECT_EQ(linesWith("pass missions of type 1012: +1"), c.passCounts);
+        EXPECT_EQ(own.getGuildPassive().size(), c.guild != 0 ? 1u : 0u);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_FALSE(window->isVisible());
+        for (int paper = 0; paper < TownGuildPopup::kPaperCount; ++paper)
+            EXPECT_EQ(window->getPaper(static_cast<TownGuildPopup::E_PAPER>(paper)), nullptr) << paper;
+        entry->removePopup();
+    }
+}
+
 TEST_F(TownGuildPopupTest, TheRecommendedListIsSortedByJoinTypeThenMembersAndRowsShowTheirGuild) {
     server.route("GET", "/v0/guild/recommendGuild/55",
                  support::ScriptedReply{200, listReply({{0, 10, "A"}, {2, 3, "B"}, {1, 20, "C"}, {2, 8, "D"}})});
