@@ -7,6 +7,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/e_setting.h"
@@ -24,6 +25,7 @@
 #include "platform/core/log.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
+#include "platform/scene/sprite.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/scroll_view.h"
 #include "state/user_info.h"
@@ -94,6 +96,7 @@ protected:
         own.setIdx(0);
         own.setGuildJoinTime(0);
         own.setGuildMyGrade(0);
+        own.setStanbyMember(false);
         UserInfo::getInstance().setUserIdx(0);
         TownServerTest::TearDown();
     }
@@ -195,6 +198,31 @@ TEST_F(TownGuildPopupTest, InAGuildTheWindowReadsSkillsThenInformationAndCountsT
     EXPECT_EQ(window->getGuildInfoPanel()->getNameLabel()->getString(), "Owls");
     EXPECT_TRUE(window->getTapButton(TownGuildPopup::TAP_USER)->isEnabled());
     EXPECT_EQ(linesWith("pass missions of type 1012: +1"), 1);
+}
+
+TEST_F(TownGuildPopupTest, TheMembersTabsAlarmFollowsThePendingApplicantsAtEveryPageChange) {
+    server.route("GET", "/v0/guild/skill/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     const std::vector<proto::proto_guildPassive> none;
+                     return proto::Createproto_readGuildSkillReplyDirect(fbb, &none);
+                 })});
+    server.route("GET", "/v2/guild/info/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_readGuildInfoReplyDirect(fbb, "Owls", "Boss");
+                 })});
+    InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+    own.setStanbyMember(true);
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(77));
+    awaitReply();
+    const auto alarm = [&] { return window->getTapButton(TownGuildPopup::TAP_USER)->icon2; };
+    ASSERT_NE(alarm(), nullptr);
+    EXPECT_TRUE(alarm()->isVisible());
+    // (applicants pending, tab tapped)
+    for (const auto& [pending, tab] : {std::pair{false, TownGuildPopup::TAP_LIST}, std::pair{true, TownGuildPopup::TAP_INFO}}) {
+        own.setStanbyMember(pending);
+        tapNode(window->getTapButton(tab));
+        EXPECT_EQ(window->getShownTab(), tab);
+        EXPECT_EQ(alarm()->isVisible(), pending) << tab;
+        ASSERT_TRUE(support::settleMainThread(server));
+    }
 }
 
 TEST_F(TownGuildPopupTest, ClosingTheFoundingPageStepsBackAndANormalCloseEmptiesTheWindow) {
