@@ -309,12 +309,14 @@ void TownGuildInfoPopup::recvGuildJoin(int result) {
         if (isShownPopup()) hidePopup();
         return;
     }
+    // The filed request is marked on the record already; a closed popup says nothing over what shows now.
+    if (!isShownPopup()) return;
     if (result != 0) {
         GameManager::SetGuildResultToastPopup(result);
     } else {
         PopupManager::getInstance()->showToastPopup(Language::Lang("common_1794"));
     }
-    if (isShownPopup()) drawTap();
+    drawTap();
 }
 
 void TownGuildInfoPopup::hidePopup() { PopupBase::hidePopup(); }

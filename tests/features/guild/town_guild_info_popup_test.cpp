@@ -239,4 +239,28 @@ TEST_F(TownGuildInfoPopupTest, AFiledRequestDisablesTheButtonAJoinAtOnceReadsThe
     EXPECT_EQ(hud()->getPopup(TownGuildInfoPopup::kName), nullptr);
 }
 
+// A join answer that comes after the popup closed still marks a filed request on the guild's
+// record, and toasts over nothing that shows now.
+TEST_F(TownGuildInfoPopupTest, AJoinAnswerAfterThePopupClosedMarksTheRequestAndShowsNoToast) {
+    struct Case {
+        int result;
+        bool pending;
+    };
+    for (const Case& c : {Case{0, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.result);
+        server.route("POST", kJoinPath, support::ScriptedReply{200, joinAnswer(c.result)});
+        viewed->setJoinCheck(false);
+        TownGuildInfoPopup* popup = open();
+        ASSERT_NE(popup, nullptr);
+        guild_steps::tapNode(popup->getJoinButton());
+        popup->hidePopup();
+        awaitReply();
+        EXPECT_EQ(server.requestsTo(kJoinPath).size(), 1u);
+        EXPECT_EQ(viewed->getJoinCheck(), c.pending);
+        EXPECT_EQ(shownToast(), "");
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        toasts.clear();
+    }
+}
+
 }  // namespace
