@@ -64,7 +64,10 @@ void TownGuildPopup::sendGuildMasterChange(int userIdx) {
 void TownGuildPopup::recvGuildMasterChange(int result, int) {
     if (result != 0) return;
     platform::RefPtr<TownGuildPopup> self(this);
-    PacketManager::Guild::readGuild([self](const char*) { self->drawPaper(); });
+    // The read refills the player's own grade even when the window closed meanwhile.
+    PacketManager::Guild::readGuild([self](const char*) {
+        if (self->isVisible()) self->drawPaper();
+    });
     if (GameScene* scene = GameScene::getInstance()) scene->checkPortraitCondition(kHandOverPortrait, 0, 0);
 }
 
@@ -79,6 +82,11 @@ void TownGuildPopup::recvGuildLeave(int result, int userIdx) {
     if (result != 0) return;
     if (userIdx == UserInfo::getInstance().getUserIdx()) {
         endOwnGuild(static_cast<int>(manageGuildIdx()), "common_231");
+        return;
+    }
+    if (!isVisible()) {
+        // The member list is still read again for the player state; no page shows it.
+        sendGuildUser();
         return;
     }
     drawTap();

@@ -142,7 +142,8 @@ void TownGuildPopup::sendGuildMemo(const std::string& text) {
 void TownGuildPopup::recvGuildMemo(int result, const std::string&) {
     if (result != 0) return;
     memoPageGuild().setGuildMemoTime(kJustWroteMemoTime);
-    drawTap();
+    // The board's read is for the board alone: a closed window reads nothing and builds no page.
+    if (isVisible()) drawTap();
 }
 
 void TownGuildPopup::sendGuildMemoEdit(int memoIdx, const std::string& text) {
@@ -172,5 +173,5 @@ void TownGuildPopup::sendGuildMemoDelete(int memoIdx) {
 }
 
 void TownGuildPopup::recvGuildMemoDelete(int result, int) {
-    if (result == 0) drawTap();
+    if (result == 0 && isVisible()) drawTap();
 }
