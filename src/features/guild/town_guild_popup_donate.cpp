@@ -63,11 +63,16 @@ void TownGuildPopup::recvGuildDonate(const PacketManager::GuildMember::DonateRep
             UserInfo::getInstance().setGoods(kDonateGemIndex, static_cast<std::uint32_t>(gems));
         }
     }
-    PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
-                                                Language::Lang("common_431"), {}, {});
+    // Answered after the window closed: the gems, times and counts still land, but no screen is touched.
+    const bool shown = isVisible();
+    if (shown) {
+        PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
+                                                    Language::Lang("common_431"), {}, {});
+    }
     if (GameSceneUI* hud = GameSceneUI::getInstance()) {
         hud->drawTopInfo();
-        if (RewardPopup* popup = RewardPopup::shared(); popup != nullptr && popup->isVisible()) popup->hidePopup();
+        RewardPopup* popup = RewardPopup::shared();
+        if (shown && popup != nullptr && popup->isVisible()) popup->hidePopup();
     }
     if (scene != nullptr) {
         scene->addUserPassQuestCount(kDonatePassQuest, 1, {});
@@ -98,11 +103,15 @@ void TownGuildPopup::endOwnGuild(int formerGuildIdx, const char* messageKey) {
     } else if (GameScene* scene = GameScene::getInstance()) {
         scene->SendLeaveChatRoom("Guild-" + std::to_string(formerGuildIdx));
     }
-    const double minutes = GameManager::GetSettingValue(E_SETTING::GUILD_LEAVE_TIME) / 60.0;
-    const std::string message = ZubUtils::format(Language::Lang(messageKey).c_str(), guild.getName(), minutes);
-    GuildPopup* notice = GuildPopup::createWithBasicPopup(GuildPopup::BASIC_ONE, message, Language::Lang("common_1733"),
-                                                          {}, Language::Lang("common_1507"), {});
-    if (notice != nullptr && hud != nullptr) hud->addPopup(notice, true);
+    // The notice belongs to the window; one that closed before the answer opens nothing.
+    if (hud != nullptr && isVisible()) {
+        const double minutes = GameManager::GetSettingValue(E_SETTING::GUILD_LEAVE_TIME) / 60.0;
+        const std::string message = ZubUtils::format(Language::Lang(messageKey).c_str(), guild.getName(), minutes);
+        GuildPopup* notice = GuildPopup::createWithBasicPopup(GuildPopup::BASIC_ONE, message,
+                                                              Language::Lang("common_1733"), {},
+                                                              Language::Lang("common_1507"), {});
+        if (notice != nullptr) hud->addPopup(notice, true);
+    }
     if (hud != nullptr) hud->checkContentLocks();
     sendGuild();
 }

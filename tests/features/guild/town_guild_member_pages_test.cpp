@@ -912,6 +912,37 @@ TEST_F(TownGuildMemberPagesTest, DonationsStoreTheirOwnTimeAndARefusalRedraws) {
     EXPECT_EQ(linesWith("pass missions of type 1013: +1"), 2);
 }
 
+TEST_F(TownGuildMemberPagesTest, ADonationOrADissolutionAnsweredAfterTheWindowClosedKeepsItsStateAndOpensNothing) {
+    InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+    open(2);
+    own.setGuildDonateTime(7);
+    UserInfo::getInstance().setGoods(2, 900);
+    server.route("POST", "/v1/guild/contributeGuild", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> none;
+                     return proto::Createproto_contributeGuildReplyDirect(fbb, &none, 0, 750, 600);
+                 })});
+    window->sendGuildDonate(0);
+    window->hidePopup();
+    awaitReply();
+    EXPECT_EQ(own.getGuildDonateTime(), 600);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 750u);
+    EXPECT_EQ(linesWith("pass missions of type 1013: +1"), 1);
+    EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+
+    routeInfo("", kPagePlayer);
+    open(0);
+    server.route("POST", "/v0/guild/deleteGuild", support::ScriptedReply{200, guildResult(0)});
+    server.route("GET", "/v3/guild/55", support::ScriptedReply{200, guildRead(0, 0)});
+    window->sendGuildDelete();
+    window->hidePopup();
+    awaitReply();
+    awaitReply();
+    EXPECT_EQ(own.getIdx(), 0);
+    EXPECT_EQ(dialog(), nullptr);
+    // The guild is still read again: the player's record follows the server.
+    EXPECT_FALSE(server.requestsTo("/v3/guild/55").empty());
+}
+
 TEST_F(TownGuildQuestPageTest, ARefusedAcceptOnlyAlertsAndReadsNothingAgain) {
     server.route("POST", "/v0/guild/acceptGuildQuest", support::ScriptedReply{200, guildResult(4)});
     open(2);
