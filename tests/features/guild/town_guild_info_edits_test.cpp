@@ -20,6 +20,7 @@
 #include "features/town/town_fixture.h"
 #include "guild_entry_generated.h"
 #include "guild_generated.h"
+#include "guild_member_generated.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/label.h"
 #include "platform/ui/edit_box.h"
@@ -140,6 +141,14 @@ TEST_F(TownGuildInfoEditsTest, TheGaugeReadsTheLevelsSpanAndTheMembersAreShownUn
     paper->drawInfo();
     EXPECT_EQ(paper->getExpLabel()->getString(), "40");
     EXPECT_FLOAT_EQ(paper->getExpGauge()->getPercentage(), 0.0f);
+    // The first level has no row below it: nothing is taken off.
+    loader_kit::reset();
+    expRows({{1, 1000}});
+    own().setExp(400);
+    paper->drawInfo();
+    EXPECT_EQ(paper->getLevelLabel()->getString(), "LV 1");
+    EXPECT_EQ(paper->getExpLabel()->getString(), "400 / 1000");
+    EXPECT_FLOAT_EQ(paper->getExpGauge()->getPercentage(), 40.0f);
 }
 
 TEST_F(TownGuildInfoEditsTest, TheMasterIsTheOneTheGuildNamesAndRightsDecideTheEditsAndTheLeaveText) {
@@ -208,6 +217,16 @@ TEST_F(TownGuildInfoEditsTest, AnEmblemChangeSendsTheThreeNumbersAndA127ChargesT
     EXPECT_EQ(own().getPoint(), 300);
     EXPECT_EQ(std::vector<int>({own().getLogo(0), own().getLogo(1), own().getLogo(2)}), (std::vector<int>{3, 4, 5}));
     EXPECT_EQ(alertText(), "common_994|common_1752");
+    for (int layer = 0; layer < 3; ++layer) EXPECT_TRUE(paper->getLogoLayer(layer)->isVisible()) << layer;
+
+    // A layer numbered 0 is left out of the emblem.
+    PopupManager::getInstance()->hideAlertPopup();
+    paper->sendGuildEmblem(3, 0, 5);
+    awaitReply();
+    EXPECT_EQ(own().getLogo(1), 0);
+    EXPECT_TRUE(paper->getLogoLayer(0)->isVisible());
+    EXPECT_FALSE(paper->getLogoLayer(1)->isVisible());
+    EXPECT_TRUE(paper->getLogoLayer(2)->isVisible());
 }
 
 TEST_F(TownGuildInfoEditsTest, ANameIsCheckedBeforeItIsAskedForAndSentAndTheAnswerDecides) {
@@ -312,6 +331,77 @@ TEST_F(TownGuildInfoEditsTest, AnswersAfterTheGuildWindowHidItsPaperKeepTheRecor
     EXPECT_EQ(own().getName(), "Zub");
     EXPECT_EQ(alertText(), "");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+// Each refusal code names its own text, and the emblem and the name read some codes differently.
+TEST_F(TownGuildInfoEditsTest, ARefusedEmblemOrNameAlertsTheTextOfItsCodeAndKeepsTheRecord) {
+    Language::TextTable texts;
+    for (const char* key : {"common_994", "common_1007", "common_1233", "common_1765", "common_1140", "common_1234",
+                            "common_416", "common_1759", "common_788"})
+        texts[key] = key;
+    Language::SetTextTable(0, texts);
+    draw(0);
+    struct Case {
+        int code;
+        const char* emblem;
+        const char* name;
+    };
+    for (const Case& c : {Case{8, "common_1233", "common_1007"}, Case{14, "common_1765", "common_1765"},
+                          Case{60, "common_1007", "common_1140"}, Case{72, "common_1234", "common_1234"},
+                          Case{73, "common_416", "common_416"}, Case{107, "common_1007", "common_1759"},
+                          Case{109, "common_1007", "common_788"}, Case{0, "common_1007", "common_1007"},
+                          Case{5, "common_1007", "common_1007"}}) {
+        SCOPED_TRACE(c.code);
+        server.route("POST", "/v0/guild/updateGuildEmblem", support::ScriptedReply{200, paperEditReply(c.code)});
+        paper->sendGuildEmblem(3, 4, 5);
+        awaitReply();
+        EXPECT_EQ(alertText(), std::string("common_994|") + c.emblem);
+        PopupManager::getInstance()->hideAlertPopup();
+        server.route("POST", "/v0/guild/updateGuildName", support::ScriptedReply{200, paperEditReply(c.code)});
+        paper->sendGuildName("abc");
+        awaitReply();
+        EXPECT_EQ(alertText(), std::string("common_994|") + c.name);
+        PopupManager::getInstance()->hideAlertPopup();
+    }
+    EXPECT_EQ(own().getPoint(), 500);
+    EXPECT_EQ(own().getName(), "Zub");
+    EXPECT_EQ(own().getLogo(0), 1);
+}
+
+// The join-type edit starts from the guild's type (the first one for a paper without a guild), and
+// the picked type is sent for the guild and kept on its record once the server takes it.
+TEST_F(TownGuildInfoEditsTest, TheJoinTypeEditStartsFromTheGuildsTypeAndKeepsAnAcceptedChange) {
+    const auto pickerShown = [this] {
+        guild_steps::tapNode(paper->getJoinTypeButton());
+        return dynamic_cast<GuildPopup*>(hud()->getPopup("GuildPopup"));
+    };
+    paper->setGuild(nullptr);
+    paper->drawInfo();
+    ASSERT_TRUE(paper->getJoinTypeButton()->isVisible());
+    GuildPopup* picker = pickerShown();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getSelectedJoinType(), 0);
+    picker->hidePopup();
+
+    paper->setGuild(&own());
+    own().setJoinType(2);
+    draw(0);
+    picker = pickerShown();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getSelectedJoinType(), 2);
+    server.route("POST", "/v0/guild/updateGuildJoinType", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_guildResultReply(fbb, 0);
+                 })});
+    guild_steps::tapNode(picker->getJoinTypeRow(1));
+    guild_steps::tapNode(picker->getConfirmButton());
+    awaitReply();
+    const auto sent = server.requestsTo("/v0/guild/updateGuildJoinType");
+    ASSERT_EQ(sent.size(), 1u);
+    const auto* body = flatbuffers::GetRoot<proto::proto_updateGuildJoinType>(sent[0].body.data());
+    EXPECT_EQ(body->guild_index(), 77u);
+    EXPECT_EQ(body->join_type(), 1);
+    EXPECT_EQ(own().getJoinType(), 1);
+    EXPECT_EQ(hud()->getPopup("GuildPopup"), nullptr);
 }
 
 }  // namespace
