@@ -167,7 +167,6 @@ TextButton* GuildPopup::addButton(int buttonType, const std::string& text, const
                                                 tap();
                                             });
     button->setText(text, kDialogButtonTextSize);
-    if (button->label != nullptr) button->label->setMaxScaleWidth(kDialogButtonTextWidth);
     background->addChild(button);
     return button;
 }
@@ -194,6 +193,8 @@ void GuildPopup::initBasicPopup() {
         hidePopup();
     });
     confirmButton->setName("first");
+    // A message box's button text shrinks to fit; the editors' and pickers' buttons keep their size.
+    if (confirmButton->label != nullptr) confirmButton->label->setMaxScaleWidth(kDialogButtonTextWidth);
     if (two) {
         confirmButton->setAnchorPoint(platform::Vec2(0.0f, 0.0f));
         confirmButton->setPosition(w / 2.0f + 10.0f, kDialogButtonY);
@@ -202,6 +203,7 @@ void GuildPopup::initBasicPopup() {
             hidePopup();
         });
         cancelButton->setName("second");
+        if (cancelButton->label != nullptr) cancelButton->label->setMaxScaleWidth(kDialogButtonTextWidth);
         cancelButton->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
         cancelButton->setPosition(w / 2.0f - 10.0f, kDialogButtonY);
     } else {

@@ -173,6 +173,40 @@ TEST_F(GuildDialogsTest, AOneButtonBoxShowsOneCentredButtonAndATwoButtonBoxCalls
     EXPECT_EQ(hud()->getPopup("GuildPopup"), nullptr);
 }
 
+// A message box's long button texts shrink onto the button; the editors' and pickers' fixed
+// confirm texts keep their size.
+TEST_F(GuildDialogsTest, OnlyAMessageBoxShrinksItsButtonTexts) {
+    const std::string longText(20, 'w');
+    Language::TextTable texts;
+    texts["common_1733"] = longText;
+    texts["common_1507"] = longText;
+    Language::SetTextTable(0, texts);
+    struct Case {
+        GuildPopup* dialog;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {GuildPopup::createWithBasicPopup(GuildPopup::BASIC_ONE, "m", longText, {}, longText, {}), true},
+        {GuildPopup::createWithBasicPopup(GuildPopup::BASIC_TWO, "m", longText, {}, longText, {}), true},
+        {GuildPopup::createWithWritePopup(GuildPopup::WRITE_NOTICE, {}, ""), false},
+        {GuildPopup::createWithManagementPopup(3, false, {}), false},
+        {GuildPopup::createWithJoinTypePopup(0, {}), false},
+    };
+    for (const Case& c : cases) {
+        GuildPopup* dialog = shown(c.dialog);
+        for (TextButton* button : {dialog->getConfirmButton(), dialog->getCancelButton()}) {
+            if (button == nullptr) continue;
+            ASSERT_NE(button->label, nullptr);
+            const float width = button->label->getContentSize().width;
+            if (c.shrinks)
+                EXPECT_LE(width, 215.0f) << dialog->getType();
+            else
+                EXPECT_GT(width, 215.0f) << dialog->getType();
+        }
+        dialog->hidePopup();
+    }
+}
+
 TEST_F(GuildDialogsTest, TheEmblemMakerOpensOnTheEdgesAndWantsASymbolBeforeItCallsBack) {
     GameManager::SetSettingValue(E_SETTING::REMARK_COMPANY_PRICE, 100);
     for (bool change : {false, true}) {
