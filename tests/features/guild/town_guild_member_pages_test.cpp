@@ -750,6 +750,21 @@ TEST_F(TownGuildQuestPageTest, TheDaysCountStandsAgainstTheMaximumAndAHugeCountK
     }
 }
 
+TEST_F(TownGuildQuestPageTest, AQuestAcceptedOrFinishedTodayIsNotOffered) {
+    open(2);
+    // Quest 3 finished today, quest 4 accepted and under way, quest 999 unknown to the table.
+    server.route("GET", "/v0/guild/quest/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     const std::vector<proto::proto_guildQuestProgress> held{{3, 20, true}, {4, 0, false}, {999, 1, false}};
+                     return proto::Createproto_readGuildQuestReplyDirect(fbb, &held, 1);
+                 })});
+    showTab(TownGuildPopup::TAP_QUEST);
+    EXPECT_EQ(listed(), (std::vector<int>{1, 2, 301, 302, 303}));
+    const UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.guildQuests.size(), 1u);
+    EXPECT_EQ(user.guildQuestsCompleted.size(), 1u);
+    EXPECT_EQ(window->getQuestCountLabel()->getString(), "1/3");
+}
+
 TEST_F(TownGuildQuestPageTest, ARowShowsOnlyTheRewardsItHasAndThePremiumMarkOfGradeTwo) {
     open(2);
     // Quest 3 is premium with three rewards; its second slot is made empty by type 0.
