@@ -173,6 +173,59 @@ TEST_F(GuildDialogsTest, AOneButtonBoxShowsOneCentredButtonAndATwoButtonBoxCalls
     EXPECT_EQ(hud()->getPopup("GuildPopup"), nullptr);
 }
 
+// Every layout, opened without callbacks: its title, a confirming tap that only closes, and the
+// cross that closes without calling back.
+TEST_F(GuildDialogsTest, EachLayoutShowsItsTitleAndClosesOnConfirmOrCrossWithoutACallback) {
+    Language::TextTable texts;
+    for (const char* key : {"common_994", "common_639", "common_383", "common_1177", "common_1211", "common_1687"})
+        texts[key] = key;
+    Language::SetTextTable(0, texts);
+    using Open = GuildPopup* (*)(std::vector<std::string>&);
+    struct Case {
+        const char* title;
+        Open open;
+    };
+    const Case cases[] = {
+        {"common_994",
+         [](std::vector<std::string>&) { return GuildPopup::createWithBasicPopup(GuildPopup::BASIC_ONE, "m", "OK", {}, "", {}); }},
+        {"common_994",
+         [](std::vector<std::string>&) { return GuildPopup::createWithBasicPopup(GuildPopup::BASIC_TWO, "m", "Yes", {}, "No", {}); }},
+        {"common_639",
+         [](std::vector<std::string>& calls) {
+             return GuildPopup::createWithWritePopup(
+                 GuildPopup::WRITE_MEMO, [&calls](const std::string& text) { calls.push_back(text); }, "kept");
+         }},
+        {"common_383",
+         [](std::vector<std::string>& calls) {
+             return GuildPopup::createWithWritePopup(
+                 GuildPopup::WRITE_NOTICE, [&calls](const std::string& text) { calls.push_back(text); }, "kept");
+         }},
+        {"common_1177", [](std::vector<std::string>&) { return GuildPopup::createWithManagementPopup(7, false, {}); }},
+        {"common_1211", [](std::vector<std::string>&) { return GuildPopup::createWithJoinTypePopup(1, {}); }},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> calls;
+        GuildPopup* dialog = shown(c.open(calls));
+        platform::Node* close = nullptr;
+        ZubNode::ZubLabel* title = nullptr;
+        for (platform::Node* child : dialog->getChildren()) {
+            if (close == nullptr) close = child->getChildByName("close");
+            if (title == nullptr) title = child->getChildByName<ZubNode::ZubLabel>("title");
+        }
+        ASSERT_NE(close, nullptr) << c.title;
+        ASSERT_NE(title, nullptr) << c.title;
+        EXPECT_EQ(title->getString(), c.title);
+        tapNode(close);
+        EXPECT_EQ(hud()->getPopup("GuildPopup"), nullptr) << c.title;
+        dialog = shown(c.open(calls));
+        tapNode(dialog->getConfirmButton());
+        EXPECT_EQ(hud()->getPopup("GuildPopup"), nullptr) << c.title;
+        // Only the write dialogs' confirm hands a text over, and the cross never does.
+        const bool writes = dialog->getType() == GuildPopup::WRITE_MEMO || dialog->getType() == GuildPopup::WRITE_NOTICE;
+        EXPECT_EQ(calls, writes ? std::vector<std::string>{"kept"} : std::vector<std::string>{}) << c.title;
+    }
+}
+
 // A message box's long button texts shrink onto the button; the editors' and pickers' fixed
 // confirm texts keep their size.
 TEST_F(GuildDialogsTest, OnlyAMessageBoxShrinksItsButtonTexts) {
