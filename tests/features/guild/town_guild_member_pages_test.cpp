@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -118,7 +119,7 @@ protected:
                                    {"common_1027", "Donated already"}};
         for (const char* key : {"common_1350", "common_1478", "common_1825", "common_515", "common_1017", "common_1357",
                                 "common_422", "common_431", "common_905", "common_1733", "common_1507", "common_640", "common_644",
-                                "common_507", "common_1213"})
+                                "common_507", "common_1213", "common_387"})
             texts[key] = key;
         Language::SetTextTable(0, texts);
         platform::Log::setSink([this](const platform::LogLine& line) { lines.emplace_back(line.text); });
@@ -157,6 +158,7 @@ protected:
         own.setGuildMyGrade(0);
         own.setGuildMemoTime(0);
         own.setGuildAttendTime(0);
+        own.setJoinType(0);
         own.setNotice("");
         own.setName("");
         // The info reply closes the raid; a guild record starts with it open.
@@ -694,6 +696,83 @@ TEST_F(TownGuildMemberPagesTest, ANoticeAcceptedAfterTheWindowClosedIsStoredWith
     EXPECT_EQ(UserInfo::getInstance().getGuildInfo()->getNoticeText(), "Late words");
     EXPECT_EQ(window->getNoticeLabel(), nullptr);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+// A change the server accepts after the window closed keeps what it does to the player's state and
+// builds no page, shows no toast, and reads nothing that only a page would show.
+TEST_F(TownGuildMemberPagesTest, ChangesAcceptedAfterTheWindowClosedKeepTheirStateAndBuildNoPage) {
+    routeMembers({{kPageUser, kPagePlayer, 0, 1, 0}, {57, "C", 3, 1, 0}});
+    for (const char* path : {"/v0/guild/registGuildMemo", "/v0/guild/deleteGuildMemo", "/v0/guild/leaveGuildMember",
+                             "/v0/guild/updateGuildMaster"})
+        server.route("POST", path, support::ScriptedReply{200, guildResult(0)});
+    struct Case {
+        const char* what;
+        std::function<void(TownGuildPopup*)> start;
+        int memberReads;
+        // The player's state the reply leaves.
+        std::function<bool()> kept;
+    };
+    const InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+    const auto& members = UserInfo::getInstance().guildUsers;
+    const std::vector<Case> cases{
+        {"write", [](TownGuildPopup* w) { w->sendGuildMemo("late"); }, 0,
+         [&] { return own.getGuildMemoTime() == 99999; }},
+        {"delete", [](TownGuildPopup* w) { w->sendGuildMemoDelete(4); }, 0, [] { return true; }},
+        {"expel", [](TownGuildPopup* w) { w->sendGuildLeave(kPageGuild, 57); }, 1,
+         [&] { return members.size() == 1u; }},
+        {"hand-over", [](TownGuildPopup* w) { w->sendGuildMasterChange(57); }, 0,
+         [&] { return own.getGuildMyGrade() == 2; }},
+    };
+    for (const Case& c : cases) {
+        open(0);
+        // The hand-over's guild read makes the player a member of grade 2.
+        server.route("GET", "/v3/guild/55", support::ScriptedReply{200, guildRead(kPageGuild, 2)});
+        // The member read after an expulsion no longer lists the expelled member.
+        routeMembers({{kPageUser, kPagePlayer, 0, 1, 0}});
+        server.forgetRequests();
+        c.start(window);
+        window->hidePopup();
+        awaitReply();
+        awaitReply();
+        for (int paper = 0; paper < TownGuildPopup::kPaperCount; ++paper)
+            EXPECT_EQ(window->getPaper(static_cast<TownGuildPopup::E_PAPER>(paper)), nullptr) << c.what << " " << paper;
+        EXPECT_EQ(window->getGuildInfoPanel(), nullptr) << c.what;
+        EXPECT_NE(toastText(), "common_422") << c.what;
+        // The entry popup the closing brought back reads the guild once; the window reads nothing of its pages.
+        EXPECT_EQ(server.requestsTo("/v2/guild/info/77").size(), 1u) << c.what;
+        EXPECT_TRUE(server.requestsTo("/v0/guild/memo/77").empty()) << c.what;
+        EXPECT_EQ(server.requestsTo("/v2/guild/member/77").size(), static_cast<std::size_t>(c.memberReads)) << c.what;
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << c.what;
+        EXPECT_TRUE(c.kept()) << c.what;
+    }
+}
+
+// A grade given to a member is shown on its row at once, with no new member read; a join type the
+// server accepts is the guild record's.
+TEST_F(TownGuildMemberPagesTest, AGivenGradeRedrawsItsRowInPlaceAndAnAcceptedJoinTypeIsStored) {
+    routeMembers({{kPageUser, kPagePlayer, 0, 1, 0}, {57, "C", 3, 1, 0}});
+    server.route("POST", "/v0/guild/updateGuildMemberGrade", support::ScriptedReply{200, guildResult(0)});
+    server.route("POST", "/v0/guild/updateGuildJoinType", support::ScriptedReply{200, guildResult(0)});
+    open(0);
+    showTab(TownGuildPopup::TAP_USER);
+    TownGuildUserList* row = memberNamed("C");
+    ASSERT_NE(row, nullptr);
+    server.forgetRequests();
+    row->cbUserEdit(4);
+    awaitReply();
+    const auto* sent = lastBody<proto::proto_updateGuildMemberGrade>("/v0/guild/updateGuildMemberGrade");
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(std::make_pair(sent->user_index(), static_cast<int>(sent->grade())), std::make_pair(57u, 4));
+    EXPECT_EQ(row->getMember()->getGuildGrade(), 4);
+    EXPECT_EQ(row->getGradeLevelLabel()->getString(), "common_387 LV. 10");
+    EXPECT_TRUE(server.requestsTo("/v2/guild/member/77").empty());
+
+    window->cbJoinType(2);
+    awaitReply();
+    const auto* joined = lastBody<proto::proto_updateGuildJoinType>("/v0/guild/updateGuildJoinType");
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(std::make_pair(joined->guild_index(), static_cast<int>(joined->join_type())), std::make_pair(77u, 2));
+    EXPECT_EQ(UserInfo::getInstance().getGuildInfo()->getJoinType(), 2);
 }
 
 class TownGuildQuestPageTest : public TownGuildMemberPagesTest {
