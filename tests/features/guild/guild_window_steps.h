@@ -10,14 +10,20 @@
 // What the guild window's tests do as a player does: tap a node's centre, find a node by name.
 namespace guild_steps {
 
-inline void tapNode(const platform::Node* node) {
+// A tap at `local` in the node's own space, for nodes whose size is not where they draw (grid cells).
+inline void tapAt(const platform::Node* node, const platform::Vec2& local) {
     // A window that never showed has no node to tap: the case fails here instead of crashing.
     ASSERT_NE(node, nullptr);
-    const platform::Size size = node->getContentSize();
-    const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
+    const platform::Vec2 at = node->convertToWorldSpace(local);
     platform::EventDispatcher* touches = platform::Director::getInstance()->getEventDispatcher();
     touches->injectTouchBegan(0, at);
     touches->injectTouchEnded(0, at);
+}
+
+inline void tapNode(const platform::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const platform::Size size = node->getContentSize();
+    tapAt(node, platform::Vec2(size.width / 2, size.height / 2));
 }
 
 // Depth first below `under`; null when no node of that name and type is there.
