@@ -3,6 +3,7 @@
 // order, the join checks and the three kinds of join answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -81,6 +82,7 @@ protected:
         own().setGuildJoinTime(0);
         UserInfo& user = UserInfo::getInstance();
         user.anotherGuildUsers.clear();
+        user.guildUsers.clear();
         user.setIsJoinGuild(false);
         user.setUserIdx(0);
         TownServerTest::TearDown();
@@ -260,6 +262,42 @@ TEST_F(TownGuildInfoPopupTest, AJoinAnswerAfterThePopupClosedMarksTheRequestAndS
         EXPECT_EQ(shownToast(), "");
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
         toasts.clear();
+    }
+}
+
+// The player's own guild, looked at through this popup, lists the members its read filled in the
+// own-guild list, never a list left from another guild.
+TEST_F(TownGuildInfoPopupTest, TheOwnGuildShowsTheMembersOfTheOwnGuildList) {
+    own().setIdx(kViewedGuild);
+    auto* stale = new InfoGuildUser(3, "Stale", 1, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0);
+    UserInfo::getInstance().anotherGuildUsers.pushBack(stale);
+    stale->release();
+    TownGuildInfoPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    guild_steps::tapNode(popup->getTabButton(TownGuildInfoPopup::TAB_MEMBERS));
+    awaitReply();
+    std::vector<std::string> names;
+    for (const TownGuildUserList* row : popup->getMemberRows()) names.push_back(row->getMember()->getName());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Crow", "Lark", "Owl"}));
+    EXPECT_EQ(popup->getMemberHeader()->getString(), "members 3");
+}
+
+// An empty member list is no list read: every visit of the tab reads again, and the header counts 0.
+TEST_F(TownGuildInfoPopupTest, AnEmptyMemberListIsReadAgainAtEveryVisitOfItsTab) {
+    server.route("GET", kMembersPath, support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     const std::vector<flatbuffers::Offset<proto::proto_guildMember>> none;
+                     return proto::Createproto_readGuildMemberReplyDirect(fbb, &none);
+                 })});
+    TownGuildInfoPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    for (std::size_t visit = 1; visit <= 2; ++visit) {
+        guild_steps::tapNode(popup->getTabButton(TownGuildInfoPopup::TAB_MEMBERS));
+        awaitReply();
+        EXPECT_EQ(server.requestsTo(kMembersPath).size(), visit);
+        EXPECT_TRUE(popup->getMemberRows().empty());
+        EXPECT_EQ(popup->getMemberHeader()->getString(), "members 0");
+        guild_steps::tapNode(popup->getTabButton(TownGuildInfoPopup::TAB_INFO));
     }
 }
 
