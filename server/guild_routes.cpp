@@ -97,7 +97,7 @@ Route readGuildQuests(PlayerStore& players) {
         }
         return guildReply([&](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_readGuildQuestReplyDirect(
-                fbb, &quests, static_cast<std::uint32_t>(member.questsToday));
+                fbb, &quests, static_cast<std::int32_t>(member.questsToday));
         });
     });
 }

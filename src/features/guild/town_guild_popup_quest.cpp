@@ -143,8 +143,7 @@ void TownGuildPopup::recvGuildQuest(const char* reply) {
 
     // The reply was verified by the read before it called back.
     const auto* read = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_readGuildQuestReply>(reply);
-    const int done =
-        read != nullptr ? clampedNumber<int>(read->completed_today(), {"readGuildQuest", "completed_today"}) : 0;
+    const int done = read != nullptr ? read->completed_today() : 0;
     const int most = GameManager::GetSettingInt(E_SETTING::GUILD_QUEST_MAXCOUNT);
     _labelQuestCount->setString(ZubUtils::format("%d/%d", done, most));
     _gaugeQuest->setPercentage(most > 0 ? static_cast<float>(done) / static_cast<float>(most) * 100.0f : 0.0f);

@@ -241,7 +241,7 @@ void PacketManager::Guild::readGuildQuest(ReplyCallback callback, const std::fun
         const GuildTables& tables = GameManager::getInstance().guild();
         for (InfoGuildQuest* quest : tables.GetGuildQuestInfo().records()) quest->setReceived(false);
         UserInfo& user = UserInfo::getInstance();
-        user.guildQuestCount = clampedNumber<int>(reply->completed_today(), reply.field("completed_today"));
+        user.guildQuestCount = reply->completed_today();
         std::set<int> held;
         if (const auto* quests = reply->quests()) {
             for (const proto::proto_guildQuestProgress* entry : *quests) {

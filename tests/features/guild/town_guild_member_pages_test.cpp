@@ -92,7 +92,7 @@ std::string memosReply(const std::vector<MemoRow>& rows) {
     });
 }
 
-std::string questsReply(std::uint32_t completedToday) {
+std::string questsReply(int completedToday) {
     return support::finishedBuffer([&](auto& fbb) {
         const std::vector<proto::proto_guildQuestProgress> none;
         return proto::Createproto_readGuildQuestReplyDirect(fbb, &none, completedToday);
@@ -811,13 +811,12 @@ TEST_F(TownGuildQuestPageTest, TheShippedQuestsListPremiumFirstWithTheDaysCount)
     EXPECT_NEAR(window->getQuestGauge()->getPercentage(), 33.33f, 0.01f);
 }
 
-TEST_F(TownGuildQuestPageTest, TheDaysCountStandsAgainstTheMaximumAndAHugeCountKeepsItsNearestValue) {
+TEST_F(TownGuildQuestPageTest, TheDaysCountStandsAgainstTheMaximum) {
     open(2);
     showTab(TownGuildPopup::TAP_QUEST);
     // (count in the reply, maximum, label, gauge percent)
     for (const auto& [count, most, label, percent] :
-         {std::tuple{2u, 5.0f, "2/5", 40.0f}, std::tuple{0u, 4.0f, "0/4", 0.0f},
-          std::tuple{3000000000u, 3.0f, "2147483647/3", 100.0f}}) {
+         {std::tuple{2, 5.0f, "2/5", 40.0f}, std::tuple{0, 4.0f, "0/4", 0.0f}, std::tuple{3, 3.0f, "3/3", 100.0f}}) {
         SCOPED_TRACE(label);
         GameManager::SetSettingValue(E_SETTING::GUILD_QUEST_MAXCOUNT, most);
         server.route("GET", "/v0/guild/quest/55", support::ScriptedReply{200, questsReply(count)});
@@ -825,7 +824,7 @@ TEST_F(TownGuildQuestPageTest, TheDaysCountStandsAgainstTheMaximumAndAHugeCountK
         awaitReply();
         EXPECT_EQ(window->getQuestCountLabel()->getString(), label);
         EXPECT_NEAR(window->getQuestGauge()->getPercentage(), percent, 0.01f);
-        EXPECT_GE(UserInfo::getInstance().guildQuestCount, 0);
+        EXPECT_EQ(UserInfo::getInstance().guildQuestCount, count);
     }
 }
 
