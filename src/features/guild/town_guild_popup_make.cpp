@@ -189,8 +189,10 @@ void TownGuildPopup::sendGuildMake() {
 void TownGuildPopup::recvGuildMake(const PacketManager::GuildFound::CreateReply* reply) {
     // The player's guild, grade and gold are already the reply's.
     if (reply == nullptr) return;
+    _isMakeMode = false;
+    // Closed before the answer: the founding is done, but no notice comes up over another screen.
+    if (!isVisible()) return;
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_1017"),
                                                 Language::Lang("common_1777"), {}, {});
-    _isMakeMode = false;
-    if (isVisible()) drawTap();
+    drawTap();
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -138,6 +139,21 @@ protected:
         platform::Node* node = named(window, name);
         ASSERT_NE(node, nullptr) << name;
         tapNode(node);
+    }
+    // Guild1 founded from the choice page with the emblem 4, 5, 6 and the gold given; the server
+    // answers with the result given, guild 9 and 1234 gold.
+    void foundGuild1(int result, unsigned int gold) {
+        ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
+        tapNode(window->getTapButton(TownGuildPopup::TAP_INFO));
+        tapNamed("REGISTER");
+        server.route("POST", "/v0/guild/createGuild", support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
+                         return proto::Createproto_createGuildReply(fbb, static_cast<std::uint8_t>(result), 9, 1234);
+                     })});
+        window->getGuildNameBox()->setText("Guild1");
+        UserInfo::getInstance().setGoods(1, gold);
+        window->setGuildLogo(4, 5, 6);
+        server.forgetRequests();
+        tapNamed("MAKE");
     }
     int linesWith(const std::string& text) const {
         int count = 0;
@@ -478,6 +494,38 @@ TEST_F(TownGuildPopupTest, TheFoundingChecksRunInOrderAndAPassSendsTheNameAndThe
     EXPECT_FALSE(window->isMakeMode());
     EXPECT_EQ(server.requestsTo("/v2/guild/info/9").size(), 1u);
     EXPECT_EQ(window->getGuildInfoPanel()->getNameLabel()->getString(), "Guild1");
+}
+
+TEST_F(TownGuildPopupTest, AFoundingAnsweredAfterTheCloseMakesTheMasterAndSetsTheGoldWithoutANotice) {
+    ASSERT_NO_FATAL_FAILURE(foundGuild1(0, 500));
+    // The first close steps back to the choice page, the second closes the window.
+    window->hidePopup();
+    window->hidePopup();
+    ASSERT_FALSE(window->isVisible());
+    awaitReply();
+    ASSERT_TRUE(support::settleMainThread(server));
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"POST /v0/guild/createGuild"});
+    InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+    EXPECT_EQ(own.getIdx(), 9);
+    EXPECT_EQ(own.getGuildMyGrade(), 0);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 1234u);
+    EXPECT_EQ(alertText(), "");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->isMakeMode());
+}
+
+TEST_F(TownGuildPopupTest, ARefusedFoundingToastsItsCodeAndLeavesThePlayerAndThePageAsTheyWere) {
+    ASSERT_NO_FATAL_FAILURE(foundGuild1(2, 700));
+    awaitReply();
+    ASSERT_TRUE(support::settleMainThread(server));
+    EXPECT_EQ(requestLines(), std::vector<std::string>{"POST /v0/guild/createGuild"});
+    EXPECT_EQ(toastText(), "common_1146");
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(UserInfo::getInstance().getGuildInfo()->getIdx(), 0);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 700u);
+    EXPECT_TRUE(window->isMakeMode());
+    EXPECT_TRUE(window->getPaper(TownGuildPopup::PAPER_GUILD_MAKE)->isVisible());
+    EXPECT_EQ(window->getGuildNameBox()->getText(), "Guild1");
 }
 
 TEST_F(TownGuildPopupTest, TheJoinRequestsAreReadAtEachShowAndWithdrawnRowByRow) {
