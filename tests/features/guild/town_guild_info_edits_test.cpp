@@ -404,4 +404,22 @@ TEST_F(TownGuildInfoEditsTest, TheJoinTypeEditStartsFromTheGuildsTypeAndKeepsAnA
     EXPECT_EQ(hud()->getPopup("GuildPopup"), nullptr);
 }
 
+// The skills button stands only while the skill table has a row, with or without a guild, and a
+// paper without a guild reads nothing for it.
+TEST_F(TownGuildInfoEditsTest, TheSkillsButtonFollowsTheSkillTableAndAPaperWithoutAGuildReadsNothing) {
+    draw(2);
+    EXPECT_FALSE(paper->getSkillButton()->isVisible());
+    loadRow("guild_skill", R"({"passive_skill": 113, "name": "name_113", "desc": "desc_113", "condition": 1, "max_lv": 10,)"
+                           R"( "value": 2.0, "value_add": 0.5, "price": 100, "price_add": 50})");
+    paper->setGuild(nullptr);
+    paper->drawInfo();
+    EXPECT_TRUE(paper->getSkillButton()->isVisible());
+    guild_steps::tapNode(paper->getSkillButton());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(server.requestsTo("/v0/guild/skill/77").empty());
+    paper->setGuild(&own());
+    draw(2);
+    EXPECT_TRUE(paper->getSkillButton()->isVisible());
+}
+
 }  // namespace
