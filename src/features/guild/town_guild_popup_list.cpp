@@ -208,7 +208,8 @@ void TownGuildPopup::sendGuildList() {
 }
 
 void TownGuildPopup::recvGuildList(const ListReply* reply) {
-    if (reply == nullptr) return;
+    // A list answered after the close would stand in for the next opening's own read.
+    if (reply == nullptr || !isVisible()) return;
     fillGuilds(_recommendGuilds, listedGuildsOf(*reply));
     std::vector<InfoGuild*> sorted(_recommendGuilds.begin(), _recommendGuilds.end());
     std::stable_sort(sorted.begin(), sorted.end(), [](const InfoGuild* a, const InfoGuild* b) {
@@ -228,7 +229,7 @@ void TownGuildPopup::sendGuildSearch(const std::string& name) {
 }
 
 void TownGuildPopup::recvGuildSearch(const ListReply* reply, const std::string&) {
-    if (reply == nullptr) return;
+    if (reply == nullptr || !isVisible()) return;
     fillGuilds(_searchGuilds, listedGuildsOf(*reply));
     _isSearch = true;
     drawPaperGuildList();

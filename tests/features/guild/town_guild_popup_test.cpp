@@ -528,6 +528,22 @@ TEST_F(TownGuildPopupTest, ARefusedFoundingToastsItsCodeAndLeavesThePlayerAndThe
     EXPECT_EQ(window->getGuildNameBox()->getText(), "Guild1");
 }
 
+TEST_F(TownGuildPopupTest, ARefreshAnsweredAfterTheCloseLeavesTheNextOpeningToReadItsOwnList) {
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
+    server.route("GET", "/v0/guild/recommendGuild/55",
+                 std::vector<support::ScriptedReply>{{200, listReply({{0, 1, "Stale"}})},
+                                                     {200, listReply({{0, 2, "Fresh"}})}});
+    tapNode(window->getRefreshButton());
+    window->hidePopup();
+    awaitReply();
+    ASSERT_TRUE(support::settleMainThread(server));
+    entry->removePopup();
+
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
+    EXPECT_EQ(server.requestsTo("/v0/guild/recommendGuild/55").size(), 1u);
+    EXPECT_EQ(rowNames(), std::vector<std::string>{"Fresh"});
+}
+
 TEST_F(TownGuildPopupTest, TheJoinRequestsAreReadAtEachShowAndWithdrawnRowByRow) {
     server.route("GET", "/v0/guild/recommendGuild/55",
                  support::ScriptedReply{200, listReply({{0, 1, "Plain"}, {0, 2, "Applied"}})});
