@@ -5,6 +5,7 @@
 #include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/guild_tables.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 
 namespace {
@@ -56,7 +57,7 @@ void InfoGuild::setPoint(int value) {
 std::string InfoGuild::getNotice() const { return notice.empty() ? Language::Lang("common_1933") : notice; }
 
 int InfoGuild::getLevel() const {
-    return GameManager::getInstance().guild().GetGuildExpToLevel(static_cast<int>(exp));
+    return GameManager::getInstance().guild().GetGuildExpToLevel(clampedNumber<int>(exp, {"guild", "exp"}));
 }
 
 void InfoGuild::addGuildPassiveLevel(int kind, int n) {

@@ -109,8 +109,8 @@ TEST_F(InfoGuildTest, LevelIsReadFromTheExpTable) {
     expLevel(1, 0);
     expLevel(2, 1000);
     expLevel(3, 3000);
-    // The level whose threshold the experience has reached.
-    for (const auto& [exp, level] : {std::pair{0u, 1}, {999u, 1}, {1000u, 2}, {2999u, 2}, {3000u, 3}, {5000u, 3}}) {
+    // The level whose threshold the experience has reached; an exp past the int range is the top.
+    for (const auto& [exp, level] : {std::pair{0u, 1}, {999u, 1}, {1000u, 2}, {2999u, 2}, {3000u, 3}, {5000u, 3}, {3000000000u, 3}}) {
         info.setExp(exp);
         EXPECT_EQ(info.getLevel(), level) << exp;
     }
