@@ -152,22 +152,24 @@ void TownGuildDismissPopup::sendDismissalMaster() {
 }
 
 void TownGuildDismissPopup::recvDismissalMaster(int result) {
-    // A refusal was shown as the guild result toast.
-    if (result != 0 || guild == nullptr) return;
-    PopupManager* popups = PopupManager::getInstance();
-    popups->showLoadingPopup(false, 0.0f);
-    const auto lower = [] { PopupManager::getInstance()->hideLoadingPopup(false); };
+    // Answered after the popup closed: the guild and its information are still read again, but no
+    // screen is touched and no toast shown.
+    const bool shown = hudLists(this);
+    if (result != 0) {
+        if (shown) GameManager::SetGuildResultToastPopup(result);
+        return;
+    }
+    if (guild == nullptr) return;
     platform::RefPtr<TownGuildDismissPopup> self(this);
-    PacketManager::Guild::readGuild(
-        [self, lower](const char*) {
-            lower();
-            InfoGuild* shown = self->getGuild();
-            if (shown == nullptr) return;
-            PacketManager::Guild::readGuildInfo(static_cast<unsigned int>(shown->getIdx()), shown, [self](const char*) {
-                if (TownGuildPopup* window = TownGuildPopup::shared()) window->drawTap();
-                PopupManager::getInstance()->showToastPopup(Language::Lang("common_513"));
-                if (self->getParent() != nullptr) self->drawInfo();
-            });
-        },
-        lower);
+    PacketManager::Guild::readGuild([self](const char*) {
+        InfoGuild* read = self->getGuild();
+        if (read == nullptr) return;
+        PacketManager::Guild::readGuildInfo(static_cast<unsigned int>(read->getIdx()), read, [self](const char*) {
+            if (stillShown(self) == nullptr) return;
+            TownGuildPopup* window = TownGuildPopup::shared();
+            if (window != nullptr && window->isVisible()) window->drawTap();
+            PopupManager::getInstance()->showToastPopup(Language::Lang("common_513"));
+            self->drawInfo();
+        });
+    });
 }

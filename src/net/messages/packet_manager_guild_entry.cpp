@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "data/game_manager.h"
 #include "guild_generated.h"
 #include "guild_member_generated.h"
 
@@ -78,7 +77,6 @@ void PacketManager::GuildEntry::dismissalGuildMaster(std::uint32_t guildIdx, std
             return proto::Createproto_dismissalGuildMaster(fbb, header, guildIdx);
         },
         [answer = std::move(answer)](const VerifiedReply<proto::proto_guildResultReply>& reply) {
-            if (!reply.succeeded()) GameManager::SetGuildResultToastPopup(reply.result());
             if (answer) answer(reply.succeeded() ? 0 : reply.result());
         });
 }

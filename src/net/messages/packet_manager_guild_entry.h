@@ -28,7 +28,7 @@ public:
                                   std::uint32_t symbol, std::function<void(int result)> answer);
     static void updateGuildName(std::uint32_t guildIdx, const std::string& name,
                                 std::function<void(int result)> answer);
-    // A refusal shows the guild result toast; the answer gets 0 or the refusal's code.
+    // The answer gets 0 or the refusal's code, whose toast the screen shows.
     static void dismissalGuildMaster(std::uint32_t guildIdx, std::function<void(int result)> answer);
     // Without the cover: the screen keeps its loading overlay up through the reads that follow.
     static void investGuildPoint(std::uint32_t guildIdx, const std::vector<Resource>& resources,

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -237,6 +239,53 @@ TEST_F(TownGuildContributionTest, ADismissalIsSentThenTheGuildAndItsInformationA
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+TEST_F(TownGuildContributionTest, ADismissalsCoverIsDownOnceItIsAnsweredWhileTheGuildIsReadAgain) {
+    GameManager::SetSettingValue(E_SETTING::GUILD_MASTER_TIME, 72);
+    own().setGuildMasterTime(72);
+    server.route("POST", "/v0/guild/dismissalGuildMaster", support::ScriptedReply{200, contributionResult(0)});
+    server.route("GET", "/v3/guild/55", support::heldReply(support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_readGuildReply(fbb, kContributionGuild, 0, 3);
+                 })));
+    guild_steps::tapNode(paper->getDismissButton());
+    auto* dismiss = shown<TownGuildDismissPopup>(TownGuildDismissPopup::kName);
+    ASSERT_NE(dismiss, nullptr);
+    guild_steps::tapNode(dismiss->getDismissButton());
+    guild_steps::tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    ASSERT_TRUE(support::settleMainThread(server));
+    ASSERT_EQ(server.requestsHeld(), 1u) << "the guild read waits";
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    server.release();
+    ASSERT_TRUE(support::settleMainThread(server));
+    EXPECT_EQ(toastText(), "common_513");
+}
+
+// An answer that comes after its popup closed touches no screen: a done dismissal still reads the
+// guild and its information again, a refusal reads nothing; neither toasts.
+TEST_F(TownGuildContributionTest, ADismissalAnsweredAfterThePopupClosedStillReadsTheGuildButToastsNothing) {
+    GameManager::SetSettingValue(E_SETTING::GUILD_MASTER_TIME, 72);
+    struct Case {
+        std::uint8_t result;
+        std::vector<std::string> sent;
+    };
+    for (const Case& c : {Case{0, {"POST /v0/guild/dismissalGuildMaster", "GET /v3/guild/55", "GET /v2/guild/info/77"}},
+                          Case{9, {"POST /v0/guild/dismissalGuildMaster"}}}) {
+        // The guild read of the case before set the master time back to the reply's.
+        own().setGuildMasterTime(72);
+        server.route("POST", "/v0/guild/dismissalGuildMaster", support::ScriptedReply{200, contributionResult(c.result)});
+        guild_steps::tapNode(paper->getDismissButton());
+        auto* dismiss = shown<TownGuildDismissPopup>(TownGuildDismissPopup::kName);
+        ASSERT_NE(dismiss, nullptr);
+        guild_steps::tapNode(dismiss->getDismissButton());
+        server.forgetRequests();
+        guild_steps::tapNode(PopupManager::getInstance()->getAlertButtonYes());
+        dismiss->hidePopup();
+        ASSERT_TRUE(support::settleMainThread(server));
+        EXPECT_EQ(requestLines(), c.sent) << int{c.result};
+        EXPECT_EQ(toastText(), "") << int{c.result};
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << int{c.result};
+    }
+}
+
 TEST_F(TownGuildContributionTest, ItemsSnapToTheRowsRateAndNeedWholeUnitsRoundedUp) {
     loader_kit::loadRow("guild_invest", false, R"({"item_type": 1, "item_idx": 1, "count": 1, "get_guildmoney": 100})");
     loader_kit::loadRow("guild_invest", false, R"({"item_type": 1, "item_idx": 2, "count": 3, "get_guildmoney": 2})");
@@ -342,6 +391,43 @@ TEST_F(TownGuildContributionTest, AGemInvestmentSendsTheUnitsNeededSetsTheHoldin
     EXPECT_EQ(daily->getCount(), 1) << "nothing is left to invest today";
 }
 
+// An investment answered after its popup closed still sets the holdings of the reply, reads the
+// guild again and counts the pass mission, but draws and toasts nothing; a refusal toasts nothing.
+TEST_F(TownGuildContributionTest, AnInvestmentAnsweredAfterThePopupClosedStillLandsButToastsNothing) {
+    loader_kit::loadRow("guild_invest", false, R"({"item_type": 1, "item_idx": 2, "count": 3, "get_guildmoney": 2})");
+    platform::Log::setSink([this](const platform::LogLine& line) { logLines.push_back(line.text); });
+    struct Case {
+        std::uint8_t result;
+        unsigned gemsAfter;
+        std::size_t guildReads;
+    };
+    for (const Case& c : {Case{0, 85, 1}, Case{9, 100, 0}}) {
+        UserInfo::getInstance().setGoods(2, 100);
+        TownGuildInvestPopup* invest = openInvest();
+        ASSERT_NE(invest, nullptr);
+        invest->cbItem(invest->getItemCells().at(0));
+        slideTo(invest, 10);
+        server.route("POST", "/v0/guild/investGuildPoint",
+                     support::ScriptedReply{200, contributionInvest(c.result, {Resource(1, 2, 85)})});
+        invest->onClick_Btn(invest->getInvestButton());
+        ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+        server.forgetRequests();
+        logLines.clear();
+        guild_steps::tapNode(PopupManager::getInstance()->getAlertButtonYes());
+        invest->hidePopup();
+        ASSERT_TRUE(support::settleMainThread(server));
+        EXPECT_EQ(UserInfo::getInstance().getGoods(2), c.gemsAfter) << int{c.result};
+        EXPECT_EQ(server.requestsTo("/v3/guild/55").size(), c.guildReads) << int{c.result};
+        EXPECT_EQ(server.requestsTo("/v2/guild/info/77").size(), c.guildReads) << int{c.result};
+        EXPECT_EQ(std::count(logLines.begin(), logLines.end(), "pass missions of type 1020: +1"),
+                  static_cast<std::ptrdiff_t>(c.guildReads))
+            << int{c.result};
+        EXPECT_EQ(toastText(), "") << int{c.result};
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup()) << int{c.result};
+        if (auto* menu = shown<TownGuildInvestListPopup>(TownGuildInvestListPopup::kName)) menu->hidePopup();
+    }
+}
+
 TEST_F(TownGuildContributionTest, ThreeFreeGradeThreePiecesAreInvestedAndTheirCellsGoAfterTheReply) {
     GameManager::SetSettingValue(E_SETTING::GUILD_INVESTMENT_EQUIPMENT3, 5);
     holdPieces();
@@ -401,6 +487,14 @@ TEST_F(TownGuildContributionTest, WithNothingLeftTodayTheSliderSaysSoAndBothTabs
     EXPECT_FALSE(invest->getSliderIcon()->isVisible());
     invest->onClick_Btn(invest->getInvestButton());
     EXPECT_EQ(toastText(), "common_1817");
+    // Past the day's limit the slider has no room either.
+    own().setGuildMyInvest(300);
+    invest->cbItem(invest->getItemCells().at(0));
+    invest->onClick_Btn(invest->getPlusButton());
+    EXPECT_EQ(invest->getSlider()->getPercent(), 0);
+    EXPECT_FALSE(invest->getSlider()->getSlidBallRenderer()->isVisible());
+    EXPECT_EQ(invest->getSliderLabel()->getString(), "common_263");
+    own().setGuildMyInvest(250);
 
     guild_steps::tapNode(invest->getTabButton(TownGuildInvestPopup::TAB_EQUIP));
     invest->cbEquip(invest->getEquipCells(0).at(0));
