@@ -37,17 +37,13 @@ InfoGuild& entryGuild() { return *UserInfo::getInstance().getGuildInfo(); }
 
 using EntryHandle = platform::RefPtr<TownGuildSelectPopup>;
 
-// The popup while it is still on the HUD's list; a reply after it closed finds none. Removing a
-// popup takes it off its parent.
-TownGuildSelectPopup* stillOpen(const EntryHandle& entry) { return entry->getParent() != nullptr ? entry.get() : nullptr; }
-
 void hideEntryLoading() { PopupManager::getInstance()->hideLoadingPopup(false); }
 
 // A read that was given up leaves the popup shown with what the player state holds.
 std::function<void()> showEntryAfterFailure(const EntryHandle& entry) {
     return [entry] {
         hideEntryLoading();
-        if (TownGuildSelectPopup* shown = stillOpen(entry)) {
+        if (TownGuildSelectPopup* shown = stillShown(entry)) {
             shown->setVisible(true);
             shown->drawInfo();
         }
@@ -144,13 +140,8 @@ void TownGuildSelectPopup::showPopup() {
     const EntryHandle self(this);
     PacketManager::Guild::readGuildInfo(
         static_cast<unsigned int>(guildIdx), nullptr,
-        [self](const char*) {
-            if (TownGuildSelectPopup* entry = stillOpen(self)) {
-                entry->recvGuildInfo();
-            } else {
-                hideEntryLoading();
-            }
-        },
+        // The raid is read even when the popup has closed meanwhile: its state is the player's.
+        [self](const char*) { self->recvGuildInfo(); },
         showEntryAfterFailure(self));
 }
 
@@ -164,7 +155,7 @@ void TownGuildSelectPopup::recvGuildInfo() {
     const EntryHandle self(this);
     PacketManager::GuildRaid::readGuildRaid(
         [self](const char*) {
-            if (TownGuildSelectPopup* entry = stillOpen(self)) {
+            if (TownGuildSelectPopup* entry = stillShown(self)) {
                 entry->recvGuildRaid();
             } else {
                 hideEntryLoading();
@@ -185,7 +176,7 @@ void TownGuildSelectPopup::sendGuildAttend() {
     const EntryHandle self(this);
     PacketManager::GuildEntry::attendanceGuild(
         static_cast<std::uint32_t>(entryGuild().getIdx()),
-        [self](const PacketManager::GuildEntry::AttendReply& reply) { recvGuildAttend(stillOpen(self), reply); },
+        [self](const PacketManager::GuildEntry::AttendReply& reply) { recvGuildAttend(stillShown(self), reply); },
         showEntryAfterFailure(self));
 }
 

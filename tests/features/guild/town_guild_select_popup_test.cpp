@@ -11,6 +11,7 @@
 
 #include "data/guild/info_guild.h"
 #include "features/guild/guild_window_steps.h"
+#include "features/guild/town_guild_popup.h"
 #include "features/guild/town_guild_select_cell.h"
 #include "features/town/town_fixture.h"
 #include "guild_entry_generated.h"
@@ -102,6 +103,17 @@ protected:
         own.setGuildAttendTime(attendTime);
         server.route("GET", "/v2/guild/info/77", support::ScriptedReply{200, entryInfoReply()});
         server.route("GET", "/v0/user/dungeon/guildraid/55/77", support::ScriptedReply{200, entryRaidReply(raidResult, secondsLeft)});
+    }
+    // The cell of that type after its notice was raised in the guild record and the popup redrawn.
+    static TownGuildSelectCell* withNotice(TownGuildSelectPopup* entry, TownGuildSelectCell::Type type) {
+        InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+        if (type == TownGuildSelectCell::TYPE_RAID) {
+            own.setAlarmRaid(true);
+        } else {
+            own.setAlarmInfo(true);
+        }
+        entry->drawInfo();
+        return entry->getCell(type);
     }
     // The popup opened as the town's guild NPC opens it.
     TownGuildSelectPopup* open() {
@@ -252,9 +264,7 @@ TEST_F(TownGuildSelectPopupTest, TheDotsFollowTheGuildsNoticesAndTheRaidCellsTap
     // The raid cell opens the board over the entry and the raid's notice is read.
     TownGuildSelectPopup* entry = open();
     ASSERT_NE(entry, nullptr);
-    UserInfo::getInstance().getGuildInfo()->setAlarmRaid(true);
-    entry->drawInfo();
-    TownGuildSelectCell* raid = entry->getCell(TownGuildSelectCell::TYPE_RAID);
+    TownGuildSelectCell* raid = withNotice(entry, TownGuildSelectCell::TYPE_RAID);
     ASSERT_TRUE(raid->getAlarm()->isVisible());
     guild_steps::tapNode(raid->getButton());
     awaitReply();
@@ -265,8 +275,9 @@ TEST_F(TownGuildSelectPopupTest, TheDotsFollowTheGuildsNoticesAndTheRaidCellsTap
     EXPECT_FALSE(raid->getAlarm()->isVisible());
 }
 
-TEST_F(TownGuildSelectPopupTest, RepliesAfterThePopupClosedOnlyLowerTheLoadingOverlay) {
-    inGuild(0);
+TEST_F(TownGuildSelectPopupTest, RepliesAfterThePopupClosedShowNothingButTheRaidIsStillRead) {
+    // A raid running with 4000 s left.
+    inGuild(0, 3, 4000);
     server.route("POST", "/v0/guild/attendanceGuild", support::ScriptedReply{200, entryAttendReply(0, 5)});
     auto* entry = TownGuildSelectPopup::create();
     ASSERT_NE(entry, nullptr);
@@ -275,8 +286,43 @@ TEST_F(TownGuildSelectPopupTest, RepliesAfterThePopupClosedOnlyLowerTheLoadingOv
     awaitReply();
     awaitReply();
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-    EXPECT_TRUE(server.requestsTo("/v0/guild/attendanceGuild").empty());
+    EXPECT_EQ(requestLines(), (std::vector<std::string>{"GET /v2/guild/info/77", "GET /v0/user/dungeon/guildraid/55/77"}));
+    const InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
+    EXPECT_TRUE(own.isRaidPhase());
+    EXPECT_EQ(own.getRaidCoolTime(), 4000);
+    EXPECT_EQ(own.getGuildAttendTime(), 0) << "no attendance is taken for a closed popup";
     EXPECT_EQ(hud()->getPopup(TownGuildSelectPopup::kName), nullptr);
+    RewardPopup* rewards = RewardPopup::shared();
+    EXPECT_TRUE(rewards == nullptr || !rewards->isVisible());
+}
+
+TEST_F(TownGuildSelectPopupTest, TheGuildCellAndTheJoinButtonOpenTheGuildWindowAndClearItsNotice) {
+    // The window reads the player's guild and, without one, the recommended list.
+    server.route("GET", "/v3/guild/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_readGuildReply(fbb, 0, 0, 0);
+                 })});
+    server.route("GET", "/v0/guild/recommendGuild/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     const std::vector<flatbuffers::Offset<proto::proto_guildListElement>> none;
+                     return proto::Createproto_readGuildListReplyDirect(fbb, &none);
+                 })});
+    for (const bool byJoinButton : {false, true}) {
+        SCOPED_TRACE(byJoinButton ? "join button" : "guild cell");
+        TownGuildSelectPopup* entry = open();
+        ASSERT_NE(entry, nullptr);
+        TownGuildSelectCell* guild = withNotice(entry, TownGuildSelectCell::TYPE_GUILD);
+        ASSERT_TRUE(guild->getAlarm()->isVisible());
+        guild_steps::tapNode(byJoinButton ? static_cast<platform::Node*>(entry->getJoinButton()) : guild->getButton());
+        awaitReply();
+        awaitReply();
+        TownGuildPopup* window = TownGuildPopup::shared();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(UserInfo::getInstance().getGuildInfo()->getAlarmInfo());
+        EXPECT_FALSE(guild->getAlarm()->isVisible());
+        EXPECT_EQ(hud()->getPopup(TownGuildSelectPopup::kName), entry) << "the entry stays open under the window";
+        window->hidePopup();
+        while (PopupBase* former = hud()->getPopup(TownGuildSelectPopup::kName)) former->hidePopup();
+    }
 }
 
 }  // namespace
