@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "features/town/town_fixture.h"
 #include "features/town/town_multi_shop_popup.h"
 #include "guild_generated.h"
+#include "net/messages/frame/result_texts.h"
+#include "net/messages/packet_manager.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/hud_popup_of.h"
 #include "state/user_info.h"
@@ -53,6 +56,7 @@ protected:
     }
     void TearDown() override {
         GameManager::getInstance().guild().guildShopList.clear();
+        PacketManager::getInstance()->setFailureShow({});
         TownServerTest::TearDown();
     }
 
@@ -70,6 +74,13 @@ protected:
     static TownGuildShopPopup* openShop() {
         GameSceneUI::getInstance()->showTownGuildShopPopup();
         return hudPopupOf<TownGuildShopPopup>();
+    }
+    // The count popup of the one card of a row at `price`, for a player holding `held` coins.
+    CountPopup* chooserFor(int price, unsigned held) {
+        rows(1, price);
+        UserInfo::getInstance().setItem(407, held);
+        TownGuildShopPopup* shop = openShop();
+        return shop != nullptr ? buy(shop->getCells().at(0)) : nullptr;
     }
     // The count popup a card's buy button opens.
     CountPopup* buy(CellGuildShop* card) {
@@ -169,6 +180,74 @@ TEST_F(TownGuildShopPopupTest, TooFewCoinsForOneAlertsAndSendsNothing) {
     EXPECT_EQ(chooser->getSliderMaximum(), 0);
     chooser->onClick_Confirm();
     EXPECT_EQ(alertText().substr(0, alertText().find('|')), Language::Lang("common_1017"));
+    EXPECT_TRUE(server.requestsTo(kBuyPath).empty());
+}
+
+TEST_F(TownGuildShopPopupTest, EachPurchaseAnswerIsReportedAndOnlyASuccessChangesWhatThePlayerHolds) {
+    struct Case {
+        int result;
+        unsigned coinsAfter;
+        unsigned goldAdded;
+        const char* toast;
+        // "title|text" of the failure shown; a toast has no title.
+        const char* failure;
+        int pageDraws;
+    };
+    Language::SetTextTable(0, {{"common_126", " x%d?"}, {"common_616", " buy"}, {"common_1115", " buy"},
+                               {"common_410", "Bought"}, {"common_1004", "Error %d"}, {"common_1017", "Short"},
+                               {"common_988", "Sold out"}});
+    rows(1, 100);
+    TownGuildShopPopup* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    auto* street = hudPopupOf<TownMultiShopPopup>();
+    ASSERT_NE(street, nullptr);
+    std::vector<std::string> failures;
+    PacketManager::getInstance()->setFailureShow([&failures](const ResultTexts::Report& report) {
+        failures.push_back(report.title + "|" + report.text);
+    });
+    for (const Case& c : {Case{127, 50, 500, "Bought", nullptr, 1}, Case{6, 250, 0, nullptr, "Short|Sold out", 0},
+                          Case{9, 250, 0, nullptr, "|Error 9", 0}}) {
+        SCOPED_TRACE(c.result);
+        UserInfo::getInstance().setItem(407, 250);
+        const std::uint32_t gold = UserInfo::getInstance().getGoods(1);
+        server.route("POST", kBuyPath, support::ScriptedReply{200, support::finishedBuffer([&](auto& fbb) {
+                         const auto goods = proto::Createproto_goodsResource(fbb, 1, 1, 500);
+                         const auto reward = proto::Createproto_totalResourceInfo(
+                             fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union());
+                         return proto::Createproto_purchaseItemOfTownGuildShopReply(fbb, c.result, 50, reward);
+                     })});
+        toasts.clear();
+        failures.clear();
+        const int pageDraws = shop->getInfoDraws();
+        const int streetDraws = street->getInfoDraws();
+        CountPopup* chooser = buy(shop->getCells().at(0));
+        ASSERT_NE(chooser, nullptr);
+        tapNode(chooser->getConfirmButton());
+        ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+        tapNode(PopupManager::getInstance()->getAlertButtonYes());
+        awaitReply();
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(407), c.coinsAfter);
+        EXPECT_EQ(UserInfo::getInstance().getGoods(1), gold + c.goldAdded);
+        EXPECT_EQ(toasts, c.toast ? std::vector<std::string>{c.toast} : std::vector<std::string>{});
+        EXPECT_EQ(failures, c.failure ? std::vector<std::string>{c.failure} : std::vector<std::string>{});
+        EXPECT_EQ(shop->getInfoDraws(), pageDraws + c.pageDraws);
+        EXPECT_EQ(street->getInfoDraws(), streetDraws + 1) << "the shopping street redraws on every answer";
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    }
+    UserInfo::getInstance().setGoods(1, 0);
+}
+
+TEST_F(TownGuildShopPopupTest, ExactlyOnePriceStartsTheCountAtOneAndAConfirmedZeroSendsNothing) {
+    CountPopup* chooser = chooserFor(100, 100);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->getSliderMaximum(), 1);
+    EXPECT_EQ(chooser->getSliderValue(), 1);
+    chooser->setSliderValue(0);
+    chooser->onClick_Confirm();
+    ASSERT_TRUE(PopupManager::getInstance()->isAlertPopup());
+    EXPECT_NE(alertText().find(" x0?"), std::string::npos) << alertText();
+    tapNode(PopupManager::getInstance()->getAlertButtonYes());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_TRUE(server.requestsTo(kBuyPath).empty());
 }
 
