@@ -336,25 +336,34 @@ TEST_F(PubNpcTest, TheGuestBookDotShowsForAGuestWhoseNextQuestIsDone) {
         const char* what;
         int count;
         int metLevel;  // -1: not met
+        int listType;
+        int mainQuest;
         bool dot;
     } cases[] = {
-        {"not met, first quest short", 2, -1, false},
-        {"not met, first quest done", 3, -1, true},
-        {"met at level 0, its first quest done", 3, 0, true},
-        {"met at level 1: the second quest has no record", 3, 1, false},
-        {"met past the last level", 3, 5, false},
+        {"not met, first quest short", 2, -1, 0, 1, false},
+        {"not met, first quest done", 3, -1, 0, 1, true},
+        {"met at level 0, its first quest done", 3, 0, 0, 1, true},
+        {"met at level 1: the second quest has no record", 3, 1, 0, 1, false},
+        // The list type names a guest quest whose type index is the main quest it waits for.
+        {"listed behind a main quest not yet reached", 3, 0, 501, 8, false},
+        {"listed behind the main quest reached", 3, 0, 501, 9, true},
+        {"met past the last level", 3, 5, 0, 1, false},
     };
+    const int mainQuest = UserInfo::getInstance().mainQuestIdx;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         progress->setCount(c.count);
+        UserInfo::getInstance().mainQuestIdx = c.mainQuest;
         UserInfo::getInstance().getPubGuest().clear();
         if (c.metLevel >= 0) {
             meetGuest(1, 11);
             UserInfo::getInstance().getPubGuest().at(0)->setLevel(c.metLevel);
+            UserInfo::getInstance().getPubGuest().at(0)->setListType(c.listType);
         }
         EXPECT_EQ(PubNPC::checkGuestAlarm(1), c.dot);
         EXPECT_EQ(standAlone(6)->isAlarmShown(), c.dot);
     }
+    UserInfo::getInstance().mainQuestIdx = mainQuest;
 
     // The pub redraws its guest book's dot when a reply changed the progress.
     addRow(2, 6, 0, 1000);
@@ -424,6 +433,35 @@ TEST_F(PubNpcTest, ATapOnTheSpeechBoxOpensTheScreenAfterItsReadsBehindItsLock) {
     board->getTalkBox()->onClick();
     EXPECT_EQ(transport->transfers().size(), sent);
     EXPECT_EQ(toasts.size(), 1u);
+
+    // The card dealer's dot goes with the tap; the master's stays until its reads are answered.
+    const struct {
+        const char* what;
+        int type;
+        std::vector<int> locks;
+        bool dotWhileReading;
+    } dots[] = {
+        {"card dealer", 2, {75, 71}, false},
+        {"master", 1, {70, 72}, true},
+    };
+    UserInfo& user = UserInfo::getInstance();
+    user.setPubAdsContributeSeconds(0);
+    for (int heroClass = 1; heroClass <= 5; ++heroClass)
+        user.setPubHeroExchangeCount(static_cast<E_CHARACTER_CLASS>(heroClass), 0);
+    for (const auto& c : dots) {
+        SCOPED_TRACE(c.what);
+        GameManager::getInstance().guide().contentLockList.clear();
+        for (int lock : c.locks) setLock(lock, true);
+        const platform::RefPtr<PubNPC> npc = standAlone(c.type);
+        ASSERT_TRUE(npc->isAlarmShown());
+        opened.clear();
+        npc->getTalkBox()->onClick();
+        ASSERT_TRUE(opened.empty()) << "the read is still out";
+        EXPECT_EQ(npc->isAlarmShown(), c.dotWhileReading);
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return !opened.empty(); }));
+        EXPECT_EQ(opened, std::vector<int>{c.type});
+        EXPECT_FALSE(npc->isAlarmShown());
+    }
 
     PubNPC::SetScreenOpener(before);
     PacketManager::screens() = installed;
