@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "features/pub/dungeon_pub_stage.h"
 #include "features/pub/pub_dealer_fixture.h"
 #include "features/tutorial/guide_popup.h"
+#include "platform/kits/attribution_kit.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -176,6 +178,22 @@ TEST_F(DungeonPubPopupTest, EveryStageClearedSelectsTheLastAndOpensThemAll) {
     for (const DungeonPubStage* stage : board->getStages()) EXPECT_TRUE(stage->isOpen());
     EXPECT_FLOAT_EQ(board->getProgressLine()->getContentSize().width, 4 * kMarkerWidth);
     EXPECT_TRUE(board->getStartButton()->isEnabled());
+}
+
+// Every opening of the board is logged, not only the first of the install.
+TEST_F(DungeonPubPopupTest, EachOpeningOfTheBoardIsLogged) {
+    platform::AttributionKit::getInstance().reset();
+    const auto openings = [] {
+        const std::vector<std::string> names = platform::AttributionKit::getInstance().eventNames();
+        return std::count(names.begin(), names.end(), "m_pub_dg_open");
+    };
+    DungeonPubPopup* board = openBoard(0);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(openings(), 1);
+    tapNode(board->getChildByName("panel")->getChildByName("close"));
+    ASSERT_NE(openBoard(0), nullptr);
+    EXPECT_EQ(openings(), 2);
+    platform::AttributionKit::getInstance().reset();
 }
 
 TEST_F(DungeonPubPopupTest, TheMonstersAreShownOnceAtTheStageLevelOnCopies) {
