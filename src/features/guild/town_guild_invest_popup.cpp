@@ -550,7 +550,8 @@ void TownGuildInvestPopup::sendGuildInvest(const std::vector<Resource>& resource
 
 void TownGuildInvestPopup::recvGuildInvest(const PacketManager::GuildEntry::InvestReply& reply) {
     if (reply.result() != 0) {
-        GameManager::SetGuildResultToastPopup(reply.result());
+        // A refusal answered after the popup closed toasts nothing over what shows now.
+        if (isShownPopup()) GameManager::SetGuildResultToastPopup(reply.result());
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;
     }
@@ -596,15 +597,19 @@ void TownGuildInvestPopup::finishGuildInvest(int investedValue) {
             PacketManager::Guild::readGuildInfo(
                 static_cast<unsigned int>(shown->getIdx()), shown,
                 [self, investedValue, lower](const char*) {
-                    if (TownGuildPopup* window = TownGuildPopup::shared()) window->drawTap();
+                    // A popup closed meanwhile still counts the investment, but no screen is touched.
+                    const bool shown = self->isShownPopup();
+                    TownGuildPopup* window = TownGuildPopup::shared();
+                    if (shown && window != nullptr && window->isVisible()) window->drawTap();
                     GameScene* scene = GameScene::getInstance();
                     const InfoGuildInvestItem* row = self->selectedRow;
                     if (scene != nullptr && row != nullptr && row->getItemType() == kGuildInvestGoods &&
                         row->getItemIdx() == kGuildInvestGems)
                         scene->checkPortraitCondition(kGuildInvestPortrait, row->getCount() * investedValue, 0);
-                    // A popup closed meanwhile is not drawn again.
-                    if (self->getParent() != nullptr) self->drawInfo();
-                    PopupManager::getInstance()->showToastPopup(Language::Lang("common_1606"));
+                    if (shown) {
+                        self->drawInfo();
+                        PopupManager::getInstance()->showToastPopup(Language::Lang("common_1606"));
+                    }
                     lower();
                     if (scene == nullptr) return;
                     scene->addUserPassQuestCount(kGuildInvestPassMission, 1, {});
