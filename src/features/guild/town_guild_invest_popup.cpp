@@ -425,7 +425,7 @@ void TownGuildInvestPopup::cbItem(CellItem* cell) {
     const int type = cell->getRewardType();
     if (type != kGuildInvestHeroPieces && type != kGuildInvestPetPieces)
         selectedRow = GameManager::getInstance().guild().GetGuildInvestItemInfo(type, cell->getRewardIndex());
-    invest_board::openSlider(sliderRow.slider, remainingDaily() > 0 ? remainingDaily() : 0);
+    invest_board::openSlider(sliderRow.slider, remainingDaily());
     drawSliderCount();
 }
 
