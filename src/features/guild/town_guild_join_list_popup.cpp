@@ -111,7 +111,15 @@ void TownGuildJoinListPopup::recvJoinList(const void* body) {
             row->release();
             row->getInfoButton()->setVisible(false);
             row->getCancelButton()->setVisible(true);
-            row->setCancelCallback([this](TownGuildList* done) { cbJoinCancel(done); });
+            // A withdrawal answered after this list closed still clears the guild list's request.
+            TownGuildJoinListPopup* asker = this;
+            row->setCancelCallback([asker](TownGuildList* done) {
+                if (TownGuildJoinListPopup* shown = listedAsker(asker)) {
+                    shown->cbJoinCancel(done);
+                } else if (done != nullptr && done->getGuild() != nullptr) {
+                    clearListedJoinCheck(done->getGuild()->getIdx());
+                }
+            });
         }
     }
     drawList();
@@ -128,16 +136,19 @@ void TownGuildJoinListPopup::drawList() {
         rows.at(i)->setPosition(content.width / 2.0f, content.height - pitch / 2.0f - pitch * static_cast<float>(i));
 }
 
+void TownGuildJoinListPopup::clearListedJoinCheck(int guildIdx) {
+    TownGuildPopup* window = TownGuildPopup::shared();
+    if (window == nullptr) return;
+    for (TownGuildList* listed : window->getListRows()) {
+        if (listed->getGuild() == nullptr || listed->getGuild()->getIdx() != guildIdx) continue;
+        listed->getGuild()->setJoinCheck(false);
+        return;
+    }
+}
+
 void TownGuildJoinListPopup::cbJoinCancel(TownGuildList* row) {
     if (row != nullptr && rows.contains(row)) {
-        const int guildIdx = row->getGuild() != nullptr ? row->getGuild()->getIdx() : 0;
-        if (TownGuildPopup* window = TownGuildPopup::shared()) {
-            for (TownGuildList* listed : window->getListRows()) {
-                if (listed->getGuild() == nullptr || listed->getGuild()->getIdx() != guildIdx) continue;
-                listed->getGuild()->setJoinCheck(false);
-                break;
-            }
-        }
+        clearListedJoinCheck(row->getGuild() != nullptr ? row->getGuild()->getIdx() : 0);
         const platform::RefPtr<TownGuildList> keep(row);
         row->removeFromParent();
         rows.eraseObject(row);

@@ -26,6 +26,8 @@ public:
     void recvJoinList(const void* reply);
     void drawList();
     void cbJoinCancel(TownGuildList* row);
+    // The guild popup's listed guild of that index is no longer applied to.
+    static void clearListedJoinCheck(int guildIdx);
 
     const platform::RefVector<TownGuildList>& getRows() const { return rows; }
     platform::ScrollView* getList() const { return scroll; }

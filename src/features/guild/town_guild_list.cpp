@@ -165,12 +165,12 @@ void TownGuildList::onClick_Btn(ZubNode::ZubButtonItem* sender) {
 
 void TownGuildList::sendJoinCancel() {
     if (_guild == nullptr) return;
-    // The row may be gone by the time the answer comes: it is looked at only while held.
+    // The answer holds the row; its callback decides what a row of a closed list still does.
     platform::RefPtr<TownGuildList> self(this);
     PacketManager::GuildFound::cancelGuildMember(
         static_cast<std::uint32_t>(_guild->getIdx()),
         [self](const PacketManager::GuildFound::CancelReply* reply) {
-            if (reply != nullptr && self->getParent() != nullptr) self->recvJoinCancel(nullptr);
+            if (reply != nullptr) self->recvJoinCancel(nullptr);
         });
 }
 

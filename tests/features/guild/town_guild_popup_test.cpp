@@ -129,6 +129,18 @@ protected:
         for (const support::RecordedRequest& request : server.requests()) seen.push_back(request.method + " " + request.path);
         return seen;
     }
+    // The guild list's record of that guild, or null.
+    InfoGuild* listedGuild(int guildIdx) const {
+        for (TownGuildList* row : window->getListRows())
+            if (row->getGuild() != nullptr && row->getGuild()->getIdx() == guildIdx) return row->getGuild();
+        return nullptr;
+    }
+    // The join requests' popup opened from the guild list paper, once its read is answered.
+    TownGuildJoinListPopup* openApplications() const {
+        tapNode(window->getApplyListButton());
+        awaitReply();
+        return dynamic_cast<TownGuildJoinListPopup*>(hud()->getPopup(TownGuildJoinListPopup::kName));
+    }
     std::vector<std::string> rowNames() const {
         std::vector<std::string> names;
         for (TownGuildList* row : window->getListRows())
@@ -551,14 +563,10 @@ TEST_F(TownGuildPopupTest, TheJoinRequestsAreReadAtEachShowAndWithdrawnRowByRow)
     server.route("GET", "/v0/guild/apply/55", support::ScriptedReply{200, listReply({{0, 4, "Elsewhere"}, {1, 5, "Applied"}})});
     ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
     ASSERT_EQ(window->getListRows().size(), 2u);
-    InfoGuild* listed = nullptr;
-    for (TownGuildList* row : window->getListRows())
-        if (row->getGuild()->getIdx() == 2) listed = row->getGuild();
+    InfoGuild* listed = listedGuild(2);
     ASSERT_NE(listed, nullptr);
     ASSERT_TRUE(listed->getJoinCheck());
-    tapNode(window->getApplyListButton());
-    awaitReply();
-    auto* applications = dynamic_cast<TownGuildJoinListPopup*>(hud()->getPopup(TownGuildJoinListPopup::kName));
+    TownGuildJoinListPopup* applications = openApplications();
     ASSERT_NE(applications, nullptr);
     EXPECT_EQ(server.requestsTo("/v0/guild/apply/55").size(), 1u);
     ASSERT_EQ(applications->getRows().size(), 2u);
@@ -588,12 +596,34 @@ TEST_F(TownGuildPopupTest, TheJoinRequestsAreReadAtEachShowAndWithdrawnRowByRow)
     EXPECT_FLOAT_EQ(applications->getList()->getContainerSize().height, pitch);
 }
 
+TEST_F(TownGuildPopupTest, AWithdrawalAnsweredAfterTheRequestsClosedStillClearsTheListedGuildsRequest) {
+    server.route("GET", "/v0/guild/recommendGuild/55",
+                 support::ScriptedReply{200, listReply({{0, 1, "Plain"}, {0, 2, "Applied"}})});
+    server.route("GET", "/v0/guild/apply/55", support::ScriptedReply{200, listReply({{0, 4, "Elsewhere"}, {1, 5, "Applied"}})});
+    ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
+    InfoGuild* listed = listedGuild(2);
+    ASSERT_NE(listed, nullptr);
+    ASSERT_TRUE(listed->getJoinCheck());
+    TownGuildJoinListPopup* applications = openApplications();
+    ASSERT_NE(applications, nullptr);
+    ASSERT_EQ(applications->getRows().size(), 2u);
+    server.route("POST", "/v0/guild/cancelGuildMember",
+                 support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) { return proto::Createproto_cancelGuildMemberReply(fbb, 0); })});
+
+    tapNode(applications->getRows().at(1)->getCancelButton());
+    applications->hidePopup();
+    platform::Director::getInstance()->step(0.0f);  // the closed list is gone before the answer
+    awaitReply();
+    EXPECT_EQ(server.requestsTo("/v0/guild/cancelGuildMember").size(), 1u);
+    EXPECT_EQ(hud()->getPopup(TownGuildJoinListPopup::kName), nullptr);
+    EXPECT_FALSE(listed->getJoinCheck()) << "the withdrawn guild must take a new request from its information popup";
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(TownGuildPopupTest, NoJoinRequestsLeaveAnEmptyPanelWithItsTitle) {
     server.route("GET", "/v0/guild/apply/55", support::ScriptedReply{200, listReply({})});
     ASSERT_NO_FATAL_FAILURE(openFromEntry(0));
-    tapNode(window->getApplyListButton());
-    awaitReply();
-    auto* applications = dynamic_cast<TownGuildJoinListPopup*>(hud()->getPopup(TownGuildJoinListPopup::kName));
+    TownGuildJoinListPopup* applications = openApplications();
     ASSERT_NE(applications, nullptr);
     EXPECT_TRUE(applications->getRows().empty());
     EXPECT_FLOAT_EQ(applications->getList()->getContainerSize().height, 0.0f);
