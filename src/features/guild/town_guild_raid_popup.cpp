@@ -100,37 +100,32 @@ void TownGuildRaidPopup::showPopup() {
     setTag(1);
     GameSceneUI* hud = GameSceneUI::getInstance();
     if (hud != nullptr) hud->setGuildRaidPopup(this);
-    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    staleTimes = false;
     // A first opening that ends without the board shown leaves no board behind, listed or
     // registered; a refresh of a shown board keeps it as it was.
-    const OpeningRead<TownGuildRaidPopup> opening(this);
-    PacketManager::Guild::readGuildInfo(
-        static_cast<unsigned int>(guild().getIdx()), &guild(),
-        [opening](const char*) {
-            if (TownGuildRaidPopup* board = raidStillShown(opening.popup())) {
-                board->recvGuildInfo(opening);
-            } else {
-                raidLowerLoading();
-                opening.end();
-            }
-        },
-        [opening] {
-            raidLowerLoading();
-            opening.end();
-        });
+    readRaidState(OpeningRead<TownGuildRaidPopup>(this));
 }
 
-void TownGuildRaidPopup::recvGuildInfo(const OpeningRead<TownGuildRaidPopup>& opening) {
-    PacketManager::GuildRaid::readGuildRaid(
-        [opening](const char*) {
-            raidLowerLoading();
-            if (TownGuildRaidPopup* board = raidStillShown(opening.popup())) board->recvGuildRaid();
-            opening.end();
+void TownGuildRaidPopup::readRaidState(const OpeningRead<TownGuildRaidPopup>& opening) {
+    PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    auto failed = [opening] {
+        raidLowerLoading();
+        opening.end();
+    };
+    // Both reads fill the player's guild record even once the board is gone; only a board still
+    // shown is drawn.
+    PacketManager::Guild::readGuildInfo(
+        static_cast<unsigned int>(guild().getIdx()), &guild(),
+        [opening, failed](const char*) {
+            PacketManager::GuildRaid::readGuildRaid(
+                [opening](const char*) {
+                    raidLowerLoading();
+                    if (TownGuildRaidPopup* board = raidStillShown(opening.popup())) board->recvGuildRaid();
+                    opening.end();
+                },
+                failed);
         },
-        [opening] {
-            raidLowerLoading();
-            opening.end();
-        });
+        failed);
 }
 
 void TownGuildRaidPopup::recvGuildRaid() {
@@ -370,7 +365,6 @@ void TownGuildRaidPopup::drawTimer() {
     const int left = guild().getRaidCoolTime();
     timerLabel->setString(ZubUtils::format("%s", ZubUtils::convertNumberToTime(left, ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES)));
     timerLabel->setColor(raid_look::kNearWhite);
-    staleTimes = false;
     if (raidOpen()) {
         if (left <= kRaidStartMinimum - 1) timerLabel->setColor(raid_look::kRed);
         if (left < 0) {
@@ -523,7 +517,12 @@ void TownGuildRaidPopup::onClick_RaidSummon(ZubNode::ZubButtonItem*) {
                 summoned,
                 [self](const char*) {
                     raidLowerLoading();
-                    if (TownGuildRaidPopup* board = raidStillShown(self.get())) board->showPopup();
+                    if (TownGuildRaidPopup* board = raidStillShown(self.get())) {
+                        board->showPopup();
+                    } else if (guild().getIdx() != 0) {
+                        // The raid just summoned and the points it took still reach the guild record.
+                        readRaidState(OpeningRead<TownGuildRaidPopup>(nullptr));
+                    }
                 },
                 raidLowerLoading);
         },

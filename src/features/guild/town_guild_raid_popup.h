@@ -119,7 +119,9 @@ protected:
 private:
     static InfoGuild& guild();
     InfoGuildRaidBoss* selectedBoss() const;
-    void recvGuildInfo(const OpeningRead<TownGuildRaidPopup>& opening);
+    // The guild and then its raid read under the loading cover; the opening's board, while still
+    // the HUD's raid board, is redrawn from them.
+    static void readRaidState(const OpeningRead<TownGuildRaidPopup>& opening);
     void recvGuildRaid();
     void initDeveloperButtons();
     void redrawTiles();
@@ -165,7 +167,8 @@ private:
     TextButton* allClearButton = nullptr;
     bool deckChanged = false;
     bool updating = false;
-    // The last timer draw met a remaining or fight time below 0: the next tick reads again.
+    // A timer draw since the last read met a remaining or fight time below 0: the next tick reads
+    // again. A redraw that hides the fight box keeps it.
     bool staleTimes = false;
     int selectIndex = 1;
     int selectTile = 0;

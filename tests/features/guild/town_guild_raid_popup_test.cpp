@@ -327,6 +327,75 @@ TEST_F(TownGuildRaidPopupTest, TheTimerTurnsRedBelowFiveMinutesAndAPastTimeReads
     EXPECT_EQ(server.requestsTo(kRaidReadPath).size(), 2u);
 }
 
+TEST_F(TownGuildRaidPopupTest, AFightTimeBelowZeroInAReplyHidesTheFightBoxAndReadsTheBoardAgainAtTheNextSecond) {
+    Battle* battle = GameScene::getInstance()->getBattle();
+    ASSERT_NE(battle, nullptr);
+    battle->setGuildRaidTile(6);
+    answerRaid(3, 1, 4000, bossesWith({{6, 700000, -1, "Rival", true}}));
+    TownGuildRaidPopup* board = open();
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->getSelectTile(), 6);
+    EXPECT_FALSE(board->getFightBox()->isVisible());
+    EXPECT_EQ(board->getStartButton()->label->getString(), "common_1429");
+
+    server.forgetRequests();
+    answerRaid(3, 1, 4000, bossesWith({{6, 700000, 75, "Rival", true}}));
+    tick();
+    awaitReply();
+    awaitReply();
+    EXPECT_EQ(requestLines(), (std::vector<std::string>{"GET /v2/guild/info/77", "GET /v0/user/dungeon/guildraid/55/77"}));
+    EXPECT_TRUE(board->getFightBox()->isVisible());
+    EXPECT_EQ(board->getFightLabel()->getString(), "Rival 01:15");
+    tick();
+    awaitReply();
+    EXPECT_EQ(server.requestsTo(kRaidReadPath).size(), 1u) << "a fight time of 0 or more reads nothing";
+}
+
+// The board's reads still fill the guild record when their board closed before the answer: the
+// raid read follows a late guild read, and a late summon reads the guild and its raid.
+TEST_F(TownGuildRaidPopupTest, ReadsAnsweredAfterTheBoardClosedStillFillTheGuildRecord) {
+    const std::string summoned = support::finishedBuffer([](auto& fbb) { return proto::Createproto_guildRaidResultReply(fbb, 3); });
+    server.route("POST", kSummonPath, support::ScriptedReply{200, summoned});
+    const struct {
+        const char* name;
+        bool summon;
+        std::vector<std::string> sent;
+    } cases[] = {{"opening", false, {"GET /v2/guild/info/77", "GET /v0/user/dungeon/guildraid/55/77"}},
+                 {"summon", true,
+                  {"POST " + std::string(kSummonPath), "GET /v2/guild/info/77", "GET /v0/user/dungeon/guildraid/55/77"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        guild().setRaidPhase(false);
+        guild().setRaidCoolTime(0);
+        guild().setPoint(150);
+        answerInfo(150);
+        answerRaid(1, 0, 0);
+        TownGuildRaidPopup* board = nullptr;
+        if (c.summon) {
+            board = open();
+            ASSERT_NE(board, nullptr);
+            guild_steps::tapNode(board->getSummonButton());
+            server.forgetRequests();
+            guild_steps::tapNode(PopupManager::getInstance()->getAlertButtonYes());
+        } else {
+            server.forgetRequests();
+            board = dynamic_cast<TownGuildRaidPopup*>(ui->pushScreen(TownGuildSelectPopup::kRaidScreen));
+            ASSERT_NE(board, nullptr);
+        }
+        answerInfo(50);
+        answerRaid(3, 1, 4000, bossesWith({}));
+        board->hidePopup(false);
+        for (std::size_t i = 0; i < c.sent.size(); ++i) awaitReply();
+        EXPECT_EQ(requestLines(), c.sent);
+        EXPECT_EQ(guild().getPoint(), 50);
+        EXPECT_TRUE(guild().isRaidPhase());
+        EXPECT_EQ(guild().getRaidCoolTime(), 4000);
+        EXPECT_EQ(ui->getPopup(TownGuildRaidPopup::kName), nullptr);
+        EXPECT_EQ(ui->getGuildRaidPopup(), nullptr);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    }
+}
+
 TEST_F(TownGuildRaidPopupTest, StartIsRefusedOutsideTownWithoutATileNearTheEndAndWhileThePlayerFights) {
     answerRaid(3, 1, 4000, bossesWith({{5, 700000, 30, "Hero1", true}}));
     TownGuildRaidPopup* board = open();
