@@ -296,6 +296,37 @@ TEST_F(TownGuildSelectPopupTest, RepliesAfterThePopupClosedShowNothingButTheRaid
     EXPECT_TRUE(rewards == nullptr || !rewards->isVisible());
 }
 
+TEST_F(TownGuildSelectPopupTest, AReadThatFailsShowsThePopupFromWhatThePlayerHoldsAndTakesNoAttendance) {
+    const support::ScriptedReply unreadable{200, std::string("\x05\x00\x00\x00garbage", 11)};
+    const support::ScriptedReply serverError{500, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                 return proto::Createproto_onException(fbb, 3, 0);
+                                             })};
+    struct Case {
+        const char* how;
+        const char* failingPath;
+        const support::ScriptedReply* failure;
+        std::size_t reads;
+    };
+    for (const Case& c : {Case{"guild read unreadable", "/v2/guild/info/77", &unreadable, 1},
+                          Case{"guild read given up", "/v2/guild/info/77", &serverError, 1},
+                          Case{"raid read given up", "/v0/user/dungeon/guildraid/55/77", &serverError, 2}}) {
+        SCOPED_TRACE(c.how);
+        inGuild(0);
+        server.route("GET", c.failingPath, *c.failure);
+        server.route("POST", "/v0/guild/attendanceGuild", support::ScriptedReply{200, entryAttendReply(0, 5)});
+        server.forgetRequests();
+        TownGuildSelectPopup* entry = open();
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->isVisible());
+        EXPECT_EQ(hud()->getPopup(TownGuildSelectPopup::kName), entry);
+        EXPECT_FALSE(entry->getNoGuildPanel()->isVisible());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(requestLines().size(), c.reads);
+        EXPECT_TRUE(server.requestsTo("/v0/guild/attendanceGuild").empty());
+        entry->hidePopup();
+    }
+}
+
 TEST_F(TownGuildSelectPopupTest, TheGuildCellAndTheJoinButtonOpenTheGuildWindowAndClearItsNotice) {
     // The window reads the player's guild and, without one, the recommended list.
     server.route("GET", "/v3/guild/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
