@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/info_pet.h"
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/equipment/equipment_rows.h"
@@ -86,7 +87,7 @@ protected:
         Language::TextTable texts{{"common_175", "%s x%d"}, {"common_140", "grade %d x%d"}, {"common_1604", "Invest %d"},
                                   {"common_42", "%s %d?"},  {"common_142", "grade %d"},     {"common_59", "Dismiss %s?"}};
         for (const char* key : {"common_511", "common_1607", "common_432", "common_263", "common_1817", "common_260", "common_980", "common_1606",
-                                "common_1132", "common_513", "common_1733", "common_1507", "common_986"})
+                                "common_1132", "common_513", "common_1733", "common_1507", "common_986", "common_1526", "common_1276"})
             texts[key] = key;
         Language::SetTextTable(0, texts);
         // The slider's pictures at their sizes, so that the investment's slider is built.
@@ -121,6 +122,7 @@ protected:
         for (std::uint32_t id : {901u, 902u, 903u, 904u, 905u, 906u, 907u}) user.subEquip(id);
         user.setGoods(1, 0);
         user.setCharacters({});
+        user.setPets({});
         user.setUserIdx(0);
         if (RewardPopup* rewards = RewardPopup::shared()) rewards->clearList();
         platform::Log::setSink({});
@@ -159,6 +161,11 @@ protected:
         invest->getSlider()->setPercent(value);
         invest->addSliderListener(invest->getSlider(),
                                   static_cast<int>(platform::Slider::EventType::ON_PERCENTAGE_CHANGED));
+    }
+    // Gold at 100 points a unit, gems at 2 points for 3.
+    static void loadGoldAndGemRates() {
+        loader_kit::loadRow("guild_invest", false, R"({"item_type": 1, "item_idx": 1, "count": 1, "get_guildmoney": 100})");
+        loader_kit::loadRow("guild_invest", false, R"({"item_type": 1, "item_idx": 2, "count": 3, "get_guildmoney": 2})");
     }
     void holdPieces() {
         loader_kit::loadRow("equipment", false, equipment_rows::piece(kContributionPiece, 1, 1, 3));
@@ -237,6 +244,7 @@ TEST_F(TownGuildContributionTest, ADismissalIsSentThenTheGuildAndItsInformationA
     EXPECT_EQ(body->guild_index(), 77u);
     EXPECT_EQ(toastText(), "common_513");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(dismiss->getDismissButton()->isEnabled()) << "drawn again from the master time read back";
 }
 
 TEST_F(TownGuildContributionTest, ADismissalsCoverIsDownOnceItIsAnsweredWhileTheGuildIsReadAgain) {
@@ -287,8 +295,7 @@ TEST_F(TownGuildContributionTest, ADismissalAnsweredAfterThePopupClosedStillRead
 }
 
 TEST_F(TownGuildContributionTest, ItemsSnapToTheRowsRateAndNeedWholeUnitsRoundedUp) {
-    loader_kit::loadRow("guild_invest", false, R"({"item_type": 1, "item_idx": 1, "count": 1, "get_guildmoney": 100})");
-    loader_kit::loadRow("guild_invest", false, R"({"item_type": 1, "item_idx": 2, "count": 3, "get_guildmoney": 2})");
+    loadGoldAndGemRates();
     UserInfo::getInstance().setGoods(1, 5);
     TownGuildInvestPopup* invest = openInvest();
     ASSERT_NE(invest, nullptr);
@@ -343,6 +350,74 @@ TEST_F(TownGuildContributionTest, ItemsSnapToTheRowsRateAndNeedWholeUnitsRounded
     hero->drawInfo(0);
     invest->drawSliderCount();
     EXPECT_FALSE(invest->getNeededWarning()->isVisible());
+}
+
+// Nothing chosen, each tab names what is missing; a resource the player holds none of is grey and
+// cannot be chosen.
+TEST_F(TownGuildContributionTest, TheInvestButtonNamesWhatEachTabLacksAndResourcesNotHeldCannotBeChosen) {
+    loadGoldAndGemRates();
+    UserInfo::getInstance().setGoods(2, 100);
+    TownGuildInvestPopup* invest = openInvest();
+    ASSERT_NE(invest, nullptr);
+    ASSERT_EQ(invest->getItemCells().size(), 2u);
+    CellItem* gold = invest->getItemCells().at(0);
+    EXPECT_FALSE(gold->getButton()->isEnabled());
+    EXPECT_TRUE(invest->getItemCells().at(1)->getButton()->isEnabled());
+    guild_steps::tapNode(gold->getButton());
+    EXPECT_EQ(invest->getSelectedCell(), nullptr);
+
+    struct Case {
+        int tab;
+        const char* toast;
+    };
+    for (const Case& c : {Case{TownGuildInvestPopup::TAB_ITEMS, "common_986"},
+                          Case{TownGuildInvestPopup::TAB_CARDS, "common_1526"},
+                          Case{TownGuildInvestPopup::TAB_EQUIP, "common_1276"}}) {
+        guild_steps::tapNode(invest->getTabButton(c.tab));
+        ASSERT_EQ(invest->getTab(), c.tab);
+        invest->onClick_Btn(invest->getInvestButton());
+        EXPECT_EQ(toastText(), c.toast) << c.tab;
+        EXPECT_EQ(alertText(), "") << c.tab;
+    }
+    EXPECT_TRUE(server.requestsTo("/v0/guild/investGuildPoint").empty());
+}
+
+// Pet pieces and grade-4 pieces go by their own settings and sub-tabs.
+TEST_F(TownGuildContributionTest, PetPiecesAndGradeFourPiecesGoByTheirOwnRates) {
+    GameManager::SetSettingValue(E_SETTING::GUILD_INVESTMENT_PETCARD, 4);
+    GameManager::SetSettingValue(E_SETTING::GUILD_INVESTMENT_EQUIPMENT3, 5);
+    GameManager::SetSettingValue(E_SETTING::GUILD_INVESTMENT_EQUIPMENT4, 20);
+    auto* pet = new InfoPet;
+    pet->setIdx(301);
+    pet->setType(E_CHARACTER_TYPE::PET);
+    pet->setPiece(7, false);
+    UserInfo::getInstance().setPets({pet});
+    holdPieces();
+    TownGuildInvestPopup* invest = openInvest();
+    ASSERT_NE(invest, nullptr);
+
+    guild_steps::tapNode(invest->getTabButton(TownGuildInvestPopup::TAB_CARDS));
+    guild_steps::tapNode(invest->getCardTabButton(1));
+    ASSERT_EQ(invest->getCardTab(), 1);
+    ASSERT_EQ(invest->getCardCells(1).size(), 1u);
+    CellItem* pets = invest->getCardCells(1).at(0);
+    EXPECT_EQ(pets->getRewardType(), 6);
+    guild_steps::tapNode(pets->getButton());
+    ASSERT_EQ(invest->getSelectedCell(), pets);
+    slideTo(invest, 2);
+    EXPECT_EQ(invest->neededCount(), 8u);
+    EXPECT_TRUE(invest->getNeededWarning()->isVisible()) << "eight pieces needed, seven held";
+    invest->onClick_Btn(invest->getInvestButton());
+    EXPECT_EQ(toastText(), "common_980");
+
+    guild_steps::tapNode(invest->getTabButton(TownGuildInvestPopup::TAB_EQUIP));
+    guild_steps::tapNode(invest->getEquipTabButton(1));
+    ASSERT_EQ(invest->getEquipTab(), 1);
+    ASSERT_EQ(invest->getEquipCells(1).size(), 1u);
+    EXPECT_EQ(invest->getEquipCells(1).at(0)->getReward().uniqueId, 906u);
+    invest->cbEquip(invest->getEquipCells(1).at(0));
+    EXPECT_EQ(invest->getSummaryValue(2)->getString(), "+20");
+    EXPECT_EQ(invest->getSummaryValue(3)->getString(), "grade 4 x1");
 }
 
 TEST_F(TownGuildContributionTest, AGemInvestmentSendsTheUnitsNeededSetsTheHoldingsOfTheReplyAndCountsTheDay) {
