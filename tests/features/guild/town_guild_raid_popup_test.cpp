@@ -396,6 +396,43 @@ TEST_F(TownGuildRaidPopupTest, ReadsAnsweredAfterTheBoardClosedStillFillTheGuild
     }
 }
 
+// Closing the board puts a team edited in its entry deck back on the field, unless the scene is
+// already changing its characters; a hide as the raid is entered leaves the field team alone.
+TEST_F(TownGuildRaidPopupTest, ClosingAfterTheTeamWasEditedRebuildsTheFieldTeamOnce) {
+    answerRaid(1, 0, 0);
+    GameScene* scene = GameScene::getInstance();
+    const struct {
+        const char* name;
+        bool edited;
+        bool changing;
+        bool close;
+        bool rebuilt;
+    } cases[] = {{"edited, closed", true, false, true, true},
+                 {"not edited", false, false, true, false},
+                 {"characters changing", true, true, true, false},
+                 {"hidden as the raid is entered", true, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TownGuildRaidPopup* board = open();
+        ASSERT_NE(board, nullptr);
+        const platform::RefPtr<TownGuildRaidPopup> held(board);
+        board->onChangeDeck(c.edited);
+        scene->setChangeCharacter(c.changing);
+        // A rebuilt field team starts its damage meters afresh.
+        UserInfo::getInstance().setMeterSendDamage(0, 500.0);
+        if (c.close) {
+            guild_steps::tapNode(board->getCloseButton());
+        } else {
+            board->hidePopup(false);
+        }
+        EXPECT_EQ(ui->getPopup(TownGuildRaidPopup::kName), nullptr);
+        EXPECT_EQ(UserInfo::getInstance().getMeterData(0).sendDamage == 0.0, c.rebuilt);
+        EXPECT_EQ(board->getDeckChanged(), c.edited && !c.rebuilt);
+        scene->setChangeCharacter(false);
+    }
+    UserInfo::getInstance().initMeterData(0);
+}
+
 TEST_F(TownGuildRaidPopupTest, StartIsRefusedOutsideTownWithoutATileNearTheEndAndWhileThePlayerFights) {
     answerRaid(3, 1, 4000, bossesWith({{5, 700000, 30, "Hero1", true}}));
     TownGuildRaidPopup* board = open();
