@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "features/pub/pub_npc_screen.h"
 #include "features/pub/pub_screens.h"
 #include "features/pub/town_pub_info_popup.h"
 #include "features/pub/town_pub_invest_popup.h"
@@ -34,9 +33,7 @@ constexpr int kActInvestLock = 71;
 constexpr int kActAdvertInvestLock = 72;
 constexpr int kActSalesLock = 73;
 constexpr float kActVideoWait = 10.0f;
-constexpr int kActVideoNone = 2;
-constexpr int kActVideoFailed = 1;
-constexpr int kActVideoClosed = 3;
+constexpr int kActVideoWatched = 0;
 constexpr int kActSalesNothing = 30;
 
 PopupManager& pubPopups() { return *PopupManager::getInstance(); }
@@ -50,10 +47,12 @@ void pubLowerCover() { pubPopups().hideLoadingPopup(false); }
 
 void pubLockToast(int lock) { pubPopups().showToastPopup(ContentLocks::GetContentLockMsgIdx(lock)); }
 
-bool pubVideoWatched(int result) { return pub_npc_screen::videoWatched(result); }
+// Only a video played to its end counts; any other result toasts why.
+bool pubVideoWatched(int result) { return rewarded_video::playedThrough(result, rewarded_video::FailedToast::Untouchable); }
 
-// The ad-funded investment's reply, applied whether or not the popup is still shown.
-void applyPubADSInvest(const char* reply) {
+// The ad-funded investment's reply, applied whether or not the popup is still shown; only the
+// popup that asked is redrawn.
+void applyPubADSInvest(const char* reply, const HeldInfoPopup& asker) {
     const pub_screens::ContributeReply contribution(reply);
     switch (contribution.result()) {
         case pub_screens::kContributeDone: {
@@ -61,8 +60,8 @@ void applyPubADSInvest(const char* reply) {
             pubPopups().showToastPopup(Language::Lang("common_1606"));
             pub_screens::countAdvertView();
             contribution.storeLevel();
-            // Whichever master's popup shows the pub now shows it at its new level.
-            pub_screens::redrawInfoPopup();
+            // Asked after the level is stored: re-entering a risen pub may have closed the popup.
+            if (TownPubInfoPopup* popup = stillShown(asker)) popup->drawPubInfo();
             break;
         }
         case 106: pubPopups().showToastPopup(Language::Lang("common_260")); break;
@@ -82,6 +81,27 @@ int pubSalesResult(const char* reply) {
     return table->result();
 }
 
+void sendPubADSInvest(HeldInfoPopup asker) {
+    pubPopups().showLoadingPopup(false, 0.0f);
+    PacketManager::Pub::contributeUserPub(
+        PacketManager::Pub::kContributeAdvert, {},
+        [asker = std::move(asker)](const char* reply) { applyPubADSInvest(reply, asker); }, &pubLowerCover);
+}
+
+// Today's sales read again; the sales tab is redrawn only on the popup that asked, if still shown.
+void rereadPubSales(HeldInfoPopup asker) {
+    pubPopups().showLoadingPopup(false, 0.0f);
+    PacketManager::Pub::getPubSales(
+        [asker = std::move(asker)](const char* reply) {
+            if (TownPubInfoPopup* popup = stillShown(asker)) {
+                popup->onReloadRestRewardTime(reply);
+            } else {
+                pubLowerCover();
+            }
+        },
+        &pubLowerCover);
+}
+
 void sendPubSales(HeldInfoPopup asker, bool advert) {
     PacketManager::Pub::finishUserPubSales(
         advert,
@@ -90,10 +110,11 @@ void sendPubSales(HeldInfoPopup asker, bool advert) {
                 popup->recvTakeRewards(byAdvert, reply);
                 return;
             }
-            // The bonus is spent even when no popup is left to show its rewards.
-            if (byAdvert && pubSalesResult(reply) == pub_screens::kContributeDone)
-                UserInfo::getInstance().setIsPubAdsSales(false);
+            // No popup is left to show the rewards; the bonus is still spent and the sales read again.
             pubLowerCover();
+            const int result = pubSalesResult(reply);
+            if (byAdvert && result == pub_screens::kContributeDone) UserInfo::getInstance().setIsPubAdsSales(false);
+            if (result == pub_screens::kContributeDone || result == kActSalesNothing) rereadPubSales(HeldInfoPopup());
         },
         &pubLowerCover);
 }
@@ -152,17 +173,18 @@ void TownPubInfoPopup::onClick_ADSInvest(ZubNode::ZubButtonItem*) {
     rewarded_video::show([asker = HeldInfoPopup(this)](int result) {
         if (TownPubInfoPopup* popup = stillShown(asker)) {
             popup->resultShowADS_Invest(result);
-        } else {
-            pubLowerCover();
+            return;
         }
+        pubLowerCover();
+        // A video watched to its end still earns the investment once its popup is gone.
+        if (result == kActVideoWatched) sendPubADSInvest(HeldInfoPopup());
     });
 }
 
 void TownPubInfoPopup::resultShowADS_Invest(int result) {
-    if (result == kActVideoNone || result == kActVideoFailed || result == kActVideoClosed) {
+    if (!pubVideoWatched(result)) {
         pubLowerCover();
         adsInvestButton->setEnabled(true);
-        pubVideoWatched(result);
         return;
     }
     adsInvestButton->setEnabled(false);
@@ -170,12 +192,9 @@ void TownPubInfoPopup::resultShowADS_Invest(int result) {
     sendADSInvest();
 }
 
-void TownPubInfoPopup::sendADSInvest() {
-    pubPopups().showLoadingPopup(false, 0.0f);
-    PacketManager::Pub::contributeUserPub(PacketManager::Pub::kContributeAdvert, {}, &applyPubADSInvest, &pubLowerCover);
-}
+void TownPubInfoPopup::sendADSInvest() { sendPubADSInvest(HeldInfoPopup(this)); }
 
-void TownPubInfoPopup::recvADSInvest(const char* reply) { applyPubADSInvest(reply); }
+void TownPubInfoPopup::recvADSInvest(const char* reply) { applyPubADSInvest(reply, HeldInfoPopup(this)); }
 
 void TownPubInfoPopup::onClick_BonusBtn(ZubNode::ZubButtonItem*) {
     pubButtonSound();
@@ -190,17 +209,21 @@ void TownPubInfoPopup::onClick_BonusBtn(ZubNode::ZubButtonItem*) {
     rewarded_video::show([asker = HeldInfoPopup(this)](int result) {
         if (TownPubInfoPopup* popup = stillShown(asker)) {
             popup->resultShowADS_Bonus(result);
-        } else {
-            pubLowerCover();
+            return;
+        }
+        pubLowerCover();
+        // A video watched to its end still collects the sales with the bonus once its popup is gone.
+        if (result == kActVideoWatched) {
+            pubPopups().showLoadingPopup(false, 0.0f);
+            sendPubSales(HeldInfoPopup(), true);
         }
     });
 }
 
 void TownPubInfoPopup::resultShowADS_Bonus(int result) {
-    if (result == kActVideoNone || result == kActVideoFailed || result == kActVideoClosed) {
+    if (!pubVideoWatched(result)) {
         pubLowerCover();
         bonusButton->setEnabled(true);
-        pubVideoWatched(result);
         return;
     }
     pubPopups().showLoadingPopup(false, 0.0f);
@@ -230,18 +253,7 @@ void TownPubInfoPopup::recvTakeRewards(bool advert, const char* reply) {
     }
 }
 
-void TownPubInfoPopup::reloadRestRewardTime() {
-    pubPopups().showLoadingPopup(false, 0.0f);
-    PacketManager::Pub::getPubSales(
-        [asker = HeldInfoPopup(this)](const char* reply) {
-            if (TownPubInfoPopup* popup = stillShown(asker)) {
-                popup->onReloadRestRewardTime(reply);
-            } else {
-                pubLowerCover();
-            }
-        },
-        &pubLowerCover);
-}
+void TownPubInfoPopup::reloadRestRewardTime() { rereadPubSales(HeldInfoPopup(this)); }
 
 void TownPubInfoPopup::onReloadRestRewardTime(const char*) {
     pubLowerCover();

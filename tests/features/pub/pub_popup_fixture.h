@@ -52,6 +52,7 @@ protected:
                                    {"common_260", "Day full"},
                                    {"common_434", "Waiting"},
                                    {"common_393", "No video"},
+                                   {"common_942", "Video failed"},
                                    {"common_1606", "Invested"},
                                    {"common_909", "Choose"},
                                    {"common_1801", "Guild points"},

@@ -234,29 +234,58 @@ TEST_F(TownPubInfoPopupTest, TheAdFundedInvestmentSkipsTheVideoWithThePassAndRer
 }
 
 TEST_F(TownPubInfoPopupTest, AVideoThatDidNotPlayGivesTheButtonBackAndSendsNothing) {
-    answerPub({});
-    answerSales(0, 0);
-    TownPubInfoPopup* shown = openByMaster();
-    ASSERT_NE(shown, nullptr);
-    server.forgetRequests();
-    shown->onClick_ADSInvest(nullptr);
-    ASSERT_EQ(pubVideos, 1);
-    ASSERT_TRUE(pubPendingVideo);
-    pubPendingVideo(2);
-    EXPECT_TRUE(shown->getAdsInvestButton()->isEnabled());
-    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-    EXPECT_EQ(toastText(), "No video");
-    EXPECT_EQ(server.requestCount(), 0u);
-}
-
-// A video's end goes to the popup that played it: one opened after it closed sends nothing of it.
-TEST_F(TownPubInfoPopupTest, AVideoEndingAfterItsPopupClosedLeavesTheOneOpenedAfterItAlone) {
     struct Case {
         const char* name;
         void (TownPubInfoPopup::*tap)(ZubNode::ZubButtonItem*);
+        int result;
+        std::string toast;
     };
-    for (const Case& c : std::vector<Case>{{"investment", &TownPubInfoPopup::onClick_ADSInvest},
-                                           {"sales bonus", &TownPubInfoPopup::onClick_BonusBtn}}) {
+    const std::vector<Case> cases = {
+        {"investment, no video", &TownPubInfoPopup::onClick_ADSInvest, 2, "No video"},
+        {"investment, closed early", &TownPubInfoPopup::onClick_ADSInvest, 3, "Video failed"},
+        {"investment, a result the kit never gives", &TownPubInfoPopup::onClick_ADSInvest, 4, "Video failed"},
+        {"sales bonus, failed", &TownPubInfoPopup::onClick_BonusBtn, 1, "Video failed"},
+        {"sales bonus, a result the kit never gives", &TownPubInfoPopup::onClick_BonusBtn, -1, "Video failed"},
+    };
+    answerPub({});
+    answerSales(3, 0);
+    TownPubInfoPopup* shown = openByMaster();
+    ASSERT_NE(shown, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.forgetRequests();
+        pubVideos = 0;
+        (shown->*c.tap)(nullptr);
+        ASSERT_EQ(pubVideos, 1);
+        ASSERT_TRUE(pubPendingVideo);
+        rewarded_video::ResultCallback ended = std::move(pubPendingVideo);
+        ended(c.result);
+        awaitReply();
+        EXPECT_TRUE(shown->getAdsInvestButton()->isEnabled());
+        EXPECT_EQ(shown->getAdsInvestButton()->label->getString(), "Ad invest");
+        EXPECT_TRUE(shown->getBonusButton()->isEnabled());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(server.requestCount(), 0u);
+    }
+}
+
+// A video's end goes to the popup that played it: one opened after it closed is left as it is,
+// while the watched video still earns what it was watched for.
+TEST_F(TownPubInfoPopupTest, AVideoEndingAfterItsPopupClosedStillEarnsItsRewardButLeavesTheNewerPopupAlone) {
+    struct Case {
+        const char* name;
+        void (TownPubInfoPopup::*tap)(ZubNode::ZubButtonItem*);
+        const char* sentTo;
+    };
+    server.route("POST", "/v1/user/pub/contributeUserPub", support::ScriptedReply{200, contributeReply(127, 1, 300)});
+    server.route("POST", "/v1/user/pub/finishUserPubSales",
+                 support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     std::vector<flatbuffers::Offset<proto::proto_pubSalesReward>> none;
+                     return proto::Createproto_finishUserPubSalesReplyDirect(fbb, 127, &none);
+                 })});
+    for (const Case& c : std::vector<Case>{{"investment", &TownPubInfoPopup::onClick_ADSInvest, "/v1/user/pub/contributeUserPub"},
+                                           {"sales bonus", &TownPubInfoPopup::onClick_BonusBtn, "/v1/user/pub/finishUserPubSales"}}) {
         SCOPED_TRACE(c.name);
         answerPub({});
         answerSales(3, 0);
@@ -270,12 +299,78 @@ TEST_F(TownPubInfoPopupTest, AVideoEndingAfterItsPopupClosedLeavesTheOneOpenedAf
         ASSERT_NE(newer, nullptr);
         ASSERT_NE(newer, played);
         server.forgetRequests();
+        answerSales(0, 7200, true);
         ended(0);
-        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
-        EXPECT_TRUE(newer->getAdsInvestButton()->isEnabled());
         awaitReply();
-        EXPECT_EQ(server.requestCount(), 0u) << "the newer popup sends nothing for a video it never played";
+        awaitReply();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(server.requestsTo(c.sentTo).size(), 1u) << "the watched video is not lost with its popup";
+        EXPECT_TRUE(newer->isInfoPageShown());
+        EXPECT_TRUE(newer->getAdsInvestButton()->isEnabled()) << "the newer popup is not redrawn by another's reply";
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(TownPubRegularRewardPopup::kName), nullptr);
+        if (c.tap == &TownPubInfoPopup::onClick_ADSInvest) {
+            EXPECT_EQ(UserInfo::getInstance().getPubAdsContributeSeconds(), 3600) << "the investment's reply is stored";
+        } else {
+            EXPECT_EQ(UserInfo::getInstance().getPubSalesSeconds(), 7200u) << "the sales are read again after the bonus";
+        }
         newer->onClick_Close(nullptr);
+    }
+    const auto bonus = server.requestsTo("/v1/user/pub/finishUserPubSales");
+    ASSERT_EQ(bonus.size(), 1u);
+    EXPECT_TRUE(flatbuffers::GetRoot<proto::proto_finishUserPubSales>(bonus[0].body.data())->advert_bonus());
+}
+
+// An ad-funded investment redraws the popup that asked for it, never another one of its name.
+TEST_F(TownPubInfoPopupTest, AnInvestmentAnsweredAfterItsPopupClosedRedrawsNoOtherPopup) {
+    holdAdvertPass();
+    answerPub({});
+    answerSales(0, 0);
+    TownPubInfoPopup* asked = openByMaster();
+    ASSERT_NE(asked, nullptr);
+    server.route("POST", "/v1/user/pub/contributeUserPub", support::ScriptedReply{200, contributeReply(127, 1, 300)});
+    asked->onClick_ADSInvest(nullptr);
+    asked->onClick_Close(nullptr);
+    TownPubInfoPopup* other = TownPubInfoPopup::create();
+    ASSERT_NE(other, nullptr);
+    GameSceneUI::getInstance()->addPopup(other, true);
+    ASSERT_TRUE(other->getAdsInvestButton()->isEnabled());
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getPubAdsContributeSeconds(), 3600);
+    EXPECT_EQ(UserInfo::getInstance().getPubEXP(), 300u);
+    EXPECT_TRUE(other->getAdsInvestButton()->isEnabled());
+    EXPECT_EQ(other->getAdsInvestButton()->label->getString(), "Ad invest");
+    other->onClick_Close(nullptr);
+}
+
+// A collection answered after its popup closed shows no rewards but still reads the sales again.
+TEST_F(TownPubInfoPopupTest, ACollectionAnsweredAfterItsPopupClosedStillRereadsTheSales) {
+    for (const int result : {127, 30}) {
+        SCOPED_TRACE(result);
+        answerPub({});
+        answerSales(2, 0);
+        TownPubInfoPopup* asked = openByMaster();
+        ASSERT_NE(asked, nullptr);
+        server.route("POST", "/v1/user/pub/finishUserPubSales",
+                     support::ScriptedReply{200, support::finishedBuffer([result](auto& fbb) {
+                         std::vector<flatbuffers::Offset<proto::proto_pubSalesReward>> rewards;
+                         const auto goods = proto::Createproto_goodsResource(fbb, 1, 1, 100);
+                         rewards.push_back(proto::Createproto_pubSalesReward(
+                             fbb, 1, 1,
+                             proto::Createproto_totalResourceInfo(fbb, proto::proto_resourceValue::proto_goodsResource,
+                                                                  goods.Union())));
+                         return proto::Createproto_finishUserPubSalesReplyDirect(fbb, result, &rewards);
+                     })});
+        answerSales(0, 5000);
+        server.forgetRequests();
+        asked->onClick_TakeRewards(nullptr);
+        asked->onClick_Close(nullptr);
+        awaitReply();
+        awaitReply();
+        EXPECT_EQ(server.requestsTo("/v1/user/pub/sales/55").size(), 1u);
+        EXPECT_EQ(UserInfo::getInstance().getPubSalesSeconds(), 5000u);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(TownPubRegularRewardPopup::kName), nullptr);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        UserInfo::getInstance().setPubSalesSeconds(0);
     }
 }
 
