@@ -1,5 +1,7 @@
 #include "features/guild/town_guild_quest_list.h"
 
+#include "features/guild/town_guild_popup.h"
+
 #include <cstddef>
 #include <new>
 
@@ -144,12 +146,16 @@ void TownGuildQuestList::sendAcceptGuildQuest() {
 void TownGuildQuestList::recvAcceptGuildQuest(int result) {
     PopupManager* popups = PopupManager::getInstance();
     popups->hideLoadingPopup(false);
+    // An answer after the guild window closed keeps the quest's record but says nothing over what shows now.
+    const TownGuildPopup* window = TownGuildPopup::shared();
+    const bool shown = getParent() != nullptr && window != nullptr && window->isVisible();
     if (result != 0) {
-        popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
-                               Language::Lang("common_1784"), {}, {});
+        if (shown)
+            popups->showAlertPopup(PopupManager::TYPE_ONE_BUTTON, Language::Lang("common_994"),
+                                   Language::Lang("common_1784"), {}, {});
         return;
     }
-    popups->showToastPopup(Language::Lang("common_905"), true);
+    if (shown) popups->showToastPopup(Language::Lang("common_905"), true);
     // The table's record of the accepted quest, found by its index; one outside the table changes nothing.
     InfoGuildQuest* accepted = _quest != nullptr ? GameManager::getInstance().guild().GetGuildQuestInfo(_quest->getIdx()) : nullptr;
     if (accepted != nullptr) accepted->setProgress(0);

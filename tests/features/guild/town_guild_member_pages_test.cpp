@@ -1054,4 +1054,26 @@ TEST_F(TownGuildQuestPageTest, ARefusedAcceptOnlyAlertsAndReadsNothingAgain) {
     PopupManager::getInstance()->hideAlertPopup();
 }
 
+TEST_F(TownGuildQuestPageTest, AnAcceptAnsweredAfterTheWindowClosedKeepsTheQuestAndSaysNothing) {
+    const std::vector<std::pair<int, int>> cases{{0, 0}, {4, 5}};  // result, progress left on the record
+    for (const auto& [result, progress] : cases) {
+        SCOPED_TRACE(result);
+        server.route("POST", "/v0/guild/acceptGuildQuest", support::ScriptedReply{200, guildResult(result)});
+        open(2);
+        showTab(TownGuildPopup::TAP_QUEST);
+        auto* row = dynamic_cast<TownGuildQuestList*>(window->getQuestTable()->cellAtIndex(0)->getChildByTag(1));
+        ASSERT_NE(row, nullptr);
+        InfoGuildQuest* accepted = GameManager::getInstance().guild().GetGuildQuestInfo(row->getQuest()->getIdx());
+        ASSERT_NE(accepted, nullptr);
+        accepted->setProgress(5);
+        tapNode(row->getAcceptButton());
+        window->hidePopup();
+        awaitReply();
+        awaitReply();
+        EXPECT_EQ(accepted->getProgress(), progress);
+        EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    }
+}
+
 }  // namespace
