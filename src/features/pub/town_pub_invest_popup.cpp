@@ -255,8 +255,7 @@ void TownPubInvestPopup::onClick_Btn(ZubNode::ZubButtonItem* button) {
                     // Gone: the player state still takes the investment.
                     const pub_screens::ContributeReply contribution(reply);
                     if (contribution.result() == pub_screens::kContributeDone) {
-                        contribution.storeCounters(false);
-                        contribution.applyHoldings();
+                        asker->storeInvestment(contribution);
                         contribution.storeLevel();
                     }
                     investPopups().hideLoadingPopup(false);
@@ -287,19 +286,24 @@ void TownPubInvestPopup::drawSliderCount() {
     summaryValues[2]->setColor(tooFew ? kInvestRed : kInvestDarkBrown);
 }
 
+void TownPubInvestPopup::storeInvestment(const pub_screens::ContributeReply& contribution) const {
+    contribution.storeCounters(false);
+    contribution.applyHoldings();
+    // The slider still holds what was invested: nothing moves it while the request is out.
+    if (selectedRow != nullptr && selectedRow->getItemType() == kInvestGoods &&
+        selectedRow->getItemIdx() == kInvestGemsIndex && sliderRow.slider != nullptr) {
+        if (GameScene* scene = GameScene::getInstance())
+            scene->checkPortraitCondition(kInvestGemsPortrait,
+                                          static_cast<int>(selectedRow->getCount()) * sliderRow.slider->getPercent(), 0);
+    }
+}
+
 void TownPubInvestPopup::recvInvest(const char* reply) {
     const pub_screens::ContributeReply contribution(reply);
     PopupManager& popups = investPopups();
     switch (contribution.result()) {
         case pub_screens::kContributeDone: {
-            contribution.storeCounters(false);
-            contribution.applyHoldings();
-            if (selectedRow != nullptr && selectedRow->getItemType() == kInvestGoods &&
-                selectedRow->getItemIdx() == kInvestGemsIndex && sliderRow.slider != nullptr) {
-                if (GameScene* scene = GameScene::getInstance())
-                    scene->checkPortraitCondition(kInvestGemsPortrait,
-                                                  static_cast<int>(selectedRow->getCount()) * sliderRow.slider->getPercent(), 0);
-            }
+            storeInvestment(contribution);
             drawInfo();
             popups.showToastPopup(Language::Lang("common_1606"));
             contribution.storeLevel();

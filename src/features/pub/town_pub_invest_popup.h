@@ -11,6 +11,9 @@
 class CellItem;
 class InfoPubContribute;
 class TextButton;
+namespace pub_screens {
+class ContributeReply;
+}  // namespace pub_screens
 
 // Investing resources in the pub for pub EXP: one cell per row of the contribution table, a
 // slider of whole rate steps under the day's cap, and the investment sent on confirmation.
@@ -53,6 +56,9 @@ protected:
 private:
     // The pub EXP still open today, truncated toward zero.
     static int remainingDaily();
+    // What an accepted investment leaves in the player's state and counts, with or without the
+    // popup still shown.
+    void storeInvestment(const pub_screens::ContributeReply& contribution) const;
 
     CellItem* selectedCell = nullptr;
     InfoPubContribute* selectedRow = nullptr;

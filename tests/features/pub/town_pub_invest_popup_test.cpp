@@ -7,6 +7,8 @@
 #include <limits>
 #include <string>
 
+#include "data/characters/character_tables.h"
+#include "data/characters/info_portrait.h"
 #include "features/pub/pub_dealer_fixture.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
@@ -136,6 +138,40 @@ TEST_F(TownPubInvestPopupTest, AnAnswerForAClosedPopupLeavesTheOneOpenedAfterItA
     EXPECT_EQ(UserInfo::getInstance().getPubDayContribute(), 60u);
     EXPECT_EQ(newer->getSelectedCell(), cell) << "the newer popup keeps the choice it never sent";
     EXPECT_EQ(newer->getSlider()->getPercent(), 20);
+}
+
+// Gems invested count towards their portrait by the units the invested EXP took, whether or
+// not the popup is still there for the answer.
+TEST_F(TownPubInvestPopupTest, InvestedGemsCountTowardsTheirPortraitEvenAfterThePopupClosed) {
+    constexpr int kGems = 2;
+    contribution(1, kGems, 100, 10);
+    UserInfo::getInstance().setGoods(kGems, 500);
+    auto* portrait = new InfoPortrait();
+    portrait->setIdx(1020);
+    GameManager::getInstance().characters().portraitList.adopt(portrait);
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed before the answer" : "shown");
+        portrait->setIsOpen(false);
+        TownPubInvestPopup* popup = openInvest();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->getCells().size(), 1u);
+        tapNode(popup->getCells().at(0)->getButton());
+        tapNode(popup->getPlusButton());
+        ASSERT_EQ(popup->getNeedItemCount(), 100u);
+        server.route("POST", "/v1/user/pub/contributeUserPub",
+                     support::ScriptedReply{200, contributeReply(127, 1, 10, {proto::proto_resourceInfo(1, kGems, 400)})});
+        tapNode(popup->getInvestButton());
+        pressYes();
+        if (closed) popup->hidePopup();
+        awaitReply();
+        EXPECT_EQ(UserInfo::getInstance().getGoods(kGems), 400u);
+        EXPECT_TRUE(portrait->getIsOpen()) << "100 gems for 10 EXP count 1000 towards it";
+        if (!closed) popup->hidePopup();
+        PopupManager::getInstance()->hideToastPopup();
+        GameSceneUI::getInstance()->getPopup(TownPubInfoPopup::kName)->hidePopup();
+        UserInfo::getInstance().setGoods(kGems, 500);
+    }
+    GameManager::getInstance().characters().portraitList.clear();
 }
 
 TEST_F(TownPubInvestPopupTest, StepsStopUnderTheMaximumAndCountsRoundUp) {
