@@ -8,6 +8,7 @@
 #include "data/pub/info_pub.h"
 #include "data/pub/pub_tables.h"
 #include "features/pub/pub_screens.h"
+#include "features/pub/town_pub_info_popup.h"
 #include "features/pub/town_pub_put_level_up_item_popup.h"
 #include "net/messages/frame/result_texts.h"
 #include "net/messages/packet_manager_pub.h"
@@ -27,6 +28,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -236,7 +238,15 @@ void TownPubInfoGauge::loadGuestQuestList(const char*) {
 
 void TownPubInfoGauge::recvPubGuestPopup(const char* reply) {
     PopupManager::getInstance()->hideLoadingPopup(false);
-    pub_screens::openGuestBook(reply);
+    // The reads have stored the guests; the book opens only over the master's popup that asked.
+    if (shownScreen() != nullptr) pub_screens::openGuestBook(reply);
+}
+
+TownPubInfoPopup* TownPubInfoGauge::shownScreen() const {
+    for (platform::Node* at = getParent(); at != nullptr; at = at->getParent()) {
+        if (auto* screen = dynamic_cast<TownPubInfoPopup*>(at)) return hudLists(screen) ? screen : nullptr;
+    }
+    return nullptr;
 }
 
 void TownPubInfoGauge::sendLevelUpItem(int itemIdx, int count) {

@@ -7,6 +7,7 @@ namespace platform {
 class Scale9Sprite;
 class Sprite;
 }  // namespace platform
+class TownPubInfoPopup;
 namespace ZubNode {
 class ZubLabel;
 class ZubSpriteButton;
@@ -53,6 +54,8 @@ protected:
 private:
     void initUI();
     void drawNextLevelIcon();
+    // The master's popup this gauge stands on while the HUD still lists it, else null.
+    TownPubInfoPopup* shownScreen() const;
 
     TYPE kind = TYPE_EXP;
     float ratio = 0.0f;

@@ -10,11 +10,15 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/records/info_equip.h"
 #include "data/equipment/info_item.h"
+#include "data/pub/info_pub_guest.h"
 #include "features/pub/pub_popup_fixture.h"
+#include "features/pub/town_pub_guest_popup.h"
 #include "features/pub/town_pub_put_level_up_item_popup.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
+#include "scene/tutorial/tutorial_layer.h"
+#include "state/presentation/content_locks.h"
 #include "support/language_texts.h"
 #include "support/sound_probe.h"
 #include "toolkit/zub_label.h"
@@ -113,6 +117,65 @@ TEST_F(TownPubInfoGaugeTest, TheTitleHangsFromAboveTheIconButtonsMiddle) {
     EXPECT_FLOAT_EQ(title->getPositionY(), button->getPositionY() + 0.46f * button->getBoundingBox().size.height)
         << "the title's top stands 0.46 of the button's height above its middle";
     EXPECT_FLOAT_EQ(gauge->getQuickButton()->getPositionY(), title->getBoundingBox().getMidY());
+}
+
+// The guests row's quick button reads the guests and then their quests before the book opens. A
+// closed book asks nothing; an answer that finds the master's popup gone keeps the guests it read
+// but opens no book.
+TEST_F(TownPubInfoGaugeTest, TheGuestsQuickButtonReadsTheGuestsBeforeTheBookOpens) {
+    constexpr int kGuestBookLock = 87;
+    server.route("GET", "/v0/user/pub/guestList/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     std::vector<proto::proto_pubGuestInfo> guests{proto::proto_pubGuestInfo(1, 4, 2)};
+                     return proto::Createproto_readPubGuestListReplyDirect(fbb, &guests);
+                 })});
+    server.route("GET", "/v0/user/pub/guestquestList/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     std::vector<proto::proto_pubGuestQuestInfo> quests;
+                     return proto::Createproto_readPubGuestQuestListReplyDirect(fbb, &quests);
+                 })});
+    auto* met = new InfoPubGuest();
+    met->setNpcType(1);
+    met->setNpcIdx(4);
+    GameManager::getInstance().pub().pubGuestList.adopt(met);
+    setLock(kGuestBookLock, true);
+    const struct {
+        const char* name;
+        bool lockOpen;
+        bool masterClosed;
+        bool bookOpens;
+    } cases[] = {{"lock closed", false, false, false}, {"open", true, false, true}, {"master gone", true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().guide().GetInfoContentLock(kGuestBookLock)->setUnlock_idx(c.lockOpen ? 0 : 999);
+        answerPub({1});
+        answerSales(0, 0);
+        TownPubInfoPopup* master = openByMaster();
+        ASSERT_NE(master, nullptr);
+        server.forgetRequests();
+        UserInfo::getInstance().getPubGuest().clear();
+        ZubNode::ZubSpriteButton* quick = master->getGauge(TownPubInfoGauge::TYPE_GUEST)->getQuickButton();
+        EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [quick] { quick->runClickListener(); }));
+        if (c.lockOpen) {
+            EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+            if (c.masterClosed) master->hidePopup();
+            awaitReply();
+            awaitReply();
+            EXPECT_EQ(server.requestsTo("/v0/user/pub/guestList/55").size(), 1u);
+            EXPECT_EQ(server.requestsTo("/v0/user/pub/guestquestList/55").size(), 1u);
+            EXPECT_EQ(UserInfo::getInstance().getPubGuest().size(), 1u) << "the guests are stored either way";
+        } else {
+            EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(kGuestBookLock));
+            EXPECT_EQ(server.requestCount(), 0u);
+        }
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        PopupBase* book = GameSceneUI::getInstance()->getPopup(TownPubGuestPopup::kName);
+        EXPECT_EQ(book != nullptr, c.bookOpens);
+        if (book != nullptr) book->hidePopup();
+        if (!c.masterClosed) master->hidePopup();
+        PopupManager::getInstance()->hideToastPopup();
+        if (TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer()) tutorial->closeTutorial();
+    }
+    UserInfo::getInstance().getPubGuest().clear();
+    GameManager::getInstance().pub().pubGuestList.clear();
 }
 
 TEST_F(TownPubInfoGaugeTest, ThePutInPopupsStepButtonsSoundAndStopAtTheEnds) {
