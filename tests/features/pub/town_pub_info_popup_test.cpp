@@ -185,6 +185,35 @@ TEST_F(TownPubInfoPopupTest, TheSalesTabShowsItsWaitOrItsGuests) {
     UserInfo::getInstance().setIsPubAdsSales(true);
     shown->drawSalesInfo();
     EXPECT_FALSE(shown->getBonusButton()->isVisible()) << "the ad shortcut was taken today";
+    server.forgetRequests();
+    shown->onClick_BonusBtn(nullptr);
+    EXPECT_EQ(pubVideos, 0) << "a tap where the bonus button was does nothing";
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(TownPubInfoPopupTest, TheSalesBonusSkipsTheVideoWithThePass) {
+    holdAdvertPass();
+    answerPub({});
+    answerSales(3, 0);
+    TownPubInfoPopup* shown = openByMaster();
+    ASSERT_NE(shown, nullptr);
+    server.route("POST", "/v1/user/pub/finishUserPubSales",
+                 support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     std::vector<flatbuffers::Offset<proto::proto_pubSalesReward>> none;
+                     return proto::Createproto_finishUserPubSalesReplyDirect(fbb, 30, &none);
+                 })});
+    server.forgetRequests();
+    shown->onClick_BonusBtn(nullptr);
+    EXPECT_FALSE(shown->getBonusButton()->isEnabled());
+    awaitReply();
+    awaitReply();
+    EXPECT_EQ(pubVideos, 0);
+    const auto sent = server.requestsTo("/v1/user/pub/finishUserPubSales");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(flatbuffers::GetRoot<proto::proto_finishUserPubSales>(sent[0].body.data())->advert_bonus());
+    EXPECT_EQ(server.requestsTo("/v1/user/pub/sales/55").size(), 1u) << "nothing to take: the sales are read again";
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(TownPubRegularRewardPopup::kName), nullptr);
 }
 
 TEST_F(TownPubInfoPopupTest, TheAdFundedInvestmentSkipsTheVideoWithThePassAndRereadsARisenPub) {
