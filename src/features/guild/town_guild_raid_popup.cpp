@@ -128,6 +128,15 @@ void TownGuildRaidPopup::readRaidState(const OpeningRead<TownGuildRaidPopup>& op
         failed);
 }
 
+void TownGuildRaidPopup::readAgain(TownGuildRaidPopup* asker) {
+    if (TownGuildRaidPopup* board = raidStillShown(asker)) {
+        board->showPopup();
+    } else if (guild().getIdx() != 0) {
+        // What the answered request changed still reaches the guild record.
+        readRaidState(OpeningRead<TownGuildRaidPopup>(nullptr));
+    }
+}
+
 void TownGuildRaidPopup::recvGuildRaid() {
     // Refused: the board stays as it was; one never shown goes with its opening.
     if (guild().getRaidState() == kRaidReadRefused) return;
@@ -517,12 +526,7 @@ void TownGuildRaidPopup::onClick_RaidSummon(ZubNode::ZubButtonItem*) {
                 summoned,
                 [self](const char*) {
                     raidLowerLoading();
-                    if (TownGuildRaidPopup* board = raidStillShown(self.get())) {
-                        board->showPopup();
-                    } else if (guild().getIdx() != 0) {
-                        // The raid just summoned and the points it took still reach the guild record.
-                        readRaidState(OpeningRead<TownGuildRaidPopup>(nullptr));
-                    }
+                    readAgain(self.get());
                 },
                 raidLowerLoading);
         },
@@ -535,9 +539,7 @@ void TownGuildRaidPopup::sendDeveloperRead(bool clearAll) {
     SoundManager::SoundEffectStart(raid_look::kButtonSound);
     const platform::RefPtr<TownGuildRaidPopup> self(this);
     // The reply carries nothing to show: the board reads the raid again.
-    auto again = [self](const char*) {
-        if (TownGuildRaidPopup* board = raidStillShown(self.get())) board->showPopup();
-    };
+    auto again = [self](const char*) { readAgain(self.get()); };
     if (clearAll) {
         PacketManager::GuildRaid::allClearGuildRaid(again);
     } else {

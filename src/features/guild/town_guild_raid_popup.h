@@ -122,6 +122,9 @@ private:
     // The guild and then its raid read under the loading cover; the opening's board, while still
     // the HUD's raid board, is redrawn from them.
     static void readRaidState(const OpeningRead<TownGuildRaidPopup>& opening);
+    // After a request that changed the raid: the asker, while still shown, reads and redraws;
+    // once it is gone the reads alone run.
+    static void readAgain(TownGuildRaidPopup* asker);
     void recvGuildRaid();
     void initDeveloperButtons();
     void redrawTiles();

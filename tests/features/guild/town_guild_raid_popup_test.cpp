@@ -352,17 +352,21 @@ TEST_F(TownGuildRaidPopupTest, AFightTimeBelowZeroInAReplyHidesTheFightBoxAndRea
 }
 
 // The board's reads still fill the guild record when their board closed before the answer: the
-// raid read follows a late guild read, and a late summon reads the guild and its raid.
+// raid read follows a late guild read, and a late summon or test tool reads the guild and its raid.
 TEST_F(TownGuildRaidPopupTest, ReadsAnsweredAfterTheBoardClosedStillFillTheGuildRecord) {
     const std::string summoned = support::finishedBuffer([](auto& fbb) { return proto::Createproto_guildRaidResultReply(fbb, 3); });
     server.route("POST", kSummonPath, support::ScriptedReply{200, summoned});
+    server.route("GET", "/v0/user/dungeon/guildraid/reset/77", support::ScriptedReply{200, summoned});
+    enum Way { OPENING, SUMMON, TOOL };
     const struct {
         const char* name;
-        bool summon;
+        Way way;
         std::vector<std::string> sent;
-    } cases[] = {{"opening", false, {"GET /v2/guild/info/77", "GET /v0/user/dungeon/guildraid/55/77"}},
-                 {"summon", true,
-                  {"POST " + std::string(kSummonPath), "GET /v2/guild/info/77", "GET /v0/user/dungeon/guildraid/55/77"}}};
+    } cases[] = {{"opening", OPENING, {"GET /v2/guild/info/77", "GET /v0/user/dungeon/guildraid/55/77"}},
+                 {"summon", SUMMON,
+                  {"POST " + std::string(kSummonPath), "GET /v2/guild/info/77", "GET /v0/user/dungeon/guildraid/55/77"}},
+                 {"test tool", TOOL,
+                  {"GET /v0/user/dungeon/guildraid/reset/77", "GET /v2/guild/info/77", "GET /v0/user/dungeon/guildraid/55/77"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         guild().setRaidPhase(false);
@@ -370,13 +374,20 @@ TEST_F(TownGuildRaidPopupTest, ReadsAnsweredAfterTheBoardClosedStillFillTheGuild
         guild().setPoint(150);
         answerInfo(150);
         answerRaid(1, 0, 0);
+        platform::Director::getInstance()->setDisplayStats(c.way == TOOL);
         TownGuildRaidPopup* board = nullptr;
-        if (c.summon) {
+        if (c.way == SUMMON) {
             board = open();
             ASSERT_NE(board, nullptr);
             guild_steps::tapNode(board->getSummonButton());
             server.forgetRequests();
             guild_steps::tapNode(PopupManager::getInstance()->getAlertButtonYes());
+        } else if (c.way == TOOL) {
+            board = open();
+            ASSERT_NE(board, nullptr);
+            ASSERT_NE(board->getResetButton(), nullptr);
+            server.forgetRequests();
+            guild_steps::tapNode(board->getResetButton());
         } else {
             server.forgetRequests();
             board = dynamic_cast<TownGuildRaidPopup*>(ui->pushScreen(TownGuildSelectPopup::kRaidScreen));
@@ -394,6 +405,7 @@ TEST_F(TownGuildRaidPopupTest, ReadsAnsweredAfterTheBoardClosedStillFillTheGuild
         EXPECT_EQ(ui->getGuildRaidPopup(), nullptr);
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     }
+    platform::Director::getInstance()->setDisplayStats(false);
 }
 
 // Closing the board puts a team edited in its entry deck back on the field, unless the scene is
