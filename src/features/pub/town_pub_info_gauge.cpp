@@ -278,5 +278,6 @@ void TownPubInfoGauge::recvLevelUpItem(const char* reply) {
     contribution.storeCounters(true);
     contribution.applyHoldings();
     contribution.storeLevel();
-    pub_screens::redrawInfoPopup();
+    // Only the master's popup this gauge stands on is drawn again, never one opened after it.
+    if (TownPubInfoPopup* screen = shownScreen()) screen->drawPubInfo();
 }

@@ -14,6 +14,7 @@
 #include "features/pub/pub_popup_fixture.h"
 #include "features/pub/town_pub_guest_popup.h"
 #include "features/pub/town_pub_put_level_up_item_popup.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
@@ -242,6 +243,28 @@ TEST_F(TownPubInfoGaugeTest, PuttingItemsInSendsTheLevelUpContributionAndApplies
     EXPECT_FALSE(UserInfo::getInstance().isHaveEquip(77)) << "the equipment entry removes that piece";
     EXPECT_EQ(UserInfo::getInstance().getItemCount(5003), 16u);
     EXPECT_EQ(gauge->getCountLabel()->getString(), "4/10") << "the master's popup is drawn again";
+    UserInfo::getInstance().setPubDayContribute(0);
+}
+
+// Items put in from a master's popup that closed before the answer still count, but the popup
+// opened after it is left as it drew itself.
+TEST_F(TownPubInfoGaugeTest, APutInAnsweredAfterItsPopupClosedRedrawsNoNewerPopup) {
+    answerPub({1, 0, 3});
+    answerSales(0, 0);
+    TownPubInfoPopup* first = openByMaster();
+    ASSERT_NE(first, nullptr);
+    const platform::RefPtr<TownPubInfoGauge> asker(first->getGauge(TownPubInfoGauge::TYPE_LEVEL_UP_ITEM));
+    first->hidePopup();
+    TownPubInfoPopup* newer = openByMaster();
+    ASSERT_NE(newer, nullptr);
+    ASSERT_NE(newer->getGauge(TownPubInfoGauge::TYPE_LEVEL_UP_ITEM), asker.get());
+    EXPECT_EQ(newer->getGauge(TownPubInfoGauge::TYPE_LEVEL_UP_ITEM)->getCountLabel()->getString(), "3/10");
+
+    server.route("POST", "/v1/user/pub/contributeUserPub", support::ScriptedReply{200, contributeReply(127, 1, 0)});
+    asker->sendLevelUpItem(5003, 1);
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getPubLevelUpItemCount(), 4u) << "the player's state takes the answer";
+    EXPECT_EQ(newer->getGauge(TownPubInfoGauge::TYPE_LEVEL_UP_ITEM)->getCountLabel()->getString(), "3/10");
     UserInfo::getInstance().setPubDayContribute(0);
 }
 
