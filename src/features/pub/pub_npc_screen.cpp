@@ -19,7 +19,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "ui/popup_manager.h"
+#include "ui/rewarded_video.h"
 
 namespace pub_npc_screen {
 
@@ -30,9 +30,6 @@ constexpr const char* kScreenName = "pub dealer";
 const platform::Color3B kScreenYellow(246, 206, 44);
 const platform::Color3B kScreenDarkBrown(94, 72, 50);
 const platform::Color3B kScreenCream(247, 245, 235);
-constexpr int kVideoFailed = 1;
-constexpr int kVideoNone = 2;
-constexpr int kVideoClosed = 3;
 
 }  // namespace
 
@@ -132,16 +129,7 @@ platform::LayerColor* lockCover(platform::Node* button, float lockAt, float lock
 }
 
 bool videoWatched(int result) {
-    PopupManager* popups = PopupManager::getInstance();
-    if (result == kVideoNone) {
-        popups->showToastUntouchable(Language::Lang("common_393"));
-        return false;
-    }
-    if (result == kVideoFailed || result == kVideoClosed) {
-        popups->showToastUntouchable(Language::Lang("common_942"));
-        return false;
-    }
-    return true;
+    return rewarded_video::playedThrough(result, rewarded_video::FailedToast::Untouchable);
 }
 
 const char* emptyTable() {

@@ -44,7 +44,8 @@ ZubNode::ZubSpriteButton* infoButton(const Tap& onTap);
 void speak(platform::Sprite* bubble, ZubNode::ZubLabel* speech, const char* keyFormat);
 // A dark cover over `button` with the lock, at `lockScale`, at the right; hidden.
 platform::LayerColor* lockCover(platform::Node* button, float lockAt, float lockScale = 1.0f);
-// Toasts a video that did not play to its end; true for one watched.
+// Toasts a video that did not play to its end; true only for one watched through, never for a
+// result the kit does not name.
 bool videoWatched(int result);
 // An empty table, which reads as any table with every field absent.
 const char* emptyTable();

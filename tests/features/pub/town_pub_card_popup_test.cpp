@@ -16,6 +16,7 @@
 #include "state/presentation/content_locks.h"
 #include "support/craft_skeleton.h"
 #include "support/main_thread_pump.h"
+#include "support/sound_probe.h"
 #include "support/timing_offer_watch.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -277,6 +278,83 @@ TEST_F(TownPubCardPopupTest, ARefusedTradeAlertsAndEndsTheWait) {
     EXPECT_EQ(alertText(), "Notice|Too few gems");
     EXPECT_FALSE(popup->isBusy());
     EXPECT_EQ(heroes[1]->getPiece(), 100);
+}
+
+// Each refusal the screen names shows its text; every refusal ends the wait and changes no pieces,
+// and the trade buttons stay off until the area is drawn again.
+TEST_F(TownPubCardPopupTest, EachRefusalShowsItsOwnTextOrNothing) {
+    const struct Case {
+        int result;
+        std::string toast;
+        std::string alert;
+    } cases[] = {{5, "", "Notice|Too few pieces"}, {10, "", "Notice|Trade closed"}, {3, "", ""}, {0, "Error 0", ""}};
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        TownPubCardPopup* popup = openCards();
+        ASSERT_NE(popup, nullptr);
+        server.route("POST", kTradePath, support::ScriptedReply{200, tradeReply(c.result)});
+        tapNode(popup->getPriceButton());
+        awaitReply();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(alertText(), c.alert);
+        EXPECT_FALSE(popup->isBusy());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_FALSE(popup->getPriceButton()->isEnabled());
+        EXPECT_EQ(heroes[1]->getPiece(), 100);
+        EXPECT_EQ(UserInfo::getInstance().getPubHeroExchangeCount(E_CHARACTER_CLASS::DEALER), 0);
+        if (!c.alert.empty()) PopupManager::getInstance()->alertPopupCB(PopupManager::getInstance()->getAlertButtonYes());
+        popup->onClick_Close(nullptr);
+        ASSERT_EQ(shown<TownPubCardPopup>(), nullptr);
+    }
+}
+
+// Only a video watched to its end trades: every other result, one the kit never names too, gives
+// the advert button back with its toast and sends nothing.
+TEST_F(TownPubCardPopupTest, AVideoNotWatchedThroughTradesNothing) {
+    const struct Case {
+        int result;
+        const char* toast;
+    } cases[] = {{1, "Video failed"}, {2, "No video"}, {3, "Video failed"}, {7, "Video failed"}, {-1, "Video failed"}};
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    TownPubCardPopup* popup = openCards();
+    ASSERT_NE(popup, nullptr);
+    server.forgetRequests();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        pub_test::pendingVideo = nullptr;
+        tapNode(popup->getAdvertButton());
+        ASSERT_TRUE(pub_test::pendingVideo);
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        pub_test::pendingVideo(c.result);
+        awaitReply();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_TRUE(popup->getAdvertButton()->isEnabled());
+        EXPECT_FALSE(popup->isBusy());
+        EXPECT_TRUE(server.requestsTo(kTradePath).empty());
+        PopupManager::getInstance()->hideToastPopup();
+    }
+    EXPECT_EQ(heroes[1]->getPiece(), 100);
+    EXPECT_EQ(UserInfo::getInstance().getPubADSHeroExchangeCount(E_CHARACTER_CLASS::DEALER), 0);
+}
+
+// The trade animation's sound event plays its file from the interface sounds.
+TEST_F(TownPubCardPopupTest, TheTradeAnimationPlaysItsSoundEvent) {
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    TownPubCardPopup* popup = openCards();
+    ASSERT_NE(popup, nullptr);
+    server.route("POST", kTradePath, support::ScriptedReply{200, tradeReply(127, 201, 10, 202, 90, 1, 0, 500, 0)});
+    tapNode(popup->getPriceButton());
+    awaitReply();
+    ASSERT_TRUE(popup->isBusy());
+    EXPECT_TRUE(support::playsSound("sound/ui/ui_card_make.mp3", [] { support::stepFor(0.6f, 0.1f); }));
+    EXPECT_TRUE(popup->isBusy()) << "the sound comes before the result";
+    support::stepFor(0.6f, 0.1f);
+    EXPECT_FALSE(popup->isBusy());
 }
 
 TEST_F(TownPubCardPopupTest, TheRubyCheckUsesTheComputedPrice) {
