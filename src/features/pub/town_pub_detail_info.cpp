@@ -130,6 +130,7 @@ void TownPubDetailInfo::initUI() {
             "res/ui/common/common_arrow_1.png", [this](ZubNode::ZubButtonItem* button) { onClick_ArrowBtn(button); });
         made->setName(name);
         made->setScale(1.2f);
+        ui_nodes::nearestClamped(made->sprite);
         made->actionScale(0.06f, 1.2f, 1.4f, 1.2f);
         if (mirrored) made->setScaleX(-1.2f);
         made->setPosition(x, picture->getPositionY());

@@ -50,6 +50,13 @@ TEST_F(TownPubDetailInfoTest, TheMastersInfoButtonShowsTheLevelBesideTheNext) {
     }
     EXPECT_TRUE(info->getLeftArrow()->isVisible());
     EXPECT_TRUE(info->getRightArrow()->isVisible());
+    for (ZubNode::ZubSpriteButton* arrow : {info->getLeftArrow(), info->getRightArrow()}) {
+        ASSERT_NE(arrow->sprite, nullptr);
+        ASSERT_NE(arrow->sprite->getTexture(), nullptr);
+        const platform::Texture2D::TexParams params = arrow->sprite->getTexture()->getTexParameters();
+        EXPECT_EQ(params.minFilter, platform::Texture2D::Filter::NEAREST) << "the arrows are drawn pixel-exact";
+        EXPECT_EQ(params.magFilter, platform::Texture2D::Filter::NEAREST);
+    }
 }
 
 TEST_F(TownPubDetailInfoTest, TheArrowsStepToTheTopLevelAndBackToTheFirst) {
