@@ -110,6 +110,31 @@ TEST_F(TownPubInfoGaugeTest, ThePutInPopupAllowsTheLesserOfWhatIsHeldAndWhatIsSt
     }
 }
 
+// Without a next level, or with one that asks for no item, the item gauge's icon opens nothing;
+// at the top level the icon is gone.
+TEST_F(TownPubInfoGaugeTest, TheItemIconOpensNothingWithoutANextLevelsItem) {
+    InfoPub* second = GameManager::getInstance().pub().GetInfoPub(2);
+    ASSERT_NE(second, nullptr);
+    const struct {
+        const char* name;
+        int level;
+        unsigned secondItem;
+        bool iconShown;
+    } cases[] = {{"top level", 5, 5003, false}, {"next level without an item", 1, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserInfo::getInstance().setPubLV(c.level);
+        second->setIdx(c.secondItem);
+        TownPubInfoGauge* gauge = TownPubInfoGauge::create(TownPubInfoGauge::TYPE_LEVEL_UP_ITEM);
+        ASSERT_NE(gauge, nullptr);
+        gauge->setData(0, 5);
+        EXPECT_EQ(gauge->getIcon()->isVisible(), c.iconShown);
+        EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [gauge] { gauge->onClick_IconBG(); }));
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(TownPubPutLevelUpItemPopup::kName), nullptr);
+    }
+    second->setIdx(5003);
+}
+
 TEST_F(TownPubInfoGaugeTest, TheTitleHangsFromAboveTheIconButtonsMiddle) {
     TownPubInfoGauge* gauge = TownPubInfoGauge::create(TownPubInfoGauge::TYPE_GUEST);
     ASSERT_NE(gauge, nullptr);
