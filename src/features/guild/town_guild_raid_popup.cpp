@@ -502,8 +502,11 @@ void TownGuildRaidPopup::onClick_RaidStart(ZubNode::ZubButtonItem*) {
         platform::Log::info("guild raid board: no raid entry deck");
         return;
     }
-    const platform::RefPtr<TownGuildRaidPopup> self(this);
-    entry->showPopup([self](bool changed) { self->onChangeDeck(changed); });
+    // The entry deck outlives the board: its kept callback finds the board by address.
+    TownGuildRaidPopup* asker = this;
+    entry->showPopup([asker](bool changed) {
+        if (TownGuildRaidPopup* board = listedAsker(asker)) board->onChangeDeck(changed);
+    });
 }
 
 void TownGuildRaidPopup::onClick_RaidSummon(ZubNode::ZubButtonItem*) {

@@ -22,6 +22,9 @@
 #include "features/guild/town_guild_select_popup.h"
 #include "features/town/town_fixture.h"
 #include "guild_generated.h"
+#include "features/content_entry/content_deck_popup.h"
+#include "scene/content_deck/content_deck_manager.h"
+#include "team_list_generated.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -443,6 +446,31 @@ TEST_F(TownGuildRaidPopupTest, ClosingAfterTheTeamWasEditedRebuildsTheFieldTeamO
         scene->setChangeCharacter(false);
     }
     UserInfo::getInstance().initMeterData(0);
+}
+
+TEST_F(TownGuildRaidPopupTest, TheEntryDeckTellsOnlyAShownBoardOfATeamEdit) {
+    answerRaid(3, 1, 4000, bossesWith({}));
+    TownGuildRaidPopup* board = open();
+    ASSERT_NE(board, nullptr);
+    server.route("GET", "/v0/user/hero/contents/slot/55/8", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_userContentSlot(fbb, 8, 0);
+                 })});
+    guild_steps::tapNode(board->getStartButton());
+    awaitReply();
+    ASSERT_NE(ui->getContentDeckManager(), nullptr);
+    auto* entry = dynamic_cast<ContentDeckPopup*>(ui->getContentDeckManager()->getCompanyRaid());
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    entry->onChangeDeck(true);
+    EXPECT_TRUE(board->getDeckChanged());
+
+    // Hidden as the raid is entered, the board takes no later edit the entry deck reports.
+    const platform::RefPtr<TownGuildRaidPopup> held(board);
+    board->onChangeDeck(false);
+    board->hidePopup(false);
+    entry->onChangeDeck(true);
+    EXPECT_FALSE(board->getDeckChanged());
+    entry->hidePopup();
 }
 
 TEST_F(TownGuildRaidPopupTest, StartIsRefusedOutsideTownWithoutATileNearTheEndAndWhileThePlayerFights) {
