@@ -115,6 +115,8 @@ void TownPubEquipmentPopup::initUI() {
     panel->addChild(heading);
     restLabel = ui_nodes::outlinedLabel("", 44, kEquipYellow);
     restLabel->setName("rest");
+    // The rest texts may colour their figures.
+    restLabel->setBBCode(true);
     restLabel->setMaxScaleWidth(0.84f * P.width);
     restLabel->setPosition(0.5f * P.width, heading->getPositionY() - 60.0f);
     panel->addChild(restLabel);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "data/equipment/equipment_tables.h"
 #include "data/guide/info_content_lock.h"
@@ -13,6 +15,7 @@
 #include "platform/scene/scale9_sprite.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/presentation/content_locks.h"
+#include "support/language_texts.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
 #include "ui/popup_manager.h"
@@ -45,6 +48,11 @@ protected:
         if (registered == 0 && popups.isAlertPopup()) popups.hideAlertPopup();
         return shown<TownPubEquipmentPopup>();
     }
+    static void useTexts(std::initializer_list<std::pair<const char*, const char*>> changed) {
+        Language::TextTable texts = testing_support::currentTexts();
+        for (const auto& [key, text] : changed) texts[key] = text;
+        Language::SetTextTable(0, texts);
+    }
     static std::string advertReply(int result, unsigned rest, unsigned advertRest) {
         return support::finishedBuffer([=](auto& fbb) {
             return proto::Createproto_updateAdsBonusEquipmentReply(fbb, result, rest, advertRest);
@@ -66,6 +74,22 @@ TEST_F(TownPubEquipmentPopupTest, TheRestLabelShowsDaysOnlyFromADay) {
     support::stepFor(3660.0f, 0.5f);
     EXPECT_EQ(popup->getRestLabel()->getString(), "0:0:0");
     EXPECT_TRUE(popup->getTakeButton()->isEnabled());
+}
+
+// The rest texts colour their figures; the label shows the colours, never the tags.
+TEST_F(TownPubEquipmentPopupTest, TheRestLabelReadsTheColourTagsOfItsTexts) {
+    useTexts({{"str_pirupub_37", "[ff0000]%d[-]:%d:%d"}, {"str_pirupub_33", "[255000000]%d[-] %d:%d:%d"}});
+    struct Case {
+        unsigned rest;
+        const char* shown;
+    };
+    for (const Case c : {Case{90061, "1 1:1:1"}, Case{3661, "1:1:1"}, Case{0, "0:0:0"}}) {
+        SCOPED_TRACE(c.rest);
+        TownPubEquipmentPopup* popup = openEquipment(3001, c.rest);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getRestLabel()->getString(), c.shown);
+        popup->hidePopup();
+    }
 }
 
 TEST_F(TownPubEquipmentPopupTest, NoRegisteredEquipmentLeavesAnEmptyCellAndStartsItsTutorial) {
