@@ -153,6 +153,15 @@ TEST_F(TownPubCardPopupTest, AChosenTargetIsKeptPerClassAndOneNoLongerOwnedIsFor
     popup->drawCardTradeUI();
     EXPECT_EQ(popup->getMaterialHero(), nullptr) << "89 pieces are fewer than one trade takes";
     EXPECT_EQ(UserInfo::getPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true), 0);
+    // Ids of no hero the player has show empty slots and stay saved.
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 999);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 998);
+    popup->drawCardTradeUI();
+    EXPECT_EQ(popup->getTargetHero(), nullptr);
+    EXPECT_EQ(popup->getMaterialHero(), nullptr);
+    EXPECT_FALSE(popup->getMaterialSlot()->label->isVisible());
+    EXPECT_EQ(UserInfo::getPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false), 999);
+    EXPECT_EQ(UserInfo::getPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true), 998);
 }
 
 TEST_F(TownPubCardPopupTest, ATradeIsSentThenEndsWithItsAnimationsPopupEvent) {
