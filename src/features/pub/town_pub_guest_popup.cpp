@@ -55,11 +55,6 @@ bool tabLockOpen(int tab) { return kTabLocks[tab] == 0 || ContentLocks::CheckCon
 
 std::vector<InfoPubGuest*> guestsOfTab(int tab) { return GameManager::getInstance().pub().GetInfoPubGuest(tab + 1); }
 
-// The cells reach the book through the HUD, so a reply that comes after it closed touches nothing.
-void selectInBook(InfoPubGuest* guest, bool levelUp) {
-    if (auto* book = hudSharedPopup<TownPubGuestPopup>()) book->setCellInfo(guest, levelUp);
-}
-
 }  // namespace
 
 TownPubGuestPopup* TownPubGuestPopup::create() { return initSharedPopup(new (std::nothrow) TownPubGuestPopup); }
@@ -217,9 +212,15 @@ void TownPubGuestPopup::buildLowerPanel(const platform::Size& back) {
         lockCovers[static_cast<std::size_t>(t)] = cover;
     }
 
+    // A cell draws on its own book, found by address, so a take answered after the book closed
+    // touches nothing, and never another book that is open as well.
+    TownPubGuestPopup* asker = this;
+    const auto select = [asker](InfoPubGuest* guest, bool levelUp) {
+        if (TownPubGuestPopup* book = listedAsker(asker)) book->setCellInfo(guest, levelUp);
+    };
     for (int r = 0; r < 3; ++r) {
         for (int c = -2; c <= 2; ++c) {
-            TownPubGuestCell* cell = TownPubGuestCell::create(&selectInBook);
+            TownPubGuestCell* cell = TownPubGuestCell::create(select);
             if (cell == nullptr) continue;
             const platform::Size C = cell->getContentSize();
             cell->setPosition(static_cast<float>(static_cast<int>(L.width * 0.5f)) + static_cast<float>(c) * C.width,

@@ -15,6 +15,7 @@
 #include "data/story/info_main_quest.h"
 #include "data/story/story_tables.h"
 #include "features/pub/pub_dealer_fixture.h"
+#include "features/pub/pub_screens.h"
 #include "features/pub/town_pub_guest_cell.h"
 #include "features/world_map/world_map_lab_time_popup.h"
 #include "platform/scene/scale9_sprite.h"
@@ -135,6 +136,15 @@ protected:
         for (TownPubGuestCell* cell : book.getCells())
             if (cell->isVisible() && cell->getGuest() != nullptr && cell->getGuest()->getNpcIdx() == idx) return cell;
         return nullptr;
+    }
+    // Guest 1 met at level 1 with its level-2 quest done; taking it raises the pub from 1 to 2.
+    TownPubGuestPopup* openBookForAPubRaisingTake() {
+        quest(1, 7, 2, 5);
+        guest(1, 1, 0, {1, 1});
+        answerPub({.level = 2});
+        UserInfo::getInstance().setPubLV(1);
+        server.route("POST", kTakePath, support::ScriptedReply{200, takeReply(127, 1, 1, 2)});
+        return openBook({{1, 1, 1}}, {{7, 2, 5}});
     }
     static std::string takeText(const TownPubGuestCell& cell) { return cell.getTakeButton()->label->getString(); }
     static std::string takeReply(int result, int type, int idx, int level) {
@@ -279,12 +289,7 @@ TEST_F(TownPubGuestPopupTest, AFirstInvitationCountsAndRevealsTheGuest) {
 }
 
 TEST_F(TownPubGuestPopupTest, ALaterTakeThatRaisesThePubReentersItAndPlaysTheLevelUp) {
-    quest(1, 7, 2, 5);
-    guest(1, 1, 0, {1, 1});
-    answerPub({.level = 2});
-    UserInfo::getInstance().setPubLV(1);
-    server.route("POST", kTakePath, support::ScriptedReply{200, takeReply(127, 1, 1, 2)});
-    TownPubGuestPopup* book = openBook({{1, 1, 1}}, {{7, 2, 5}});
+    TownPubGuestPopup* book = openBookForAPubRaisingTake();
     ASSERT_NE(book, nullptr);
     tapNode(cellOf(*book, 1)->getTakeButton());
     awaitReply();
@@ -294,6 +299,68 @@ TEST_F(TownPubGuestPopupTest, ALaterTakeThatRaisesThePubReentersItAndPlaysTheLev
     EXPECT_TRUE(book->getLevelUpEffect()->isVisible());
     for (int i = 0; i < 2; ++i) EXPECT_EQ(book->getHearts()[static_cast<std::size_t>(i)]->getFileName(), "res/ui/equip/equip_icon_heart_1.png");
     EXPECT_EQ(book->getHearts()[2]->getFileName(), "res/ui/equip/equip_icon_heart_2.png");
+}
+
+TEST_F(TownPubGuestPopupTest, ATakeAnsweredAfterAnotherBookOpenedDrawsOnTheBookThatTook) {
+    guest(1, 2);
+    TownPubGuestPopup* taking = openBookForAPubRaisingTake();
+    ASSERT_NE(taking, nullptr);
+    tapNode(cellOf(*taking, 2)->getBackground());
+    ASSERT_NE(taking->getNameLabel()->getString(), "First guest");
+
+    tapNode(cellOf(*taking, 1)->getTakeButton());
+    // Before the answer comes, the guest gauge of the pub's information opens a book of its own.
+    pub_screens::openGuestBook(nullptr);
+    TownPubGuestPopup* other = shown<TownPubGuestPopup>();
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(other, taking);
+    awaitReply();
+    EXPECT_EQ(taking->getNameLabel()->getString(), "First guest") << "the taken guest is shown where it was taken";
+    EXPECT_TRUE(taking->getLevelUpEffect()->isVisible());
+    EXPECT_FALSE(other->getLevelUpEffect()->isVisible()) << "the other book is not touched";
+}
+
+TEST_F(TownPubGuestPopupTest, AGuestsListQuestDecidesItsSilhouetteStatusAndTake) {
+    // List quest 3 needs main quest 1005; list type 9 names no quest at all.
+    quest(1, 7, 2, 5);
+    quest(3, 1, 1005, 1);
+    struct Case {
+        const char* name;
+        int listType;
+        int mainQuest;
+        int level;
+        platform::Color3B tint;
+        const char* status;
+        const char* desc;
+        bool takeable;
+        const char* take;
+    };
+    const Case cases[] = {
+        {"unlisted", 9, 1001, 0, platform::Color3B::BLACK, "Not met", "", false, "Invite"},
+        {"list quest reached", 3, 1005, 0, platform::Color3B::WHITE, "Not met", "Count 5", true, "Invite"},
+        {"met, list quest still ahead", 3, 1001, 2, platform::Color3B::BLACK, "Met", "Count 5", true, "Raise"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().pub().pubGuestList.clear();
+        guest(1, 1, c.listType, {1, 1, 1});
+        UserInfo::getInstance().mainQuestIdx = c.mainQuest;
+        MetGuests met;
+        if (c.level > 0) met.emplace_back(1, 1, c.level);
+        TownPubGuestPopup* book = openBook(met, {{7, 2, 5}});
+        ASSERT_NE(book, nullptr);
+        TownPubGuestCell* cell = cellOf(*book, 1);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(book->getFigure(), nullptr);
+        ASSERT_NE(cell->getFigure(), nullptr);
+        EXPECT_EQ(book->getFigure()->getColor(), c.tint);
+        EXPECT_EQ(cell->getFigure()->getColor(), c.tint);
+        EXPECT_EQ(book->getStatusLabel()->getString(), c.status);
+        EXPECT_EQ(book->getDescLabel()->getString(), c.desc);
+        EXPECT_EQ(cell->getTakeButton()->isEnabled(), c.takeable);
+        EXPECT_EQ(takeText(*cell), c.take);
+        book->hidePopup();
+    }
 }
 
 TEST_F(TownPubGuestPopupTest, ARefusedTakeReadsNothingAndLowersTheCover) {
