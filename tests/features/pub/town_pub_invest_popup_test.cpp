@@ -10,6 +10,7 @@
 #include "data/characters/character_tables.h"
 #include "data/characters/info_portrait.h"
 #include "features/pub/pub_dealer_fixture.h"
+#include "features/pub/town_pub_info_gauge.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
@@ -172,6 +173,30 @@ TEST_F(TownPubInvestPopupTest, InvestedGemsCountTowardsTheirPortraitEvenAfterThe
         UserInfo::getInstance().setGoods(kGems, 500);
     }
     GameManager::getInstance().characters().portraitList.clear();
+}
+
+// An accepted investment whose answer lists no holdings changes none, yet stores the pub's EXP
+// and the day's total and draws the master's popup again.
+TEST_F(TownPubInvestPopupTest, AnAnswerWithoutHoldingsStillStoresTheEXPAndRedrawsTheMaster) {
+    contribution(3, 1001, 1, 10);
+    TownPubInvestPopup* popup = openInvest();
+    ASSERT_NE(popup, nullptr);
+    auto* master = dynamic_cast<TownPubInfoPopup*>(GameSceneUI::getInstance()->getPopup(TownPubInfoPopup::kName));
+    ASSERT_NE(master, nullptr);
+    const ZubNode::ZubLabel* expCount = master->getGauge(TownPubInfoGauge::TYPE_EXP)->getCountLabel();
+    EXPECT_EQ(expCount->getString(), "0/500");
+    tapNode(popup->getCells().at(0)->getButton());
+    tapNode(popup->getPlusButton());
+    server.route("POST", "/v1/user/pub/contributeUserPub", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     return proto::Createproto_contributeUserPubReply(fbb, 127, 1, 40, 0, 10, 0);
+                 })});
+    tapNode(popup->getInvestButton());
+    pressYes();
+    awaitReply();
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(1001), 50u) << "no holdings listed, none changed";
+    EXPECT_EQ(UserInfo::getInstance().getPubEXP(), 40u);
+    EXPECT_EQ(UserInfo::getInstance().getPubDayContribute(), 10u);
+    EXPECT_EQ(expCount->getString(), "40/500") << "the master's popup is drawn again";
 }
 
 TEST_F(TownPubInvestPopupTest, StepsStopUnderTheMaximumAndCountsRoundUp) {
