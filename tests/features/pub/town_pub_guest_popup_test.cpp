@@ -64,6 +64,7 @@ protected:
                                    {"str_pirupub_71", "After chapter %d"},
                                    {"str_pirupub_73", "Locked"},
                                    {"str_pirupub_75", "Count %d"},
+                                   {"str_pirupub_76", "Bring %d barrels of the old harbour's best ale to the pub before the festival begins"},
                                    {"common_691", "Not done"},
                                    {"common_1004", "Error %d"},
                                    {"guest_1", "First guest"}});
@@ -361,6 +362,25 @@ TEST_F(TownPubGuestPopupTest, AGuestsListQuestDecidesItsSilhouetteStatusAndTake)
         EXPECT_EQ(takeText(*cell), c.take);
         book->hidePopup();
     }
+}
+
+TEST_F(TownPubGuestPopupTest, AQuestTextOverThreeLinesShrinksUntilItFitsAndTheNextGuestStartsFromFullSize) {
+    quest(1, 7, 2, 5);
+    quest(2, 7, 3, 5);
+    guest(1, 1, 0, {2});
+    guest(1, 2, 0, {1});
+    TownPubGuestPopup* book = openBook({}, {{7, 2, 5}, {7, 3, 1}});
+    ASSERT_NE(book, nullptr);
+    ZubNode::ZubLabel* desc = book->getDescLabel();
+    const float shrunk = desc->getTTFConfig().fontSize;
+    EXPECT_LT(shrunk, 24.0f);
+    EXPECT_LE(desc->getStringNumLines(), 3u);
+    desc->setTTFFontSize(shrunk + 1.0f);
+    EXPECT_GT(desc->getStringNumLines(), 3u) << "one point larger would not have fitted";
+
+    tapNode(cellOf(*book, 2)->getBackground());
+    EXPECT_EQ(desc->getString(), "Count 5");
+    EXPECT_EQ(desc->getTTFConfig().fontSize, 24.0f);
 }
 
 TEST_F(TownPubGuestPopupTest, ARefusedTakeReadsNothingAndLowersTheCover) {
