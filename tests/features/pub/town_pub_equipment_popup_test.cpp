@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/equipment/equipment_tables.h"
 #include "data/guide/info_content_lock.h"
@@ -198,6 +200,58 @@ TEST_F(TownPubEquipmentPopupTest, ARegistrationIsSentAndARefusalToasts) {
     EXPECT_TRUE(popup->getAdvertCaption()->isVisible());
 }
 
+// A video that was not watched through sends nothing and hands the button back, with a toast that
+// holds the touches while it shows.
+TEST_F(TownPubEquipmentPopupTest, AVideoNotWatchedThroughGivesTheButtonBackWithItsToast) {
+    useTexts({{"common_393", "No video"}, {"common_942", "Video failed"}});
+    struct Case {
+        int result;
+        const char* toast;
+    };
+    for (const Case c : {Case{2, "No video"}, Case{1, "Video failed"}, Case{3, "Video failed"}}) {
+        SCOPED_TRACE(c.result);
+        TownPubEquipmentPopup* popup = openEquipment(3001, 7200);
+        ASSERT_NE(popup, nullptr);
+        server.forgetRequests();
+        tapNode(popup->getAdvertButton());
+        ASSERT_TRUE(pub_test::pendingVideo);
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        rewarded_video::ResultCallback ended = std::move(pub_test::pendingVideo);
+        ended(c.result);
+        awaitReply();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_TRUE(PopupManager::getInstance()->isToastHoldingTouches());
+        EXPECT_TRUE(popup->getAdvertButton()->isEnabled());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_TRUE(server.requestsTo("/v0/user/pub/updateAdsBonusEquipment/55").empty());
+        EXPECT_EQ(UserInfo::getInstance().getPubADSItemExchangeSeconds(), 0);
+        popup->hidePopup();
+        support::stepFor(10.0f, 0.5f);
+        pub_test::videosShown = 0;
+    }
+}
+
+// A plain success rests the advert for the setting's period unless the server gives a rest of more
+// than a second; a success with a notice always takes the server's rest.
+TEST_F(TownPubEquipmentPopupTest, TheAdvertRestComesFromTheServerOrTheSetting) {
+    struct Case {
+        int result;
+        unsigned advertRest;
+        int stored;
+    };
+    for (const Case c : {Case{127, 1, 10800}, Case{127, 2, 2}, Case{127, 500, 500}, Case{13, 0, 0}, Case{13, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.result << " " << c.advertRest);
+        TownPubEquipmentPopup* popup = openEquipment(3001, 7200);
+        ASSERT_NE(popup, nullptr);
+        TownPubEquipmentPopup::recvADS(advertReply(c.result, 3600, c.advertRest).data());
+        EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeSeconds(), 3600);
+        EXPECT_EQ(UserInfo::getInstance().getPubADSItemExchangeSeconds(), c.stored);
+        EXPECT_EQ(popup->getRestADSTime(), c.stored);
+        EXPECT_EQ(popup->getAdvertButton()->isEnabled(), c.stored < 1);
+        popup->hidePopup();
+    }
+}
+
 TEST_F(TownPubEquipmentPopupTest, AWatchedAdvertShortensTheRestAndRestsTheAdvert) {
     holdAdvertPass();
     TownPubEquipmentPopup* popup = openEquipment(3001, 7200);
@@ -300,6 +354,49 @@ TEST_F(TownPubEquipmentPopupTest, AFullBagStopsTheTakeAndATakeStartsTheNextRest)
                                     }).data());
     EXPECT_EQ(toastText(), "Error 31");
     EXPECT_EQ(UserInfo::getInstance().getPubItemExchangeSeconds(), 7200);
+}
+
+
+// The rewards are added in reply order and the reward toast lists them last first.
+TEST_F(TownPubEquipmentPopupTest, ATakeAddsEachRewardAndShowsThemLastFirst) {
+    TownPubEquipmentPopup* popup = openEquipment(3001, 0);
+    ASSERT_NE(popup, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    user.inventoryBase = 10;
+    const std::uint32_t gold = user.getGoods(1);
+    const std::uint32_t gems = user.getGoods(2);
+    server.route("GET", "/v0/user/pub/updateBonusEquipment/55", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                     std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+                     for (const int kind : {1, 2}) {
+                         const auto goods = proto::Createproto_goodsResource(fbb, 1, kind, 100 * kind);
+                         rewards.push_back(proto::Createproto_totalResourceInfo(
+                             fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+                     }
+                     return proto::Createproto_updateBonusEquipmentReplyDirect(fbb, 127, 600, &rewards);
+                 })});
+    tapNode(popup->getTakeButton());
+    awaitReply();
+    user.inventoryBase = 0;
+    EXPECT_EQ(user.getGoods(1), gold + 100);
+    EXPECT_EQ(user.getGoods(2), gems + 200);
+    // The reward toast's cells sit on its panel (tag 151) on its dim (tag 150).
+    std::vector<int> shown;
+    const std::function<void(platform::Node*)> visit = [&](platform::Node* node) {
+        if (node->getTag() == 151 && node->getParent() != nullptr && node->getParent()->getTag() == 150) {
+            for (platform::Node* child : node->getChildren()) {
+                if (auto* cell = dynamic_cast<CellItem*>(child); cell != nullptr && cell->isVisible())
+                    shown.push_back(cell->getRewardIndex());
+            }
+            return;
+        }
+        for (platform::Node* child : node->getChildren()) visit(child);
+    };
+    platform::Node* host = PopupManager::getInstance()->getCurrentScene();
+    ASSERT_NE(host, nullptr);
+    visit(host);
+    EXPECT_EQ(shown, (std::vector<int>{2, 1}));
+    EXPECT_EQ(user.getPubItemExchangeSeconds(), 600);
+    EXPECT_EQ(popup->getRestLabel()->getString(), "0:10:0");
 }
 
 }  // namespace
