@@ -228,6 +228,7 @@ void TownPubBuffPopup::showPopup() {
     runAction(platform::RepeatForever::create(platform::Sequence::create(
         platform::DelayTime::create(1.0f), platform::CallFunc::create([this] { drawBuffTime(); }))));
     if (infoButton != nullptr) infoButton->setVisible(ContentLocks::CheckContentLockIdx(kBuffInfoLock));
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setOptionButtonGrey(true);
 }
 
 void TownPubBuffPopup::drawInfo() {
@@ -238,6 +239,7 @@ void TownPubBuffPopup::drawInfo() {
 
 void TownPubBuffPopup::hidePopup() {
     stopRestCounter();
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setOptionButtonGrey(false);
     PopupBase::hidePopup();
 }
 

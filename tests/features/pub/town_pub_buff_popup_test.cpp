@@ -166,4 +166,16 @@ TEST_F(TownPubBuffPopupTest, TheAdvertExchangeWithThePassSendsAtOnceAndCountsThe
     EXPECT_EQ(UserInfo::getInstance().getPubExchangeBuffRuby(), 0);
 }
 
+TEST_F(TownPubBuffPopupTest, TheOpenPopupGreysTheOptionButtonUntilItCloses) {
+    UserInfo::getInstance().setPubLV(1);
+    TownPubBuffPopup* popup = openBuffs(0, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    ZubNode::ZubButtonItem* option = GameSceneUI::getInstance()->getOptionButton();
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->getColor(), platform::Color3B::GRAY);
+    tapNode(popup->getChildByName("BG")->getChildByName("close"));
+    EXPECT_EQ(shown<TownPubBuffPopup>(), nullptr);
+    EXPECT_EQ(option->getColor(), platform::Color3B::WHITE);
+}
+
 }  // namespace
