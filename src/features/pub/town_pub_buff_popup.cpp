@@ -50,6 +50,7 @@ constexpr std::int32_t kBuffDone = 127;
 constexpr std::int32_t kBuffUsedUp = 30;
 constexpr std::int32_t kBuffTooFewGems = 2;
 constexpr float kBuffVideoWait = 10.0f;
+constexpr int kBuffVideoWatched = 0;
 const platform::Color3B kBuffDarkBrown(94, 72, 50);
 const platform::Color3B kBuffBrown(187, 114, 61);
 const platform::Color3B kBuffCream(247, 245, 235);
@@ -80,6 +81,24 @@ void applyBuffExchange(const proto::proto_getPubExchangeBuffReply& reply, bool a
     user.setPubExchangeBuffRuby(reply.gem_exchanges());
     user.setBuffTime(kBuffKind, reply.buff_seconds());
     if (advert) pub_screens::countAdvertView();
+}
+
+// Sends the exchange under the loading overlay. The answer goes to `asker` while it still shows;
+// without it (gone, or none) the player still gets what the server granted.
+void sendBuffExchange(bool advert, const HeldBuffPopup& asker) {
+    buffPopups().showLoadingPopup(false, 0.0f);
+    PacketManager::Pub::getPubExchangeBuff(
+        advert ? 1 : 0,
+        [advert, asker](const char* reply) {
+            if (TownPubBuffPopup* popup = stillShown(asker)) {
+                popup->recvPubBuff(reply);
+                return;
+            }
+            buffPopups().hideLoadingPopup(false);
+            const auto* read = pub_npc_screen::replyOf<proto::proto_getPubExchangeBuffReply>(reply);
+            if (read->result() == kBuffDone) applyBuffExchange(*read, advert);
+        },
+        [] { buffPopups().hideLoadingPopup(false); });
 }
 
 void buffLabelAt(ZubNode::ZubLabel* label, platform::Node* into, float x, float y, const platform::Vec2& anchor,
@@ -321,9 +340,11 @@ void TownPubBuffPopup::onClick_AdsBtn(ZubNode::ZubButtonItem*) {
     rewarded_video::show([asker = HeldBuffPopup(this)](int result) {
         if (TownPubBuffPopup* popup = stillShown(asker)) {
             popup->checkAdsResult(result);
-        } else {
-            buffPopups().hideLoadingPopup(false);
+            return;
         }
+        buffPopups().hideLoadingPopup(false);
+        // A video watched to its end still earns the buff once its popup is gone.
+        if (result == kBuffVideoWatched) sendBuffExchange(true, HeldBuffPopup());
     });
 }
 
@@ -357,21 +378,7 @@ void TownPubBuffPopup::buy() {
                                 Language::Lang("common_611"), {}, {});
 }
 
-void TownPubBuffPopup::sendExchange(bool advert) {
-    buffPopups().showLoadingPopup(false, 0.0f);
-    PacketManager::Pub::getPubExchangeBuff(
-        advert ? 1 : 0,
-        [advert, asker = HeldBuffPopup(this)](const char* reply) {
-            if (TownPubBuffPopup* popup = stillShown(asker)) {
-                popup->recvPubBuff(reply);
-                return;
-            }
-            buffPopups().hideLoadingPopup(false);
-            const auto* read = pub_npc_screen::replyOf<proto::proto_getPubExchangeBuffReply>(reply);
-            if (read->result() == kBuffDone) applyBuffExchange(*read, advert);
-        },
-        [] { buffPopups().hideLoadingPopup(false); });
-}
+void TownPubBuffPopup::sendExchange(bool advert) { sendBuffExchange(advert, HeldBuffPopup(this)); }
 
 void TownPubBuffPopup::recvPubBuff(const char* reply) {
     buffPopups().hideLoadingPopup(false);

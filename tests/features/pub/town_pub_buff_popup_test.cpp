@@ -166,6 +166,30 @@ TEST_F(TownPubBuffPopupTest, TheAdvertExchangeWithThePassSendsAtOnceAndCountsThe
     EXPECT_EQ(UserInfo::getInstance().getPubExchangeBuffRuby(), 0);
 }
 
+// A video watched through after its popup closed still buys the buff and counts the advert; it
+// draws no overlay over what shows now.
+TEST_F(TownPubBuffPopupTest, AVideoWatchedAfterThePopupClosedStillEarnsTheBuff) {
+    UserInfo::getInstance().setPubLV(1);
+    TownPubBuffPopup* popup = openBuffs(0, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    server.forgetRequests();
+    server.route("POST", kExchangePath, support::ScriptedReply{200, exchangeReply(127, 0, 1, 1800, 40, 600)});
+    const std::uint32_t draws = UserInfo::getInstance().getADSDrawCount();
+    tapNode(popup->getAdsButton());
+    ASSERT_TRUE(pub_test::pendingVideo);
+    rewarded_video::ResultCallback ended = std::move(pub_test::pendingVideo);
+    popup->hidePopup();
+    ended(0);
+    awaitReply();
+    ASSERT_EQ(server.requestsTo(kExchangePath).size(), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getPubExchangeBuffADS(), 1);
+    EXPECT_EQ(UserInfo::getInstance().getBuffTime(2), 1800);
+    EXPECT_EQ(UserInfo::getInstance().getGoods(2), 40u);
+    EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + 1);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(shown<TownPubBuffResultLayer>(), nullptr);
+}
+
 TEST_F(TownPubBuffPopupTest, TheOpenPopupGreysTheOptionButtonUntilItCloses) {
     UserInfo::getInstance().setPubLV(1);
     TownPubBuffPopup* popup = openBuffs(0, 0, 0);
