@@ -89,6 +89,7 @@ protected:
                                    {"common_611", "Too few rubies"},
                                    {"common_671", "Watch"},
                                    {"common_1010", "Not on the list"},
+                                   {"common_1133", "No exchanges left"},
                                    {"common_1017", "Notice"},
                                    {"common_1303", "Too few gems"},
                                    {"common_1304", "Too few pieces"},

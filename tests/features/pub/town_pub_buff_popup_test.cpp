@@ -166,6 +166,45 @@ TEST_F(TownPubBuffPopupTest, TheAdvertExchangeWithThePassSendsAtOnceAndCountsThe
     EXPECT_EQ(UserInfo::getInstance().getPubExchangeBuffRuby(), 0);
 }
 
+// Only a video watched to its end sends the exchange; every other result, one the kit never
+// names too, toasts while holding back touches and sends nothing.
+TEST_F(TownPubBuffPopupTest, AVideoNotWatchedThroughSendsNoExchange) {
+    const struct Case {
+        int result;
+        const char* toast;
+    } cases[] = {{1, "Video failed"}, {2, "No video"}, {3, "Video failed"}, {7, "Video failed"}};
+    UserInfo::getInstance().setPubLV(1);
+    TownPubBuffPopup* popup = openBuffs(0, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    server.forgetRequests();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        pub_test::pendingVideo = nullptr;
+        tapNode(popup->getAdsButton());
+        ASSERT_TRUE(pub_test::pendingVideo);
+        EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
+        pub_test::pendingVideo(c.result);
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_TRUE(PopupManager::getInstance()->isToastHoldingTouches());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_TRUE(server.requestsTo(kExchangePath).empty());
+        PopupManager::getInstance()->hideToastPopup();
+    }
+    EXPECT_EQ(UserInfo::getInstance().getPubExchangeBuffADS(), 0);
+
+    server.route("POST", kExchangePath, support::ScriptedReply{200, exchangeReply(127, 0, 1, 1800, 0, 0)});
+    pub_test::pendingVideo = nullptr;
+    tapNode(popup->getAdsButton());
+    ASSERT_TRUE(pub_test::pendingVideo);
+    pub_test::pendingVideo(0);
+    awaitReply();
+    const auto sent = server.requestsTo(kExchangePath);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(flatbuffers::GetRoot<proto::proto_getPubExchangeBuff>(sent[0].body.data())->advert());
+    EXPECT_EQ(UserInfo::getInstance().getBuffTime(2), 1800);
+    EXPECT_FALSE(popup->getAdsButton()->isEnabled());
+}
+
 // A video watched through after its popup closed still buys the buff and counts the advert; it
 // draws no overlay over what shows now.
 TEST_F(TownPubBuffPopupTest, AVideoWatchedAfterThePopupClosedStillEarnsTheBuff) {
@@ -188,6 +227,46 @@ TEST_F(TownPubBuffPopupTest, AVideoWatchedAfterThePopupClosedStillEarnsTheBuff) 
     EXPECT_EQ(UserInfo::getInstance().getADSDrawCount(), draws + 1);
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_EQ(shown<TownPubBuffResultLayer>(), nullptr);
+}
+
+// A refused exchange names its reason for the codes it knows and changes neither the player nor
+// the buttons; a reply without its result is dropped the same way.
+TEST_F(TownPubBuffPopupTest, ARefusedExchangeChangesNothing) {
+    const struct Case {
+        const char* what;
+        std::string reply;
+        const char* toast;
+    } cases[] = {
+        {"used up", exchangeReply(30, 1, 1, 900, 0, 60), "No exchanges left"},
+        {"too few rubies", exchangeReply(2, 1, 1, 900, 0, 60), "Too few rubies"},
+        {"other code", exchangeReply(5, 1, 1, 900, 0, 60), ""},
+        {"no result", support::finishedBuffer([](auto& fbb) {
+             return proto::Createproto_getPubExchangeBuffReply(fbb, 0, 1, 1, 900, 0, 60);
+         }),
+         ""},
+    };
+    UserInfo::getInstance().setPubLV(1);
+    TownPubBuffPopup* popup = openBuffs(0, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        user.setGoods(2, 150);
+        server.route("POST", kExchangePath, support::ScriptedReply{200, c.reply});
+        tapNode(popup->getRubyButton());
+        pressYes();
+        awaitReply();
+        EXPECT_EQ(PopupManager::getInstance()->isToastPopup() ? toastText() : std::string(), c.toast);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(user.getGoods(2), 150u);
+        EXPECT_EQ(user.getPubExchangeBuffRuby(), 0);
+        EXPECT_EQ(user.getPubExchangeBuffADS(), 0);
+        EXPECT_EQ(user.getBuffTime(2), 0);
+        EXPECT_TRUE(popup->getRubyButton()->isEnabled());
+        EXPECT_TRUE(popup->getAdsButton()->isEnabled());
+        EXPECT_EQ(shown<TownPubBuffResultLayer>(), nullptr);
+        PopupManager::getInstance()->hideToastPopup();
+    }
 }
 
 TEST_F(TownPubBuffPopupTest, TheOpenPopupGreysTheOptionButtonUntilItCloses) {
