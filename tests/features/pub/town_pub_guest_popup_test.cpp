@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,12 +19,15 @@
 #include "features/pub/pub_screens.h"
 #include "features/pub/town_pub_guest_cell.h"
 #include "features/world_map/world_map_lab_time_popup.h"
+#include "net/messages/frame/message_screens.h"
+#include "net/messages/packet_manager.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/presentation/content_locks.h"
+#include "state/pub/info_pub_my_guest.h"
 #include "state/pub/info_pub_my_guest_quest.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -381,6 +385,28 @@ TEST_F(TownPubGuestPopupTest, AQuestTextOverThreeLinesShrinksUntilItFitsAndTheNe
     tapNode(cellOf(*book, 2)->getBackground());
     EXPECT_EQ(desc->getString(), "Count 5");
     EXPECT_EQ(desc->getTTFConfig().fontSize, 24.0f);
+}
+
+TEST_F(TownPubGuestPopupTest, ATakeAnsweredAfterTheBookClosedStillRaisesTheGuestAndReadsThePub) {
+    TownPubGuestPopup* book = openBookForAPubRaisingTake();
+    ASSERT_NE(book, nullptr);
+    MessageScreens& screens = PacketManager::screens();
+    const auto savedEvent = screens.addEventQuestCount;
+    std::vector<std::vector<int>> events;
+    screens.addEventQuestCount = [&events](int type, int a, int b, int amount) { events.push_back({type, a, b, amount}); };
+    tapNode(cellOf(*book, 1)->getTakeButton());
+    book->hidePopup();
+    awaitReply();
+    screens.addEventQuestCount = savedEvent;
+
+    const InfoPubMyGuest* met = UserInfo::getInstance().getPubGuest(1, 1);
+    ASSERT_NE(met, nullptr);
+    EXPECT_EQ(met->getLevel(), 2);
+    EXPECT_FALSE(server.requestsTo(kPubRead).empty()) << "the pub is read after the take all the same";
+    EXPECT_EQ(UserInfo::getInstance().getPubLV(), 2);
+    EXPECT_NE(std::find(events.begin(), events.end(), std::vector<int>{17, 0, 0, 2}), events.end())
+        << "the pub's new level is counted";
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 TEST_F(TownPubGuestPopupTest, ARefusedTakeReadsNothingAndLowersTheCover) {
