@@ -101,6 +101,13 @@ void sendBuffExchange(bool advert, const HeldBuffPopup& asker) {
         [] { buffPopups().hideLoadingPopup(false); });
 }
 
+// The overlay's texts carry a thin outline and no shadow.
+ZubNode::ZubLabel* buffOverlayLabel(const std::string& text, float size, const platform::Color3B& color) {
+    ZubNode::ZubLabel* made = ui_nodes::label(text, kBuffFont, size, color);
+    made->enableOutline(platform::Color4B::BLACK, 1);
+    return made;
+}
+
 void buffLabelAt(ZubNode::ZubLabel* label, platform::Node* into, float x, float y, const platform::Vec2& anchor,
                  platform::TextVAlignment align) {
     label->setAnchorPoint(anchor);
@@ -416,7 +423,7 @@ void TownPubBuffResultLayer::initUI() {
     panel->setPosition(visibleSize.width * 0.5f, visibleSize.height * 0.65f);
     addChild(panel);
     const platform::Size P = panel->getContentSize();
-    ZubNode::ZubLabel* head = ui_nodes::outlinedLabel(Language::Lang("str_pirupub_39"), 28, kBuffCream);
+    ZubNode::ZubLabel* head = buffOverlayLabel(Language::Lang("str_pirupub_39"), 28, kBuffCream);
     head->setMaxLineWidth(P.width * 0.8f);
     head->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     head->setAlignment(platform::TextHAlignment::CENTER, platform::TextVAlignment::BOTTOM);
@@ -424,7 +431,7 @@ void TownPubBuffResultLayer::initUI() {
     panel->addChild(head);
     const int minutes = UserInfo::getInstance().getBuffTime(kBuffKind) / 60;
     ZubNode::ZubLabel* time =
-        ui_nodes::outlinedLabel(ZubUtils::format(Language::Lang("str_pirupub_40").c_str(), minutes), 36, kBuffYellow);
+        buffOverlayLabel(ZubUtils::format(Language::Lang("str_pirupub_40").c_str(), minutes), 36, kBuffYellow);
     time->setName("buffMinutes");
     time->setMaxLineWidth(P.width * 0.8f);
     time->setAnchorPoint(platform::Vec2(0.5f, 1.0f));

@@ -103,8 +103,10 @@ TEST_F(TownPubBuffPopupTest, TheRubyExchangeNeedsAHundredRubiesAndSendsNoAdvertF
     EXPECT_FALSE(popup->getRubyButton()->isEnabled());
     auto* overlay = shown<TownPubBuffResultLayer>();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(dynamic_cast<ZubNode::ZubLabel*>(overlay->getChildByName("panel")->getChildByName("buffMinutes"))->getString(),
-              "90 min");
+    auto* minutes = dynamic_cast<ZubNode::ZubLabel*>(overlay->getChildByName("panel")->getChildByName("buffMinutes"));
+    ASSERT_NE(minutes, nullptr);
+    EXPECT_EQ(minutes->getString(), "90 min");
+    EXPECT_FALSE(minutes->isShadowEnabled()) << "the overlay's texts are outlined only";
     EXPECT_EQ(overlay->getChildByName("panel")->getContentSize(), platform::Size(320.0f, 250.0f))
         << "the panel keeps its picture's width and is 250 high";
     support::stepFor(1.0f);
