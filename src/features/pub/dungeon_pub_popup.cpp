@@ -274,7 +274,10 @@ void DungeonPubPopup::startJoinBtnCallback() {
     UserInfo& user = UserInfo::getInstance();
     user.setSelectPubDungeonStage(
         static_cast<std::uint32_t>(std::min(selectedStage, GameManager::getInstance().pub().GetInfoPubDungeonMaxStage())));
-    const auto openEntry = [keep = platform::RefPtr<DungeonPubPopup>(this)] {
+    // The entry popup outlives this one: its kept callback finds the board by address, so a
+    // closed board is neither kept alive nor told of a later deck change.
+    DungeonPubPopup* asker = this;
+    const auto openEntry = [asker] {
         GameSceneUI* hud = GameSceneUI::getInstance();
         ContentDeckManager* decks = hud != nullptr ? hud->getContentDeckManager() : nullptr;
         auto* entry = decks != nullptr ? dynamic_cast<ContentDeckPopup*>(decks->getPubDungeon()) : nullptr;
@@ -282,8 +285,9 @@ void DungeonPubPopup::startJoinBtnCallback() {
             platform::Log::warning("pub dungeon: no entry popup to open");
             return;
         }
-        // The entry popup outlives this one and reports the deck change later on.
-        entry->showPopup([board = keep](bool changed) { board->onChangeDeck(changed); });
+        entry->showPopup([asker](bool changed) {
+            if (DungeonPubPopup* board = listedAsker(asker)) board->onChangeDeck(changed);
+        });
     };
     if (user.isInventoryEnough(1)) {
         openEntry();

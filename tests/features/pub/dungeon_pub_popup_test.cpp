@@ -20,6 +20,7 @@
 #include "data/pub/info_pub_dungeon_reward.h"
 #include "data/pub/info_pub_dungeon_tile.h"
 #include "data/pub/info_pub_dungeon_tile_group.h"
+#include "features/content_entry/content_deck_popup.h"
 #include "features/pub/dungeon_pub_stage.h"
 #include "features/pub/pub_dealer_fixture.h"
 #include "features/tutorial/guide_popup.h"
@@ -259,6 +260,28 @@ TEST_F(DungeonPubPopupTest, WithRoomTheEntryPopupOpensAtOnce) {
     support::pumpMainThreadUntil([this] { return !server.requestsTo(kDeckRead).empty(); });
     EXPECT_EQ(server.requestsTo(kDeckRead).size(), 1u);
     EXPECT_EQ(UserInfo::getInstance().getSelectPubDungeonStage(), 2u);
+}
+
+// The entry popup outlives the board: a deck change it reports reaches the board only while the
+// board is shown, and once the entry hid the board, no later report marks it.
+TEST_F(DungeonPubPopupTest, TheEntryPopupTellsOnlyAShownBoardOfADeckChange) {
+    UserInfo::getInstance().inventoryBase = 10;
+    DungeonPubPopup* board = openBoard(0);
+    ASSERT_NE(board, nullptr);
+    tapNode(board->getStartButton());
+    support::pumpMainThreadUntil([this] { return !server.requestsTo(kDeckRead).empty(); });
+    awaitReply();
+    auto* entry = dynamic_cast<ContentDeckPopup*>(GameSceneUI::getInstance()->getContentDeckManager()->getPubDungeon());
+    ASSERT_NE(entry, nullptr);
+    entry->onChangeDeck(true);
+    EXPECT_TRUE(board->getDeckChanged());
+
+    const platform::RefPtr<DungeonPubPopup> held(board);
+    board->onChangeDeck(false);
+    board->hidePopup(false);
+    entry->onChangeDeck(true);
+    EXPECT_FALSE(board->getDeckChanged());
+    entry->hidePopup();
 }
 
 // Heroes 101 to 103 held and one deck, whose first slot the field team stands as: hero 103.
