@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/characters/character_tables.h"
+#include "data/characters/info_costume.h"
 #include "data/characters/info_unit.h"
 #include "data/e_setting.h"
 #include "data/game_manager.h"
@@ -17,6 +18,7 @@
 #include "event_games_generated.h"
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_screen_fixture.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
@@ -196,6 +198,8 @@ TEST_F(EventRaidModeTest, TheHitPointsChooseTheSkyTheStageAndTheDamageFill) {
         EXPECT_TRUE(detail->getRaidLevelCell(0)->isVisible());
         EXPECT_EQ(detail->getRaidLevelCell(0)->getRewardCount(), 200);
         EXPECT_FALSE(detail->getRaidLevelCell(1)->isVisible());
+        // No raid item held: nothing to attack with.
+        EXPECT_FALSE(detail->getRaidAttackButton()->isEnabled());
         detail->hidePopup(false);
         support::settleMainThread();
     }
@@ -364,6 +368,14 @@ TEST_F(EventRaidModeTest, TheReadKeepsTenHeroesAndTheSceneShowsSixInTwoRows) {
         characters.characterList.adopt(hero);
         resources.write("res/character/unit/u" + std::to_string(501 + i) + ".json", kSkeleton);
     }
+    // Every hero is sent wearing costume 7, which only hero 501 can wear.
+    resources.write("res/character/unit/u501.json", R"({"skins": [{"name": "basic"}, {"name": "winter"}],
+        "animations": [{"name": "idle", "duration": 1}]})");
+    auto* costume = new InfoCostume();
+    costume->setIdx(7);
+    costume->setCharacterId(501);
+    costume->setRidx("winter");
+    characters.costumeList.adopt(costume);
     GameManager::ClearSpineData();
     EventDetailPopup* detail = openRaid({.heroes = 12});
     EXPECT_EQ(detail->getRaid().heroCount, 10);
@@ -382,6 +394,8 @@ TEST_F(EventRaidModeTest, TheReadKeepsTenHeroesAndTheSceneShowsSixInTwoRows) {
                   nullptr);
     }
     EXPECT_EQ(detail->getBackground()->getChildByName("raid")->getChildByName("hero_6"), nullptr);
+    EXPECT_EQ(detail->getRaidHero(0)->getSkinName(), "winter");
+    EXPECT_EQ(detail->getRaidHero(1)->getSkinName(), "basic");
     // The table's records keep their own costume.
     EXPECT_EQ(characters.GetCharacterInfo(501)->getCostumeIdx(), 0);
 }
@@ -417,6 +431,57 @@ TEST_F(EventRaidModeTest, AClaimLeavesTheRewardFlagToTheNextRaidReplyAndARefused
     attack(detail, {.held = 0, .reward = false});
     EXPECT_FALSE(detail->getRaid().rewardReady);
     EXPECT_FALSE(claim->isEnabled());
+}
+
+TEST_F(EventRaidModeTest, AnAttackThatReadiesARewardOffersItAndTheBossCelebratesOnceFed) {
+    openScene();
+    EventDetailPopup* detail = openRaid({.held = 5});
+    TextButton* claim = detail->getRaidRewardButton();
+    EXPECT_FALSE(claim->isEnabled());
+    EXPECT_FALSE(claim->isAlarm());
+
+    attack(detail, {.hp = 0, .held = 0, .reward = true});
+    EXPECT_TRUE(detail->getRaid().rewardReady);
+    EXPECT_TRUE(claim->isEnabled());
+    EXPECT_TRUE(claim->isAlarm());
+    // The boss celebrates only when the item lands, and keeps celebrating.
+    EXPECT_EQ(animationOf(detail->getRaidBoss()), "jellybear_idle");
+    stepSeconds(2.0f);
+    EXPECT_EQ(animationOf(detail->getRaidBoss()), "jellybear_clear");
+    stepSeconds(1.2f);
+    EXPECT_EQ(animationOf(detail->getRaidBoss()), "jellybear_clear");
+}
+
+// The read's answer after the screen closed builds nothing and alerts nothing, yet the player's
+// raid items and the stored boss level follow it.
+TEST_F(EventRaidModeTest, AReadAnsweredAfterTheScreenClosedStillSetsTheItemsAndTheLevel) {
+    openScene();
+    const struct {
+        Raid answer;
+        std::uint32_t held;
+        int storedLevel;
+    } cases[] = {
+        {{.level = 5, .held = 9}, 9u, 5},
+        {{.result = 44, .level = 6, .held = 9}, 0u, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.result);
+        UserInfo::getInstance().setItem(kRaidItem, 0);
+        platform::UserDefault::getInstance().setIntegerForKey("BossRaidLV", 0);
+        transport->script(kRaidRead, reply(c.answer));
+        EventDetailPopup* detail = EventDetailPopup::create();
+        GameSceneUI::getInstance()->addPopup(detail, true);
+        detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(17));
+        platform::RefPtr<EventDetailPopup> kept(detail);
+        detail->hidePopup(false);
+        ASSERT_EQ(GameSceneUI::getInstance()->getEventDetailPopup(), nullptr);
+        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        support::settleMainThread();
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(kRaidItem), c.held);
+        EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("BossRaidLV"), c.storedLevel);
+        EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+        EXPECT_EQ(detail->getBackground()->getChildByName("raid"), nullptr);
+    }
 }
 
 TEST_F(EventRaidModeTest, ARefusedReadShowsItsCodeAndBuildsNothing) {
