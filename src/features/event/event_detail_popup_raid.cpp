@@ -30,6 +30,7 @@
 #include "platform/skeleton/track_entry.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
+#include "toolkit/checked_number.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
@@ -177,7 +178,8 @@ bool EventDetailPopup::takeRaidReply(const char* reply) {
     raid.count = answer->raid_count();
     raid.questProgress = answer->quest_progress();
     raid.rewardReady = answer->reward_ready();
-    platform::UserDefault::getInstance().setIntegerForKey(kRaidLevelKey, static_cast<int>(raid.level));
+    platform::UserDefault::getInstance().setIntegerForKey(kRaidLevelKey,
+                                                          clampedNumber<int>(raid.level, {kRaidScreen, "level"}));
     return true;
 }
 
@@ -553,7 +555,8 @@ void EventDetailPopup::drawEventRaid() {
     platform::Node* root = background->getChildByName(kRaidRoot);
     if (root == nullptr) return;
     const RankingTables& rankings = GameManager::getInstance().rankings();
-    const InfoRankReward* levelRow = rankings.GetRankReward(kRaidWeek, kRaidRankType, static_cast<int>(raid.level));
+    const InfoRankReward* levelRow =
+        rankings.GetRankReward(kRaidWeek, kRaidRankType, clampedNumber<int>(raid.level, {kRaidScreen, "level"}));
     const bool atLimit = levelRow != nullptr && levelRow->getHp() == 0;
     raidLimitMarker->setVisible(atLimit);
     raidLevelLabel->setVisible(!atLimit);

@@ -4,6 +4,7 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,12 @@ TEST_F(EventRaidModeTest, TheLevelAtTheLimitAndALevelWithoutARowShowWhatTheyHave
     EXPECT_FALSE(detail->getRaidLimitMarker()->isVisible());
     EXPECT_FALSE(detail->getRaidLevelCell(0)->isVisible());
     EXPECT_FALSE(detail->getRaidLevelCell(1)->isVisible());
+    detail->hidePopup(false);
+
+    // A level past what the stored key holds is kept as its largest value, never wrapped.
+    detail = openRaid({.level = 3000000000u});
+    EXPECT_EQ(detail->getRaidLevelLabel()->getString(), "LV.3000000000");
+    EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("BossRaidLV"), std::numeric_limits<int>::max());
 }
 
 TEST_F(EventRaidModeTest, TheQuestShowsTheFirstStepNotReachedAndItsDoneMarkOnceAllAre) {
