@@ -498,7 +498,11 @@ void EventDetailPopup::createEventRaid() {
     if (list != nullptr) {
         list->setName("questList");
         list->setText(Language::Lang("common_2383"), 22);
-        if (list->label != nullptr) list->label->setMaxScaleWidth(105.0f);
+        if (list->label != nullptr) {
+            list->label->setMaxScaleWidth(105.0f);
+            // Outlined black like the box's other texts, not in the button's own colour.
+            list->label->enableOutline(platform::Color4B::BLACK, 1);
+        }
         list->setAnchorPoint(platform::Vec2(1.0f, 0.0f));
         list->setPosition(quest.width - 30.0f, 42.0f);
         questBox->addChild(list);

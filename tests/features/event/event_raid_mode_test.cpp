@@ -275,7 +275,7 @@ TEST_F(EventRaidModeTest, TheQuestShowsTheFirstStepNotReachedAndItsDoneMarkOnceA
     }
 }
 
-// Long captions shrink to their buttons.
+// Long captions shrink to their buttons; the quest list's caption is outlined black like the box's texts.
 TEST_F(EventRaidModeTest, TheRewardAndQuestListCaptionsFitTheirButtons) {
     openScene();
     setText("common_1976", "Collect every raid reward waiting for you");
@@ -289,6 +289,8 @@ TEST_F(EventRaidModeTest, TheRewardAndQuestListCaptionsFitTheirButtons) {
     const ZubNode::ZubLabel* caption = list->label;
     ASSERT_NE(caption, nullptr);
     EXPECT_LE(caption->getContentSize().width * caption->getScaleX(), 105.0f + 0.5f);
+    EXPECT_EQ(caption->getOutlineColor(), platform::Color4B::BLACK);
+    EXPECT_EQ(caption->getColor(), platform::Color3B(247, 245, 235));
 }
 
 TEST_F(EventRaidModeTest, AnAttackSpendsEveryItemAndDisablesTheButtonUntilTheScreenOpensAgain) {
