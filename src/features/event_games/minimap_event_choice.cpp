@@ -49,8 +49,8 @@ void MinimapEventPopup::onClick_Choose(ZubNode::ZubButtonItem*) {
     ResourceSelectPopup* choice = ResourceSelectPopup::shared();
     if (choice == nullptr) return;
     // The list keeps its callback after it hides: it must not keep a closed board alive.
-    choice->showMinimapRewardPopup([this, open = std::weak_ptr<int>(alive)](CellItem* cell) {
-        if (!open.expired() && hudLists(this)) onChosen(cell);
+    choice->showMinimapRewardPopup([this](CellItem* cell) {
+        if (MinimapEventPopup* board = listedAsker(this)) board->onChosen(cell);
     });
 }
 
@@ -71,7 +71,8 @@ void MinimapEventPopup::selectReward() {
         mainReward.boxIndex,
         [self = platform::RefPtr<MinimapEventPopup>(this)](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (MinimapEventPopup* popup = stillShown(self)) popup->onSelectReply(reply);
+            // A board closed meanwhile still takes the current tile; it draws nothing.
+            self->onSelectReply(reply);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
@@ -81,18 +82,26 @@ void MinimapEventPopup::onSelectReply(const char* reply) {
     popups->hideLoadingPopup(false);
     if (reply == nullptr) return;
     const int result = flatbuffers::GetRoot<proto::proto_selectRewardMiniMapEventReply>(reply)->result();
+    const bool shown = hudLists(this);
     if (result != 127) {
-        popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
+        if (shown) popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
         return;
     }
-    if (!focusFirstUncleared()) focus(0);
+    const Slots slots = slotRecords();
+    const int first = firstUncleared(slots);
+    // With every tile cleared the focus rests on the first.
+    const int focused = first >= 0 ? first : 0;
+    InfoEventTileMap* current = slots[static_cast<std::size_t>(focused)];
+    // The first choice starts the board from its first tile.
+    if (firstChoice && slots[0] != nullptr) current = slots[0];
+    if (current != nullptr) UserInfo::getInstance().setCurrentEventTileMap(current);
+    if (!shown) return;
+    highlight->setPosition(tileCentre(focused));
     highlight->setVisible(true);
     overlay->setVisible(false);
     chooseButton->setText(Language::Lang("common_2063"), 0.0f);
     if (!firstChoice) return;
     busy = true;
-    if (EventTile* first = getTile(0); first != nullptr && first->getInfo() != nullptr)
-        UserInfo::getInstance().setCurrentEventTileMap(first->getInfo());
     centreCell->setReward(mainReward.type, mainReward.index, mainReward.count);
     centreCell->setVisible(true);
     centreCell->stopAllActions();

@@ -10,6 +10,7 @@
 #include "data/events/info_event_tile_map_reward.h"
 #include "data/game_manager.h"
 #include "event_minimap_generated.h"
+#include "features/event/event_screen_rules.h"
 #include "features/event_games/event_tile.h"
 #include "features/tutorial/guide_popup.h"
 #include "net/messages/loading/data_loading_manager.h"
@@ -56,6 +57,38 @@ const bool minimapPopupCloser = [] {
     });
     return true;
 }();
+
+// The read's player-state part, made whether or not the board still shows: the clear flags of the
+// slots' records, the stage and, once a main reward is chosen, the first uncleared tile as the
+// current one. Slots the reply names no record for keep theirs. Returns the chosen main reward's
+// row, null for none.
+const InfoEventTileMapReward* applyBoard(const proto::proto_minimapInfo& info, MinimapEventPopup::Slots& slots) {
+    EventTables& tables = GameManager::getInstance().events();
+    const InfoEventTileMapReward* chosen = tables.GetInfoEventTileMapReward(info.main_reward_idx());
+    if (const auto* list = info.tile_list()) {
+        for (flatbuffers::uoffset_t i = 0; i < list->size() && i < MinimapEventPopup::kTiles; ++i) {
+            const proto::minimap_tile_state* state = list->Get(i);
+            InfoEventTileMap* record = tables.GetInfoEventTileMap(state->tile_idx());
+            if (record == nullptr) continue;
+            record->setIsClear(state->is_clear());
+            slots[i] = record;
+        }
+    }
+    if (chosen != nullptr) {
+        if (const int first = MinimapEventPopup::firstUncleared(slots); first >= 0)
+            UserInfo::getInstance().setCurrentEventTileMap(slots[static_cast<std::size_t>(first)]);
+    }
+    UserInfo::getInstance().setCurrentEventTileMapStage(info.stage());
+    return chosen;
+}
+
+const proto::proto_minimapInfo* boardOf(const char* reply) {
+    if (reply == nullptr) return nullptr;
+    const proto::proto_minimapInfo* info =
+        flatbuffers::GetRoot<proto::proto_readMiniMapEventReply>(reply)->minimap_info();
+    if (info == nullptr) platform::Log::warning("minimap: the read carries no board");
+    return info;
+}
 
 }  // namespace
 
@@ -164,7 +197,7 @@ void MinimapEventPopup::initBanner() {
     const InfoEvent* running = UserInfo::getInstance().getEvent(kMinimapBannerEvent);
     if (running == nullptr) return;
     // A relative address is the game server's; the table writes "null" for none.
-    if (running->url2.empty() || running->url2 == "null") {
+    if (!event_screens::namesPicture(running->url2)) {
         drawBanner(ZubUtils::format("res/ui/event/%s.png", kMinimapBannerKey));
         return;
     }
@@ -273,7 +306,13 @@ void MinimapEventPopup::showPopup() {
     PacketManager::EventRewards::readMiniMapEvent(
         [opening](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (MinimapEventPopup* popup = opening.popup()) popup->onReadReply(reply);
+            if (MinimapEventPopup* popup = opening.popup()) {
+                popup->onReadReply(reply);
+            } else if (const proto::proto_minimapInfo* info = boardOf(reply)) {
+                // Answered after the board closed: only the player's side of it.
+                Slots slots{};
+                applyBoard(*info, slots);
+            }
             opening.end();
         },
         [opening] {
@@ -285,43 +324,34 @@ void MinimapEventPopup::showPopup() {
 void MinimapEventPopup::onReadReply(const char* reply) {
     PopupManager::getInstance()->hideLoadingPopup(false);
     PopupBase::showPopup();
-    if (reply == nullptr) return;
-    const proto::proto_minimapInfo* info =
-        flatbuffers::GetRoot<proto::proto_readMiniMapEventReply>(reply)->minimap_info();
-    if (info == nullptr) {
-        platform::Log::warning("minimap: the read carries no board");
-        return;
-    }
-    EventTables& tables = GameManager::getInstance().events();
-    const InfoEventTileMapReward* chosen = tables.GetInfoEventTileMapReward(info->main_reward_idx());
+    const proto::proto_minimapInfo* info = boardOf(reply);
+    if (info == nullptr) return;
+    Slots slots = slotRecords();
+    const InfoEventTileMapReward* chosen = applyBoard(*info, slots);
     mainRewardState = info->main_reward_state();
     if (chosen != nullptr) {
         mainReward.type = chosen->getRewardType();
         mainReward.index = chosen->getRewardIdx();
         mainReward.count = chosen->getRewardCount();
         rightCell->setReward(mainReward.type, mainReward.index, mainReward.count);
-        highlight->setVisible(true);
         overlay->setVisible(false);
     }
-    if (const auto* list = info->tile_list()) {
-        for (flatbuffers::uoffset_t i = 0; i < list->size() && i < kTiles; ++i) {
-            const proto::minimap_tile_state* state = list->Get(i);
-            InfoEventTileMap* record = tables.GetInfoEventTileMap(state->tile_idx());
-            EventTile* tile = tiles[i];
-            if (record == nullptr || tile == nullptr) continue;
-            record->setIsClear(state->is_clear());
-            tile->setInfo(record);
-            if (chosen != nullptr) tile->setDefault();
-        }
+    for (int index = 0; index < kTiles; ++index) {
+        EventTile* tile = tiles[static_cast<std::size_t>(index)];
+        if (tile == nullptr) continue;
+        tile->setInfo(slots[static_cast<std::size_t>(index)]);
+        if (chosen != nullptr) tile->setDefault();
     }
     if (chosen != nullptr) {
-        if (!focusFirstUncleared()) highlight->setVisible(false);
+        const int first = firstUncleared(slots);
+        highlight->setVisible(first >= 0);
+        if (first >= 0) highlight->setPosition(tileCentre(first));
         chooseButton->setText(Language::Lang("common_2063"), 0.0f);
     }
     stage = info->stage();
     stageLabel->setString(ZubUtils::format(Language::Lang("common_2065").c_str(), stage));
-    UserInfo::getInstance().setCurrentEventTileMapStage(stage);
     remainingTime = static_cast<float>(info->remain_time());
+    EventTables& tables = GameManager::getInstance().events();
     for (const InfoEventTileMapReward* row : tables.GetInfoEventTileMapReward().records()) {
         if (row->getType() != 2) continue;
         leftCell->setReward(row->getRewardType(), row->getRewardIdx(), row->getRewardCount());
@@ -350,15 +380,22 @@ void MinimapEventPopup::drawChecks() {
     }
 }
 
-bool MinimapEventPopup::focusFirstUncleared() {
+MinimapEventPopup::Slots MinimapEventPopup::slotRecords() const {
+    Slots slots{};
     for (int index = 0; index < kTiles; ++index) {
-        const EventTile* tile = tiles[static_cast<std::size_t>(index)];
-        // A slot without a record has nothing to fight.
-        if (tile == nullptr || tile->getInfo() == nullptr || tile->getInfo()->getIsClear()) continue;
-        focus(index);
-        return true;
+        if (const EventTile* tile = tiles[static_cast<std::size_t>(index)])
+            slots[static_cast<std::size_t>(index)] = tile->getInfo();
     }
-    return false;
+    return slots;
+}
+
+int MinimapEventPopup::firstUncleared(const Slots& slots) {
+    for (int index = 0; index < kTiles; ++index) {
+        // A slot without a record has nothing to fight.
+        const InfoEventTileMap* record = slots[static_cast<std::size_t>(index)];
+        if (record != nullptr && !record->getIsClear()) return index;
+    }
+    return -1;
 }
 
 void MinimapEventPopup::focus(int index) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <memory>
 
 #include "data/rewards/struct_reward.h"
 #include "scene/popup_base.h"
@@ -35,6 +34,8 @@ public:
     static constexpr int kTiles = kRows * kColumns;
     static constexpr int kCentreTile = 17;
     static constexpr int kLastLanding = 34;
+    // The record of each slot in board order; null where a slot has none.
+    using Slots = std::array<InfoEventTileMap*, kTiles>;
 
     static MinimapEventPopup* create();
 
@@ -59,6 +60,9 @@ public:
     void onChangeDeck(bool changed);
 
     EventTile* getTile(int index) const { return tiles.at(static_cast<std::size_t>(index)); }
+    Slots slotRecords() const;
+    // The first slot, row by row from the top, whose record is not cleared; -1 when none is left.
+    static int firstUncleared(const Slots& slots);
     // The centre of a slot in the background's coordinates.
     platform::Vec2 tileCentre(int index) const;
     bool isBusy() const { return busy; }
@@ -92,9 +96,6 @@ private:
     void initBoard();
     void initBottom();
     void drawBanner(const std::string& path);
-    // Moves the highlight onto the first uncleared tile and makes it the current one; false when
-    // every tile with a record is cleared.
-    bool focusFirstUncleared();
     void focus(int index);
     void drawChecks();
 
@@ -125,6 +126,4 @@ private:
     GameButton* enterButton = nullptr;
     GameButton* rewardListButton = nullptr;
     ZubNode::ZubSpriteButton* closeButton = nullptr;
-    // Expires with the board: the shared choice list keeps its callback past it.
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
 };

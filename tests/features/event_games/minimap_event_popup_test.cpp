@@ -36,11 +36,12 @@ namespace proto = GameWeb::Document::Protocol::Definition;
 constexpr const char* kMinimapRead = "v0/user/event/readMiniMapEvent/123";
 constexpr const char* kMinimapSelect = "v0/user/event/selectRewardMiniMapEvent";
 
+// Slot i holds tile record i + 1; slots past the 35th name record 1 again, cleared.
 support::ScriptedTransport::Reply boardReply(int mainReward, int state, int clearedUpTo,
-                                             std::uint32_t seconds = 3600) {
+                                             std::uint32_t seconds = 3600, int slots = 35) {
     return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                 std::vector<proto::minimap_tile_state> tiles;
-                for (int i = 0; i < 35; ++i) tiles.emplace_back(i + 1, i < clearedUpTo);
+                for (int i = 0; i < slots; ++i) tiles.emplace_back(i % 35 + 1, i < clearedUpTo || i >= 35);
                 const auto info =
                     proto::Createproto_minimapInfoDirect(fbb, 3, mainReward, state, &tiles, seconds);
                 return proto::Createproto_readMiniMapEventReply(fbb, info);
@@ -81,6 +82,7 @@ protected:
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();
         EventGamesTest::TearDown();
     }
+    static InfoEventTileMap* tileRecord(int idx) { return GameManager::getInstance().events().GetInfoEventTileMap(idx); }
     void frame(const std::string& name) {
         const std::string file = resources.writePng("sheet/" + name, 50, 50);
         platform::SpriteFrameCache::getInstance().addSpriteFrame(
@@ -324,6 +326,80 @@ TEST_F(MinimapEventPopupTest, EnterChecksTheRewardTheTownAndTheTileBeforeTheDeck
     // Hidden by name, as the deck's start does, the board closes without leaving anything.
     hud()->hidePopup(MinimapEventPopup::kName);
     EXPECT_EQ(hud()->getPopup(MinimapEventPopup::kName), nullptr);
+}
+
+TEST_F(MinimapEventPopupTest, AReadAnsweredAfterTheBoardClosedStillStoresTheStageTheClearsAndTheCurrentTile) {
+    openScene();
+    script(kMinimapRead, {boardReply(2, 0, 7)});
+    hud()->addPopup(MinimapEventPopup::create(), true);
+    hud()->hidePopup(MinimapEventPopup::kName);
+    settle();
+    EXPECT_EQ(hud()->getPopup(MinimapEventPopup::kName), nullptr);
+    EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMapStage(), 3);
+    EXPECT_TRUE(tileRecord(7)->getIsClear());
+    EXPECT_FALSE(tileRecord(8)->getIsClear());
+    EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMap(), tileRecord(8));
+}
+
+TEST_F(MinimapEventPopupTest, AChoiceTakenAfterTheBoardClosedStillMovesTheCurrentTile) {
+    const struct {
+        const char* name;
+        int mainReward;
+        int tapped;
+        int chosen;
+        int currentRecord;
+    } cases[] = {
+        // The first choice starts from the first tile, though tiles 0..6 are cleared.
+        {"first choice", 0, -1, 2, 1},
+        // A changed reward puts the current tile back on the first uncleared one.
+        {"changed reward", 1, 20, 2, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MinimapEventPopup* popup = open(boardReply(c.mainReward, 0, 7));
+        ASSERT_NE(popup, nullptr);
+        if (c.tapped >= 0) tapNode(popup->getTile(c.tapped)->getTileButton());
+        script(kMinimapSelect, {selectReply(127)});
+        popup->onClick_Choose(nullptr);
+        choose(c.chosen);
+        ASSERT_EQ(Global::Instance()->Web()->unansweredCount(), 1u);
+        platform::RefPtr<MinimapEventPopup> held(popup);
+        hud()->hidePopup(MinimapEventPopup::kName);
+        settle();
+        EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMap(), tileRecord(c.currentRecord));
+        // The closed board starts no animation.
+        EXPECT_FALSE(held->isBusy());
+        EXPECT_EQ(hud()->getPopup(MinimapEventPopup::kName), nullptr);
+    }
+}
+
+TEST_F(MinimapEventPopupTest, AChangedRewardSendsWithoutTheAnimationAndAClearedBoardFocusesTheFirstTile) {
+    // Every tile cleared: no focus on opening, the first tile's after a taken change.
+    MinimapEventPopup* popup = open(boardReply(1, 0, 35));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->getHighlight()->isVisible());
+    script(kMinimapSelect, {selectReply(127)});
+    popup->onClick_Choose(nullptr);
+    choose(2);
+    settle();
+    ASSERT_EQ(sentTo(kMinimapSelect).size(), 1u);
+    EXPECT_EQ(popup->getRightCell()->getRewardIndex(), 1202);
+    EXPECT_TRUE(popup->getHighlight()->isVisible());
+    EXPECT_EQ(popup->getHighlight()->getPosition(), popup->tileCentre(0));
+    EXPECT_FALSE(popup->isBusy());
+    EXPECT_FALSE(popup->getCentreCell()->isVisible());
+    stepSeconds(2.0f);
+    EXPECT_EQ(popup->getTile(34)->getPosition(), popup->tileCentre(34));
+    EXPECT_EQ(popup->getTile(34)->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(MinimapEventPopupTest, SlotsPastTheBoardAreIgnored) {
+    MinimapEventPopup* popup = open(boardReply(1, 0, 0, 3600, 40));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(tileRecord(1)->getIsClear());
+    EXPECT_FALSE(popup->getTile(0)->isClearedShown());
+    EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMap(), tileRecord(1));
+    EXPECT_EQ(popup->getHighlight()->getPosition(), popup->tileCentre(0));
 }
 
 }  // namespace
