@@ -619,6 +619,8 @@ void EventDetailPopup::drawEventRaid() {
     const std::string sky = ZubUtils::format("res/ui/event/maribo_sky0%d.png", band + 1);
     if (!raidSky->initWithFile(sky, platform::Rect::ZERO, platform::Rect::ZERO))
         platform::Log::warning(std::string(kRaidScreen) + ": no picture \"" + sky + "\"");
+    // Re-initialising centres the panel's anchor; the sky keeps the middle-bottom one it was built with.
+    raidSky->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     raidSky->setPosition(bg.width / 2.0f, 0.0f);
     raidSky->setContentSize(platform::Size(kSkyWidth, raidSky->getOriginalSize().height));
     ui_nodes::nearestClamped(raidSky->getSprite());

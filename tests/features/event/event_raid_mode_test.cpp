@@ -187,6 +187,8 @@ TEST_F(EventRaidModeTest, TheHitPointsChooseTheSkyTheStageAndTheDamageFill) {
         ASSERT_NE(detail->getRaidSky(), nullptr);
         EXPECT_EQ(detail->getRaidSky()->getSprite()->getFileName(), c.sky);
         EXPECT_FLOAT_EQ(detail->getRaidSky()->getContentSize().width, 367.0f);
+        // Each new sky keeps its bottom edge where the first one was built.
+        EXPECT_NEAR(detail->getRaidSky()->getBoundingBox().getMinY(), 0.0f, 0.01f);
         EXPECT_EQ(detail->getRaidSkyObject()->getFileName(), c.object);
         EXPECT_EQ(shownStage(detail), c.stage);
         EXPECT_NEAR(detail->getRaidFill()->getPercentage(), c.fill, 0.01f);
