@@ -18,6 +18,7 @@
 #include "net/messages/packet_manager_pass.h"
 #include "net/sound_manager.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
@@ -177,20 +178,17 @@ void EventPopup::loadData() {
     rows.clear();
     if (scrollView != nullptr) scrollView->getContainer()->removeAllChildren();
     // The replies are not read here: a step given up or refused moves the sequence on as well, so
-    // the list is built from what the player state holds and the cover comes down.
-    const auto afterNextEvents = [](const char*) {
-        if (EventPopup* again = registeredList()) {
-            again->eventPreLoadDataCheck();
-        } else {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-        }
-    };
+    // the list is built from what the player state holds and the cover comes down. The sequence
+    // holds this list and runs to its last read even when the list closed or was shown again
+    // meanwhile; only this showing of this list takes its rows.
+    const platform::RefPtr<EventPopup> self(this);
+    const int opening = ++openings;
+    const auto afterNextEvents = [self, opening](const char*) { self->eventPreLoadDataCheck(opening); };
     const auto afterEvents = [afterNextEvents](const char*) {
         PacketManager::Event::getNextEventList(afterNextEvents, [afterNextEvents] { afterNextEvents(nullptr); });
     };
-    const auto afterMissions = [afterEvents](const char*) {
-        EventPopup* list = registeredList();
-        if (list != nullptr) {
+    const auto afterMissions = [afterEvents, self, opening](const char*) {
+        if (self->isOpening(opening)) {
             // One row per run of missions of the same kind, in table order.
             int previous = -1;
             for (const InfoWeekMission* mission : GameManager::getInstance().quests().GetWeekMission()) {
@@ -198,8 +196,8 @@ void EventPopup::loadData() {
                 if (kind == previous) continue;
                 previous = kind;
                 if (EventPopupList* row = EventPopupList::create(static_cast<E_EVENTPOPUPTYPE>(kind), E_Event_Type{},
-                                                                 list->scrollView))
-                    list->rows.pushBack(row);
+                                                                 self->scrollView))
+                    self->rows.pushBack(row);
             }
         }
         PacketManager::Event::sendEventList(afterEvents, [afterEvents] { afterEvents(nullptr); });
@@ -207,7 +205,11 @@ void EventPopup::loadData() {
     PacketManager::Pass::readWeekMission(afterMissions, [afterMissions] { afterMissions(nullptr); });
 }
 
-void EventPopup::eventPreLoadDataCheck() {
+bool EventPopup::isOpening(int opening) const { return opening == openings && registeredList() == this; }
+
+void EventPopup::eventPreLoadDataCheck() { eventPreLoadDataCheck(openings); }
+
+void EventPopup::eventPreLoadDataCheck(int opening) {
     using Rewards = PacketManager::EventRewards;
     const struct {
         int event;
@@ -224,31 +226,26 @@ void EventPopup::eventPreLoadDataCheck() {
             send(std::move(done), failed);
         });
     }
-    if (steps.empty()) {
-        buildList();
-        return;
-    }
-    eventPreLoadData(0, steps);
+    eventPreLoadData(0, steps, opening);
 }
 
 void EventPopup::eventPreLoadData(std::size_t index, const std::vector<PreLoadStep>& steps) {
+    eventPreLoadData(index, steps, openings);
+}
+
+void EventPopup::eventPreLoadData(std::size_t index, const std::vector<PreLoadStep>& steps, int opening) {
     if (index >= steps.size()) {
-        buildList();
+        buildList(opening);
         return;
     }
-    steps[index]([index, steps](const char*) {
-        // The list may have closed while the read was out: it is looked up again.
-        if (EventPopup* list = registeredList()) {
-            list->eventPreLoadData(index + 1, steps);
-        } else {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-        }
+    steps[index]([self = platform::RefPtr<EventPopup>(this), index, steps, opening](const char*) {
+        self->eventPreLoadData(index + 1, steps, opening);
     });
 }
 
-void EventPopup::buildList() {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    if (hud == nullptr || hud->getEventPopup() == nullptr) {
+void EventPopup::buildList(int opening) {
+    // A list closed or shown again meanwhile takes nothing from this sequence.
+    if (!isOpening(opening)) {
         PopupManager::getInstance()->hideLoadingPopup(false);
         return;
     }

@@ -85,7 +85,12 @@ protected:
 
 private:
     void addRowAtFront(EventPopupList* row);
-    void buildList();
+    // The open sequence of one showing (`opening`): its replies fill the list only while it is
+    // registered with the HUD and has not been shown again since.
+    bool isOpening(int opening) const;
+    void eventPreLoadDataCheck(int opening);
+    void eventPreLoadData(std::size_t index, const std::vector<PreLoadStep>& steps, int opening);
+    void buildList(int opening);
     bool tabShown(int tag) const;
 
     float updateTimer = 1.0f;
@@ -100,4 +105,6 @@ private:
     int pendingImageCount = 0;
     // The per-frame refresh runs once the rows are built.
     bool built = false;
+    // Counts the showings, so that a reply knows whether its own is the latest.
+    int openings = 0;
 };

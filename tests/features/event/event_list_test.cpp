@@ -180,6 +180,39 @@ TEST_F(EventListTest, AReadOfTheOpeningGivenUpStillBuildsTheListAndLowersTheCove
     }
 }
 
+// A list closed while it loads builds nothing, yet its replies still send the events' own reads;
+// a list opened after it takes each row once, from its own replies only.
+TEST_F(EventListTest, AListClosedWhileLoadingStillReadsTheEventsAndFillsNoOtherList) {
+    openScene();
+    runEvents({{1, 49, 1, 2, 3600}, {2, 2, 1, 2, 3600}});
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    setLock(27, true);
+    for (const bool openedAgain : {false, true}) {
+        SCOPED_TRACE(openedAgain ? "opened again at once" : "left closed");
+        transport->forgetTransfers();
+        hud->onClick_TopMenu(hud->getTopButton(GameSceneUI::TOP_EVENT));
+        const platform::RefPtr<EventPopup> closed(hud->getEventPopup());
+        ASSERT_NE(closed.get(), nullptr);
+        closed->onClick_Close(nullptr);
+        EventPopup* list = openedAgain ? openList() : nullptr;
+        support::settleMainThread();
+        const std::vector<std::string> sent = paths();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), "v0/user/event/readSelectBuffEvent/123"), openedAgain ? 2 : 1);
+        EXPECT_FALSE(closed->isBuilt());
+        EXPECT_FALSE(hud->popupList.contains(closed.get()));
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        if (!openedAgain) continue;
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(hud->getEventPopup(), list);
+        for (int kind : {49, 8}) {
+            const auto& rows = list->getRows();
+            EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [kind](const EventPopupList* row) { return row->getKindNumber() == kind; }), 1)
+                << kind;
+        }
+        list->onClick_Close(nullptr);
+    }
+}
+
 TEST_F(EventListTest, TabsFollowTheRowsCategoriesAndAButtonOutsideTheListGetsNoRow) {
     openScene();
     GameManager::SetSettingValue(static_cast<E_SETTING>(460), 5.0f);
