@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data/event_rewards/event_reward_tables.h"
+#include "data/event_rewards/info_event_quest.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/quest_tables.h"
 #include "data/shop/info_shop.h"
@@ -47,6 +49,8 @@ protected:
         rewarded_video::setPlayer(previousPlayer);
         GameManager::getInstance().shop().shopList.clear();
         GameManager::getInstance().quests().questDailyList.clear();
+        GameManager::getInstance().eventRewards().eventQuestList.clear();
+        UserInfo::getInstance().clearEvents();
         PubPopupTest::TearDown();
     }
 
@@ -224,6 +228,14 @@ TEST_F(TownPubInfoPopupTest, TheAdFundedInvestmentSkipsTheVideoWithThePassAndRer
     step.setQuestCount(5);
     quest->addLevel(step);
     GameManager::getInstance().quests().questDailyList.adopt(quest);
+    // A running event's quest that follows the pub's level.
+    UserInfo::getInstance().addEvent(77, 77, false, 3600);
+    auto* pubLevelQuest = new InfoEventQuest();
+    pubLevelQuest->setEventIdx(77);
+    pubLevelQuest->setIdx(1);
+    pubLevelQuest->setQuestType(17);
+    pubLevelQuest->setQuestCount(5);
+    GameManager::getInstance().eventRewards().eventQuestList.adopt(pubLevelQuest);
     answerPub({});
     answerSales(0, 0);
     TownPubInfoPopup* shown = openByMaster();
@@ -247,16 +259,32 @@ TEST_F(TownPubInfoPopupTest, TheAdFundedInvestmentSkipsTheVideoWithThePassAndRer
     EXPECT_EQ(user.getADSDrawCount(), draws + 1);
     EXPECT_EQ(quest->getCount(), 1);
     EXPECT_EQ(server.requestsTo("/v1/user/pub/55").size(), 1u) << "the risen pub is read again";
+    EXPECT_EQ(pubLevelQuest->getCurrentCount(), 2) << "the event quest takes the new level";
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 
+    // The wait over, the investment is tapped again and answered with this result.
+    const auto investAgain = [&](std::int32_t result, int exp) {
+        server.route("POST", "/v1/user/pub/contributeUserPub", support::ScriptedReply{200, contributeReply(result, 2, exp)});
+        UserInfo::getInstance().setPubAdsContributeSeconds(0);
+        shown = popup();
+        ASSERT_NE(shown, nullptr);
+        shown->drawPubInfo();
+        shown->onClick_ADSInvest(nullptr);
+        awaitReply();
+    };
+
+    // Accepted again at the same level: the pub is not read again and the quest stays.
+    pubLevelQuest->setCurrentCount(0);
+    server.forgetRequests();
+    investAgain(127, 600);
+    EXPECT_EQ(user.getPubEXP(), 600u);
+    EXPECT_TRUE(server.requestsTo("/v1/user/pub/55").empty());
+    EXPECT_EQ(pubLevelQuest->getCurrentCount(), 0);
+    PopupManager::getInstance()->hideToastPopup();
+
     // The day is full: the button stays waiting.
-    server.route("POST", "/v1/user/pub/contributeUserPub", support::ScriptedReply{200, contributeReply(106, 2, 550)});
-    UserInfo::getInstance().setPubAdsContributeSeconds(0);
-    shown = popup();
+    investAgain(106, 550);
     ASSERT_NE(shown, nullptr);
-    shown->drawPubInfo();
-    shown->onClick_ADSInvest(nullptr);
-    awaitReply();
     EXPECT_EQ(toastText(), "Day full");
     EXPECT_FALSE(shown->getAdsInvestButton()->isEnabled());
     EXPECT_EQ(shown->getAdsInvestButton()->label->getString(), "Waiting");
