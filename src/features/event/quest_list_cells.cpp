@@ -287,5 +287,10 @@ void LegendQuestCell::recvTake(const char* reply) {
     questCellLoaded();
     // Other results were reported by the message itself.
     if (results::resultOf<proto::proto_rewardLegendHeroEventReply>(reply) != results::kSuccess) return;
-    if (takeCallback && results::listedOwner<LegendQuestPopup>(this) != nullptr) takeCallback();
+    if (results::listedOwner<LegendQuestPopup>(this) != nullptr) {
+        if (takeCallback) takeCallback();
+        return;
+    }
+    // The list closed before the answer: the quests are still read again for the player's records.
+    PacketManager::EventDungeons::readLegendHeroEvent({});
 }

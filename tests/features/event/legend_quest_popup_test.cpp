@@ -52,15 +52,17 @@ protected:
         UserInfo::getInstance().setCharacters({});
         QuestListTest::TearDown();
     }
-    static Reply legendRead() {
-        return {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
-                    return proto::Createproto_readLegendHeroEventReply(fbb);
+    // The server's states of the quests it names: index, goal, progress, taken.
+    using States = std::vector<proto::proto_legendHeroQuest>;
+    static Reply legendRead(const States& quests = {}) {
+        return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                    return proto::Createproto_readLegendHeroEventReply(fbb, fbb.CreateVectorOfStructs(quests));
                 }),
                 ""};
     }
-    static Reply claimed(int result) {
+    static Reply claimed(int result, const States& quests = {}) {
         return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                    return proto::Createproto_rewardLegendHeroEventReply(fbb, result);
+                    return proto::Createproto_rewardLegendHeroEventReply(fbb, result, fbb.CreateVectorOfStructs(quests));
                 }),
                 ""};
     }
@@ -330,6 +332,26 @@ TEST_F(LegendQuestPopupTest, ATakeKeepsTheListWhereItWasUnlessItStoodAtTheOrigin
         EXPECT_FLOAT_EQ(after.y, scrolled ? before.y : view->getMinContainerOffset().y) << "scrolled " << scrolled;
         list->hidePopup();
     }
+}
+
+// The list closes while its take is under way: the take's answer still reads the quests again and
+// files what the server says, and nothing shows for it.
+TEST_F(LegendQuestPopupTest, ATakeAnsweredAfterTheListClosedStillReadsTheQuestsAgain) {
+    InfoEventQuest* other = record(58, {1, 1, 3, 0, 5, 1, false});
+    record(58, {2, 1, 3, 0, 2, 2, false});
+    LegendQuestPopup* list = openLegend();
+    ASSERT_EQ(list->getQuestCells().size(), 2u);
+    transport->forgetTransfers();
+    script(kLegendTake, {claimed(127, {{2, 2, 2, true}})});
+    script(kLegendRead, {legendRead({{1, 5, 4, false}, {2, 2, 2, true}})});
+    tapNode(list->getQuestCells().at(1)->getRow().takeButton);
+    list->hidePopup();
+    settle();
+    settle();
+    EXPECT_EQ(sentTo("v0/user/event/readLegendHeroEvent").size(), 1u);
+    EXPECT_EQ(other->getCurrentCount(), 4);
+    EXPECT_EQ(hud()->getPopup(LegendQuestPopup::kName), nullptr);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 TEST_F(LegendQuestPopupTest, ClosingHidesTheHudsLegendButtonAndALockedContentNeverShows) {
