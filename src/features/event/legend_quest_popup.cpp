@@ -222,10 +222,10 @@ void LegendQuestPopup::drawInfo(bool keepOffset) {
         LegendQuestCell* cell = LegendQuestCell::create();
         if (cell == nullptr) continue;
         cell->setData(quest);
-        // Looked up again: the list holds its rows, so a row must not hold the list.
-        cell->takeCallback = [] {
-            GameSceneUI* hud = GameSceneUI::getInstance();
-            if (auto* list = hud != nullptr ? dynamic_cast<LegendQuestPopup*>(hud->getPopup(kName)) : nullptr) list->onGetReward();
+        // By address: the list holds its rows, so a row holds no count on the list, and another
+        // list of the same name is not this one.
+        cell->takeCallback = [this] {
+            if (LegendQuestPopup* list = listedAsker(this)) list->onGetReward();
         };
         cell->setName("row_" + std::to_string(questCells.size()));
         questList->addChild(cell);

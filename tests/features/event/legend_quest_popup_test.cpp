@@ -334,6 +334,27 @@ TEST_F(LegendQuestPopupTest, ATakeKeepsTheListWhereItWasUnlessItStoodAtTheOrigin
     }
 }
 
+// Two lists of the same name: the one whose row was taken is the one read again and redrawn.
+TEST_F(LegendQuestPopupTest, ATakeRedrawsTheListItWasTakenInNotTheFirstOfItsName) {
+    record(58, {1, 1, 3, 0, 2, 2, false});
+    LegendQuestPopup* first = openLegend();
+    LegendQuestPopup* second = openLegend();
+    ASSERT_NE(first, second);
+    ASSERT_EQ(first->getQuestCells().size(), 1u);
+    // The later list stands first in the HUD's list and covers the earlier one, so the earlier
+    // row's take is pressed through its handler.
+    script(kLegendTake, {claimed(127, {{1, 2, 2, true}})});
+    script(kLegendRead, {legendRead({{1, 2, 2, true}})});
+    first->getQuestCells().at(0)->onClick_Take(first->getQuestCells().at(0)->getRow().takeButton);
+    settle();
+    settle();
+    EXPECT_TRUE(first->getQuestCells().at(0)->getRow().doneFlag->isVisible()) << "the tapped list shows the take";
+    EXPECT_TRUE(second->getQuestCells().at(0)->getRow().takeButton->isVisible()) << "the other list is left as it was";
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    second->hidePopup();
+    first->hidePopup();
+}
+
 // The list closes while its take is under way: the take's answer still reads the quests again and
 // files what the server says, and nothing shows for it.
 TEST_F(LegendQuestPopupTest, ATakeAnsweredAfterTheListClosedStillReadsTheQuestsAgain) {
