@@ -17,6 +17,7 @@
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
 #include "data/loader_kit.h"
+#include "features/guild/default_item.h"
 #include "features/guild/guild_popup.h"
 #include "features/guild/guild_window_steps.h"
 #include "features/guild/town_guild_info.h"
@@ -42,6 +43,7 @@
 #include "toolkit/zub_progress_sprite.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/popup_manager.h"
+#include "ui/system_popup_parts.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -119,7 +121,7 @@ protected:
                                    {"common_1027", "Donated already"}};
         for (const char* key : {"common_1350", "common_1478", "common_1825", "common_515", "common_1017", "common_1357",
                                 "common_422", "common_431", "common_905", "common_1733", "common_1507", "common_640", "common_644",
-                                "common_507", "common_1213", "common_387"})
+                                "common_507", "common_1213", "common_387", "common_508", "common_509", "common_437"})
             texts[key] = key;
         Language::SetTextTable(0, texts);
         platform::Log::setSink([this](const platform::LogLine& line) { lines.emplace_back(line.text); });
@@ -542,6 +544,88 @@ TEST_F(TownGuildMemberPagesTest, AnExpulsionRedrawsAndToasts) {
     EXPECT_EQ(std::make_pair(sent->guild_index(), sent->user_index()), std::make_pair(77u, 57u));
     EXPECT_EQ(shownMembers().size(), 1u);
     EXPECT_EQ(toastText(), "common_422");
+}
+
+// The master's choice in the grade picker of a member row, as the player makes it: the edit
+// button, a grade row, the picker's confirmation, then the alert where the choice asks for one.
+TEST_F(TownGuildMemberPagesTest, EachPickedChoiceReachesItsRequestOnlyAfterItsConfirmation) {
+    routeMembers({{kPageUser, kPagePlayer, 0, 1, 0}, {57, "C", 3, 1, 0}});
+    for (const char* path : {"/v0/guild/updateGuildMaster", "/v0/guild/leaveGuildMember",
+                             "/v0/guild/updateGuildMemberGrade"})
+        server.route("POST", path, support::ScriptedReply{200, guildResult(0)});
+    struct Case {
+        int row;
+        // "title|text" and the coloured sub-text of the alert, empty when none is asked.
+        const char* alert;
+        const char* subText;
+        bool yes;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {0, "common_508|common_509", "common_437", false, nullptr},
+        {GuildPopup::kGradeRows - 1, "common_1017|common_1357", "", false, nullptr},
+        {GuildPopup::kGradeRows - 1, "common_1017|common_1357", "", true, "/v0/guild/leaveGuildMember"},
+        {4, "", "", true, "/v0/guild/updateGuildMemberGrade"},
+        {0, "common_508|common_509", "common_437", true, "/v0/guild/updateGuildMaster"},
+    };
+    // The member row and its edit button at their sizes, so that the button stands in the list and takes its tap.
+    resources.writePng("res/ui/guild/guilde_list_bg_1.png", 680, 130);
+    resources.writePng("res/ui/guild/guilde_btn_edit.png", 60, 60);
+    PopupManager* popups = PopupManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << (c.yes ? " yes" : " no"));
+        routeMembers({{kPageUser, kPagePlayer, 0, 1, 0}, {57, "C", 3, 1, 0}});
+        open(0);
+        showTab(TownGuildPopup::TAP_USER);
+        TownGuildUserList* row = memberNamed("C");
+        ASSERT_NE(row, nullptr);
+        server.forgetRequests();
+        ASSERT_TRUE(row->getEditButton()->isVisible());
+        tapNode(row->getEditButton());
+        GuildPopup* picker = dialog();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_EQ(picker->getType(), GuildPopup::MANAGEMENT);
+        tapNode(picker->getGradeRow(c.row));
+        tapNode(picker->getConfirmButton());
+        if (*c.alert != '\0') {
+            EXPECT_EQ(alertText(), c.alert);
+            const auto* sub = popups->getAlertTitleLable()->getParent()->getChildByTag<ZubNode::ZubLabel>(
+                system_popup::kSubTextTag);
+            ASSERT_NE(sub, nullptr);
+            EXPECT_EQ(sub->isVisible() ? sub->getString() : std::string(), c.subText);
+            EXPECT_TRUE(server.requests().empty());
+            // The hand-over's guild read makes the player a member of grade 2.
+            server.route("GET", "/v3/guild/55", support::ScriptedReply{200, guildRead(kPageGuild, 2)});
+            const auto* menu = popups->getAlertButtonYes()->getParent();
+            tapNode(c.yes ? menu->getChildren().at(0) : menu->getChildren().at(1));
+        }
+        awaitReply();
+        if (c.sent == nullptr) {
+            ASSERT_TRUE(support::settleMainThread());
+            EXPECT_TRUE(server.requests().empty());
+            window->hidePopup();
+            continue;
+        }
+        ASSERT_EQ(server.requestsTo(c.sent).size(), 1u);
+        EXPECT_EQ(requestLines().front(), std::string("POST ") + c.sent);
+        if (c.row == GuildPopup::kGradeRows - 1) {
+            const auto* left = lastBody<proto::proto_leaveGuildMember>(c.sent);
+            EXPECT_EQ(std::make_pair(left->guild_index(), left->user_index()), std::make_pair(77u, 57u));
+        } else if (c.row == 0) {
+            EXPECT_EQ(lastBody<proto::proto_updateGuildMaster>(c.sent)->user_index(), 57u);
+            // The guild read after the hand-over redraws the member page, whose rows now offer no edit.
+            awaitReply();
+            awaitReply();
+            EXPECT_EQ(requestLines(), (std::vector<std::string>{"POST /v0/guild/updateGuildMaster", "GET /v3/guild/55",
+                                                                "GET /v2/guild/member/77"}));
+            ASSERT_NE(memberNamed("C"), nullptr);
+            EXPECT_FALSE(memberNamed("C")->getEditButton()->isVisible());
+        } else {
+            const auto* graded = lastBody<proto::proto_updateGuildMemberGrade>(c.sent);
+            EXPECT_EQ(std::make_pair(graded->user_index(), static_cast<int>(graded->grade())), std::make_pair(57u, 4));
+        }
+        window->hidePopup();
+    }
 }
 
 TEST_F(TownGuildMemberPagesTest, LeavingAndDissolvingEndTheGuildClearItsChatAndShowTheList) {
