@@ -10,6 +10,7 @@
 #include "data/quests/quest_tables.h"
 #include "features/pub/pub_dealer_fixture.h"
 #include "platform/scene/scale9_sprite.h"
+#include "state/presentation/content_locks.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -269,6 +270,40 @@ TEST_F(TownPubBuffPopupTest, ARefusedExchangeChangesNothing) {
         EXPECT_EQ(shown<TownPubBuffResultLayer>(), nullptr);
         PopupManager::getInstance()->hideToastPopup();
     }
+}
+
+// A closed lock covers its button and its tap only toasts the lock's message: no video, no
+// confirmation, nothing sent. The detail information's button hides while its lock is closed.
+TEST_F(TownPubBuffPopupTest, AClosedLockStopsItsExchangeAtTheTap) {
+    holdAdvertPass();
+    for (int closed : {74, 85, 86}) {
+        InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(closed);
+        ASSERT_NE(lock, nullptr);
+        lock->setUnlock_idx(999);
+        lock->setUnlock_toast("common_1017");
+    }
+    UserInfo::getInstance().setPubLV(1);
+    UserInfo::getInstance().setGoods(2, 500);
+    TownPubBuffPopup* popup = openBuffs(0, 0, 0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->getInfoButton()->isVisible());
+    server.forgetRequests();
+    const struct Case {
+        ZubNode::ZubSpriteButton* button;
+        int lock;
+    } cases[] = {{popup->getAdsButton(), 85}, {popup->getRubyButton(), 86}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lock);
+        EXPECT_TRUE(c.button->getChildByName("lock")->isVisible());
+        tapNode(c.button);
+        EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(c.lock));
+        EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        PopupManager::getInstance()->hideToastPopup();
+    }
+    awaitReply();
+    EXPECT_TRUE(server.requestsTo(kExchangePath).empty());
+    EXPECT_EQ(pub_test::videosShown, 0);
 }
 
 TEST_F(TownPubBuffPopupTest, TheOpenPopupGreysTheOptionButtonUntilItCloses) {
