@@ -22,7 +22,10 @@
 #include "features/event/event_popup.h"
 #include "features/event/event_popup_list.h"
 #include "features/event/event_screen_fixture.h"
+#include "features/event/hero_growth_diary_popup.h"
+#include "features/event/newbee_quest_popup.h"
 #include "features/event_games/event_game_popups.h"
+#include "features/event_games/indiana_bormic_popup.h"
 #include "net/global.h"
 #include "net/messages/packet_manager_event.h"
 #include "net/web_client.h"
@@ -235,6 +238,47 @@ TEST_F(EventListTest, TabsFollowTheRowsCategoriesAndAButtonOutsideTheListGetsNoR
     }
     EXPECT_EQ(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(10)), nullptr);
     EXPECT_NE(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8)), nullptr);
+}
+
+// The tab the list opens on: the only tab shown; the second when the first has no row, shown or
+// not; the second too for a hero-growth diary whose first two quests are done.
+TEST_F(EventListTest, TheListOpensOnTheTabItsRowsCallFor) {
+    openScene();
+    auto& eventQuests = GameManager::getInstance().eventRewards().eventQuestList;
+    InfoEventQuest* diary[2] = {};
+    for (InfoEventQuest*& quest : diary) {
+        quest = new InfoEventQuest();
+        quest->setEventIdx(45);
+        eventQuests.adopt(quest);
+    }
+    diary[0]->setIsReward(true);
+    const struct {
+        const char* name;
+        std::vector<RunningEvent> events;
+        float lastMissionWeek;
+        bool diaryDone;
+        int tab;
+        std::size_t shown;
+    } cases[] = {
+        {"only the missions' tab", {}, 5.0f, false, 3, 0},
+        {"no first-tab row", {{1, 24, 2, 2, 3600}, {2, 29, 4, 2, 3600}}, 0.0f, false, 2, 1},
+        {"no row on the first two tabs", {{3, 29, 4, 2, 3600}}, 5.0f, false, 2, 0},
+        {"diary half done", {{4, 45, 1, 2, 3600}, {5, 24, 2, 2, 3600}}, 0.0f, false, 1, 1},
+        {"diary's first two quests done", {{6, 45, 1, 2, 3600}, {7, 24, 2, 2, 3600}}, 0.0f, true, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        runEvents(c.events);
+        GameManager::SetSettingValue(static_cast<E_SETTING>(460), c.lastMissionWeek);
+        diary[1]->setIsReward(c.diaryDone);
+        EventPopup* list = openList();
+        ASSERT_NE(list, nullptr);
+        support::settleMainThread();
+        EXPECT_EQ(list->currentTab, c.tab);
+        EXPECT_EQ(shownRows(list).size(), c.shown);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        list->removePopup();
+    }
 }
 
 TEST_F(EventListTest, RowsAreCentredDownTheContentLegendQuestsFirstThenByEventIndex) {
@@ -452,6 +496,56 @@ TEST_F(EventListTest, TapsOpenTheirScreenOrOfferTheWay) {
     list->getEventList(static_cast<E_EVENTPOPUPTYPE>(52))->onClick_Bg(nullptr);
     EXPECT_FALSE(popups->isAlertPopup());
     EXPECT_EQ(hud->getEventPopup(), nullptr);
+}
+
+// A row's tap opens its kind's screen over the list and leaves the list open, hidden or closed
+// as the kind asks; only the raid's row puts out its own and the HUD's red dot.
+TEST_F(EventListTest, ATapOpensItsKindsScreenAndLeavesTheListAsTheKindAsks) {
+    openScene();
+    runEvents({{1, 45, 1, 2, 3600}, {2, 46, 1, 2, 3600}, {3, 61, 1, 2, 3600}, {4, 16, 1, 2, 3600}, {5, 24, 1, 2, 3600}});
+    GameScene::getInstance()->setCurrentFieldType(2);
+    enum class Left { Open, Hidden, Closed };
+    const struct {
+        int kind;
+        const char* opens;
+        Left list;
+    } taps[] = {
+        {45, HeroGrowthDiaryPopup::kName, Left::Closed}, {46, NewbeeQuestPopup::kName, Left::Closed},
+        {61, IndianaBormicPopup::kName, Left::Hidden},   {13, EventDetailPopup::kName, Left::Open},
+        {17, EventDetailPopup::kName, Left::Open},
+    };
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.kind);
+        EventPopup* list = openList();
+        ASSERT_NE(list, nullptr);
+        const platform::RefPtr<EventPopup> held(list);
+        EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(tap.kind));
+        ASSERT_NE(row, nullptr);
+        row->getAlarmIcon()->setVisible(true);
+        hud->setEventAlarm(true);
+        const std::vector<PopupBase*> before(hud->popupList.begin(), hud->popupList.end());
+        row->onClick_Bg(nullptr);
+        PopupBase* opened = nullptr;
+        for (PopupBase* popup : hud->popupList) {
+            if (popup->getName() == tap.opens && std::find(before.begin(), before.end(), popup) == before.end()) opened = popup;
+        }
+        ASSERT_NE(opened, nullptr);
+        if (auto* detail = dynamic_cast<EventDetailPopup*>(opened)) {
+            EXPECT_EQ(detail->getEventType(), tap.kind);
+        }
+        EXPECT_EQ(hud->getEventPopup() == list, tap.list != Left::Closed);
+        EXPECT_EQ(hud->popupList.contains(list), tap.list != Left::Closed);
+        if (tap.list != Left::Closed) {
+            EXPECT_EQ(list->isVisible(), tap.list == Left::Open);
+        }
+        EXPECT_EQ(row->getAlarmIcon()->isVisible(), tap.kind != 17);
+        EXPECT_EQ(hud->getEventAlarm(), tap.kind != 17);
+        support::settleMainThread();
+        hud->allPopupClose(false);
+        if (EventPopup* left = hud->getEventPopup()) left->removePopup();
+        support::settleMainThread();
+    }
 }
 
 TEST_F(EventListTest, TheDetailFrameShowsItsTypesTimeAndBannerAndClosesIntoTheHud) {
