@@ -375,6 +375,48 @@ TEST_F(LegendQuestPopupTest, ATakeAnsweredAfterTheListClosedStillReadsTheQuestsA
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+// What a press sends and leaves behind when the server refuses it or there is no hero row: a
+// refused take reads nothing again, a refused claim changes no form and keeps the claim offered,
+// and a claim without a hero row only plays its sound.
+TEST_F(LegendQuestPopupTest, ARefusedTakeOrClaimAndAClaimWithoutAHeroRowSendNothingMore) {
+    const struct {
+        const char* name;
+        bool questTaken;
+        bool withHeroRow;
+        bool pressClaim;
+        int result;
+        std::size_t takes;
+        bool claimOffered;
+    } cases[] = {
+        {"refused take", false, true, false, 9, 1, false},
+        {"refused claim", true, true, true, 9, 1, true},
+        {"claim without a hero row", true, false, true, 127, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().eventRewards().eventQuestList.clear();
+        record(58, {1, 1, 3, 0, 2, 2, c.questTaken});
+        if (c.withHeroRow) heroRow(false);
+        LegendQuestPopup* list = openLegend();
+        ASSERT_TRUE(list->isVisible());
+        transport->forgetTransfers();
+        script(kLegendTake, {claimed(c.result)});
+        script(kLegendForm, {formChanged(127)});
+        script(kLegendRead, {legendRead()});
+        tapNode(c.pressClaim ? static_cast<platform::Node*>(list->getClaimButton())
+                             : list->getQuestCells().at(0)->getRow().takeButton);
+        settle();
+        settle();
+        EXPECT_EQ(sentTo(kLegendTake).size(), c.takes);
+        EXPECT_TRUE(sentTo(kLegendForm).empty());
+        EXPECT_TRUE(sentTo("v0/user/event/readLegendHeroEvent").empty());
+        EXPECT_EQ(list->getClaimButton()->isEnabled(), c.claimOffered);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        list->hidePopup();
+        stepSeconds(3.0f);
+    }
+}
+
 TEST_F(LegendQuestPopupTest, ClosingHidesTheHudsLegendButtonAndALockedContentNeverShows) {
     record(58, {1, 1, 3, 0, 1, 0, false});
     LegendQuestPopup* list = openLegend();
