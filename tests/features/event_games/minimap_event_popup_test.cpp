@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "data/events/event_tables.h"
@@ -16,6 +17,8 @@
 #include "features/event_games/event_games_fixture.h"
 #include "features/event_games/event_tile.h"
 #include "platform/core/random.h"
+#include "platform/io/file_utils.h"
+#include "platform/io/user_default.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
@@ -23,11 +26,14 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "scene/game_scene.h"
+#include "state/info_event.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
 #include "ui/game_button.h"
 #include "ui/popups/resource_select_popup.h"
+#include "ui/reward/cell_reward_list.h"
+#include "ui/reward/reward_popup.h"
 
 namespace {
 
@@ -400,6 +406,65 @@ TEST_F(MinimapEventPopupTest, SlotsPastTheBoardAreIgnored) {
     EXPECT_FALSE(popup->getTile(0)->isClearedShown());
     EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMap(), tileRecord(1));
     EXPECT_EQ(popup->getHighlight()->getPosition(), popup->tileCentre(0));
+}
+
+TEST_F(MinimapEventPopupTest, TheRewardListShowsTheListedRowsInTableOrderAlone) {
+    reward(5, 1, 1202);
+    MinimapEventPopup* popup = open(boardReply(0, 0, 0));
+    ASSERT_NE(popup, nullptr);
+    RewardPopup* rewards = RewardPopup::shared();
+    ASSERT_NE(rewards, nullptr);
+    // A list left from elsewhere is not shown as this one's.
+    StructReward earlier;
+    earlier.type = 3;
+    earlier.index = 9999;
+    earlier.count = 1;
+    rewards->addBoxRewardInfo(earlier);
+    tapNode(popup->getRewardListButton());
+    ASSERT_TRUE(rewards->isVisible());
+    std::vector<std::pair<int, int>> listed;
+    for (const CellRewardList* row : rewards->getRows()) {
+        if (row->isVisible()) listed.emplace_back(row->getCell()->getRewardIndex(), row->getCell()->getRewardCount());
+    }
+    EXPECT_EQ(listed, (std::vector<std::pair<int, int>>{{1201, 3}, {1202, 5}}));
+    EXPECT_EQ(rewards->getTitle(), "common_2052");
+    EXPECT_EQ(rewards->getText(), "common_2412");
+    EXPECT_EQ(rewards->getPopupType(), RewardPopup::TYPE_BOX_INFO);
+}
+
+TEST_F(MinimapEventPopupTest, TheBannerIsTheDownloadedPictureAndThePackagedOneWithoutAnAddress) {
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    const std::string packaged = resources.writePng("res/ui/event/event_minimap_banner.png", 70, 50);
+    const std::string address = "http://cdn.test/minimap_banner.png";
+    // Kept from an earlier download of that address, so it answers without a request.
+    const std::string kept = files.getWritablePath() + "event_minimap_banner.png";
+    ASSERT_TRUE(files.writeStringToFile(files.getContents(packaged).value_or(""), kept));
+    platform::UserDefault::getInstance().setStringForKey("event_minimap_banner", address);
+    const struct {
+        std::string address;
+        bool downloaded;
+    } cases[] = {{address, true}, {"null", false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        UserInfo::getInstance().clearEvents();
+        UserInfo::getInstance().addEvent(1, 38, false, 3600);
+        UserInfo::getInstance().getEvent(38)->url2 = c.address;
+        MinimapEventPopup* popup = open(boardReply(0, 0, 0));
+        ASSERT_NE(popup, nullptr);
+        platform::Node* area = popup->getBackground()->getChildByName("BANNER");
+        ASSERT_NE(area, nullptr);
+        auto* banner = area->getChildByName<platform::Scale9Sprite>("BANNER_PICTURE");
+        ASSERT_NE(banner, nullptr);
+        ASSERT_NE(banner->getSprite(), nullptr);
+        const std::string& shown = banner->getSprite()->getFileName();
+        EXPECT_NE(shown.find(c.downloaded ? kept : std::string("res/ui/event/event_minimap_banner.png")),
+                  std::string::npos)
+            << shown;
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        popup->hidePopup(false);
+    }
+    platform::UserDefault::getInstance().deleteValueForKey("event_minimap_banner");
+    UserInfo::getInstance().clearEvents();
 }
 
 }  // namespace
