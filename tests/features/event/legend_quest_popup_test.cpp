@@ -239,9 +239,30 @@ TEST_F(LegendQuestPopupTest, RowsDescribeTheirKindAndATakeReadsTheEventAgain) {
     chapter->setDesc("quest_chapter");
     record(58, {2, 1, 14, 0, 10, 4, false});
     record(58, {3, 1, 3, 0, 2, 2, false});
+    setText("quest_grow", "grow %s to %d");
+    setText("hero_77", "Rook");
+    auto* named = new InfoUnit();
+    named->setIdx(77);
+    named->setNameKey("hero_77");
+    GameManager::getInstance().characters().characterList.adopt(named);
+    InfoEventQuest* grow = record(58, {4, 1, 22, 77, 12, 0, false});
+    grow->setDesc("quest_grow");
     LegendQuestPopup* list = openLegend();
-    ASSERT_EQ(list->getQuestCells().size(), 3u);
-    EXPECT_EQ(list->getQuestCells().at(0)->getRow().descLabel->getString(), "clear 3-5");
+    ASSERT_EQ(list->getQuestCells().size(), 4u);
+    // The chapter, or the goal, stands out in the highlight colour; the rest keeps its own.
+    const platform::Color3B highlight(255, 106, 73);
+    const auto letter = [](ZubNode::ZubLabel* label, int index) {
+        const platform::Sprite* glyph = label->getLetter(index);
+        return glyph != nullptr ? glyph->getColor() : platform::Color3B(0, 0, 0);
+    };
+    ZubNode::ZubLabel* chapterText = list->getQuestCells().at(0)->getRow().descLabel;
+    EXPECT_EQ(chapterText->getString(), "clear 3-5");
+    for (int i : {6, 7, 8}) EXPECT_EQ(letter(chapterText, i), highlight) << i;
+    EXPECT_NE(letter(chapterText, 0), highlight);
+    ZubNode::ZubLabel* growText = list->getQuestCells().at(3)->getRow().descLabel;
+    EXPECT_EQ(growText->getString(), "grow Rook to 12");
+    for (int i : {13, 14}) EXPECT_EQ(letter(growText, i), highlight) << i;
+    EXPECT_NE(letter(growText, 5), highlight);
     const quest_row_parts::Row& waiting = list->getQuestCells().at(1)->getRow();
     EXPECT_TRUE(waiting.takeButton->isVisible());
     EXPECT_FALSE(waiting.takeButton->isEnabled());
