@@ -334,6 +334,31 @@ TEST_F(LegendQuestPopupTest, AQuickMoveGreysByTheLockOfItsKind) {
     }
 }
 
+// A quick move that goes somewhere closes the list; one its lock holds back leaves it open.
+TEST_F(LegendQuestPopupTest, AQuickMoveClosesTheListOnlyWhenItGoes) {
+    const struct {
+        int type;
+        bool lockOpen;
+        bool closes;
+    } cases[] = {{3, true, true}, {2, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        GameManager::getInstance().eventRewards().eventQuestList.clear();
+        setLock(16, c.lockOpen);
+        record(58, {1, 1, c.type, 0, 10, 0, false});
+        LegendQuestPopup* list = openLegend();
+        ASSERT_EQ(list->getQuestCells().size(), 1u);
+        const quest_row_parts::Row& row = list->getQuestCells().at(0)->getRow();
+        ASSERT_TRUE(row.quickButton->isVisible());
+        tapNode(row.quickButton);
+        settle();
+        EXPECT_EQ(hud()->getPopup(LegendQuestPopup::kName) == list, !c.closes);
+        if (!c.closes) list->hidePopup();
+        hud()->allPopupClose(false);
+        settle();
+    }
+}
+
 TEST_F(LegendQuestPopupTest, ATakeKeepsTheListWhereItWasUnlessItStoodAtTheOrigin) {
     for (int idx = 1; idx <= 6; ++idx) record(58, {idx, 1, 3, 0, 2, 2, false});
     for (const bool scrolled : {true, false}) {
