@@ -40,6 +40,7 @@
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
 #include "shop_generated.h"
+#include "state/presentation/town_shops.h"
 #include "state/user_info.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
@@ -675,6 +676,23 @@ TEST_F(EventLobbiesTest, TheCoinShopGridsItsLinesAndBuysByKey) {
     settled();
     EXPECT_EQ(static_cast<int>(shop->getShopType()), 9);
     for (std::size_t i = 0; i < shop->getCells().size(); ++i) EXPECT_EQ(shop->getCells()[i]->isVisible(), i < 2) << i;
+
+    // An answered purchase draws the shop again from its top, the bought line sold out.
+    script("v1/npc/totalShop/11/123", shopRead(11, 13));
+    script("v1/npc/townShop/purchaseItemOfTownShop", built([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_purchaseItemOfTownShopReply(fbb, 11, 0, 0, 4);
+           }));
+    hud->showEventCoinShopPopup(static_cast<E_NpcShopType>(11));
+    settled();
+    platform::ScrollView* view = shop->getScrollView();
+    ASSERT_LT(view->getMinContainerOffset().y, view->getMaxContainerOffset().y);
+    view->setContentOffset(view->getMaxContainerOffset());
+    ASSERT_NE(TownShops::GetTownShopInfo(11, 0, 0)->getShopDataList()[4].count, 0);
+    shop->setShopBuy(4, 77);
+    settled();
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, view->getMinContainerOffset().y);
+    EXPECT_EQ(TownShops::GetTownShopInfo(11, 0, 0)->getShopDataList()[4].count, 0);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 
     hud->setOptionButtonGrey(true);
     shop->hidePopup();
