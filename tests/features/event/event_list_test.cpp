@@ -5,10 +5,15 @@
 #include <flatbuffers/flatbuffers.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/equipment/equipment_tables.h"
+#include "data/event_battles/event_battle_tables.h"
+#include "data/event_battles/info_buff_select.h"
+#include "data/event_battles/info_halloween_dungeon_reward.h"
+#include "data/event_battles/info_ruins_expedition.h"
 #include "data/equipment/info_item.h"
 #include "data/event_rewards/event_reward_tables.h"
 #include "data/event_rewards/info_event_quest.h"
@@ -703,3 +708,184 @@ TEST_F(EventListTest, ADetailBannerOutsideTheNamedTypesIsKeptUnderItsAddresssFil
 }
 
 }  // namespace
+
+// The rows whose red dot follows one value of the player state, each lit and dark by its own
+// rule on every redraw; the ruins expedition also shows its count and its doubling badge.
+TEST_F(EventListTest, EachRowsDotFollowsItsOwnEventState) {
+    openScene();
+    runEvents({{1, 35, 1, 2, 3600},
+               {2, 43, 1, 2, 3600},
+               {3, 48, 1, 2, 3600},
+               {4, 49, 1, 2, 3600},
+               {5, 51, 1, 2, 3600},
+               {6, 57, 1, 2, 3600},
+               {7, 37, 1, 2, 3600}});
+    EventBattleTables& battles = GameManager::getInstance().eventBattles();
+    for (int i = 0; i < 2; ++i) {
+        battles.ruinsExpeditionList.adopt(new InfoRuinsExpedition());
+        battles.buffSelectList.adopt(new InfoBuffSelect());
+    }
+    auto* prize = new InfoHalloweenDungeonReward();
+    prize->setIdx(7);
+    prize->setPoint(50);
+    battles.halloweenDungeonRewardList.adopt(prize);
+    for (int idx : {9406, 9365}) {
+        auto* item = new InfoItem();
+        item->setIdx(idx);
+        GameManager::getInstance().equipment().itemList.adopt(item);
+    }
+    GameManager::SetSettingValue(static_cast<E_SETTING>(406), 9406.0f);
+    GameManager::SetSettingValue(static_cast<E_SETTING>(365), 9365.0f);
+    GameManager::SetSettingValue(static_cast<E_SETTING>(294), 3.0f);
+
+    UserInfo& info = UserInfo::getInstance();
+    const struct {
+        const char* name;
+        int kind;
+        std::function<void()> set;
+        bool lit;
+    } cases[] = {
+        {"raid day running below the last stage", 21, [&] { info.setGMRaidDay(2); info.setGMRaidStage(5); }, true},
+        {"raid at its last stage", 21, [&] { info.setGMRaidStage(6); }, false},
+        {"no raid day", 21, [&] { info.setGMRaidDay(0); info.setGMRaidStage(1); }, false},
+        {"expeditions left", 43, [&] { info.setRuinsExpeditionEventCompleteCount(1); }, true},
+        {"every expedition done", 43, [&] { info.setRuinsExpeditionEventCompleteCount(2); }, false},
+        {"no roulette ticket", 48, [&] { info.setItem(9406, 0); }, false},
+        {"a roulette ticket", 48, [&] { info.setItem(9406, 1); }, true},
+        {"a wave left to fight", 49, [&] { info.setBuffSelectWave(2); }, true},
+        {"past the last wave", 49, [&] { info.setBuffSelectWave(3); }, false},
+        {"bingo board of the first type", 51, [&] { info.setBingoBoadType(1); }, true},
+        {"bingo reward to take", 51, [&] { info.setBingoBoadType(2); info.setBingoRewardAble(true); }, true},
+        {"bingo with nothing to take", 51, [&] { info.setBingoRewardAble(false); }, false},
+        {"halloween points short of the prize", 57, [&] { info.setHalloweenDungeonTotalPoint(49); }, false},
+        {"halloween prize reached", 57, [&] { info.setHalloweenDungeonTotalPoint(50); }, true},
+        {"halloween prize claimed", 57, [&] { info.getHalloweenDungeonRewards() = {7}; }, false},
+        {"pull tokens short", 20, [&] { info.setItem(9365, 2); }, false},
+        {"pull tokens enough", 20, [&] { info.setItem(9365, 3); }, true},
+    };
+    // The list's own reads set these values on opening; the cases then redraw the row, as the
+    // event screens do when they change one.
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(c.kind));
+        ASSERT_NE(row, nullptr);
+        c.set();
+        row->drawInfo();
+        EXPECT_EQ(row->getAlarmIcon()->isVisible(), c.lit);
+    }
+
+    info.setRuinsExpeditionEventCompleteCount(1);
+    info.setRuinsExpeditionEventDouble(true);
+    EventPopupList* ruins = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(43));
+    ruins->drawInfo();
+    EXPECT_TRUE(ruins->getCountLabel()->isVisible());
+    EXPECT_EQ(ruins->getCountLabel()->getString(), "1 / 2");
+    EXPECT_TRUE(ruins->getBonusIcon()->isVisible());
+    EXPECT_FALSE(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(48))->getCountLabel()->isVisible());
+    list->removePopup();
+
+    info.setRuinsExpeditionEventCompleteCount(0);
+    info.setRuinsExpeditionEventDouble(false);
+    info.setBuffSelectWave(0);
+    info.setBingoBoadType(0);
+    info.setHalloweenDungeonTotalPoint(0);
+    info.getHalloweenDungeonRewards().clear();
+}
+
+// The growth diary only lights its dot: a redraw with nothing ready keeps a dot another screen
+// turned on, and a row built afresh starts dark.
+TEST_F(EventListTest, TheGrowthDiaryRowsRedrawNeverHidesItsDot) {
+    openScene();
+    runEvents({{1, 45, 1, 2, 3600}});
+    auto* quest = new InfoEventQuest();
+    quest->setEventIdx(45);
+    quest->setQuestCount(3);
+    quest->setCurrentCount(1);
+    GameManager::getInstance().eventRewards().eventQuestList.adopt(quest);
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(45));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->getAlarmIcon()->isVisible());
+    row->getAlarmIcon()->setVisible(true);
+    row->drawInfo();
+    EXPECT_TRUE(row->getAlarmIcon()->isVisible());
+    EXPECT_FALSE(list->createEventCell(static_cast<E_Event_Type>(45))->getAlarmIcon()->isVisible());
+    quest->setCurrentCount(3);
+    EventPopupList* fresh = list->createEventCell(static_cast<E_Event_Type>(45));
+    fresh->drawInfo();
+    EXPECT_TRUE(fresh->getAlarmIcon()->isVisible());
+    list->removePopup();
+}
+
+// The raid, attendance and purchase-reward rows show the banner and texts of the screen they
+// stand for; the board-game row keeps its texts empty while its event runs; others take their kind's.
+TEST_F(EventListTest, RowsShowTheirKindsBannerAndTexts) {
+    openScene();
+    resources.writePng("res/ui/event/event_25.png", 350, 115);
+    resources.writePng("res/ui/event/event_14.png", 350, 115);
+    for (const char* key : {"event_27", "event_29", "event_25", "event_13", "event_14"}) {
+        setText(key, (std::string(key) + " title").c_str());
+        setText((std::string(key) + "_bottom").c_str(), (std::string(key) + " text").c_str());
+    }
+    runEvents({{1, 24, 1, 2, 3600}, {2, 29, 1, 2, 3600}, {3, 39, 1, 2, 3600}, {4, 16, 1, 2, 3600}, {5, 19, 1, 2, 3600}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    const struct {
+        int kind;
+        const char* banner;
+        std::string title;
+        std::string text;
+    } rows[] = {
+        {17, "res/ui/event/event_27.png", "event_27 title", "event_27 text"},
+        {18, "res/ui/event/event_29.png", "event_29 title", "event_29 text"},
+        {23, "res/ui/event/event_25.png", "event_25 title", "event_25 text"},
+        {13, "res/ui/event/event_13.png", "event_13 title", "event_13 text"},
+        {14, "res/ui/event/event_14.png", "", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.kind);
+        EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(r.kind));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getBannerImage(), r.banner);
+        EXPECT_EQ(row->getTitleLabel()->getString(), r.title);
+        EXPECT_EQ(row->getDescLabel()->getString(), r.text);
+    }
+    list->removePopup();
+}
+
+// Legend quests lead every row, also those without an event; a row without an event is ordered
+// by its kind even against an event with a larger index.
+TEST_F(EventListTest, RowsWithoutAnEventCompareByKind) {
+    openScene();
+    runEvents({{100, 2, 1, 2, 3600}, {200, 58, 1, 2, 3600}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    platform::ScrollView* view = list->getScrollView();
+    EventPopupList* kill = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(8));
+    EventPopupList* legend = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(58));
+    ASSERT_NE(kill, nullptr);
+    ASSERT_NE(legend, nullptr);
+    EventPopupList* mission = EventPopupList::create(static_cast<E_EVENTPOPUPTYPE>(3), E_Event_Type{}, view);
+    EventPopupList* returns = EventPopupList::create(static_cast<E_EVENTPOPUPTYPE>(62), E_Event_Type{}, view);
+    const struct {
+        const char* name;
+        EventPopupList* first;
+        EventPopupList* second;
+    } orders[] = {
+        {"legend before a mission", legend, mission},
+        {"legend before returns", legend, returns},
+        {"mission before a later kind", mission, kill},
+        {"an event before a later kind of larger index", kill, returns},
+    };
+    for (const auto& o : orders) {
+        SCOPED_TRACE(o.name);
+        EXPECT_TRUE(EventPopupList::comesBefore(o.first, o.second));
+        EXPECT_FALSE(EventPopupList::comesBefore(o.second, o.first));
+    }
+    EXPECT_EQ(mission->getCategory(), 3);
+    EXPECT_EQ(returns->getCategory(), 4);
+    list->removePopup();
+}
