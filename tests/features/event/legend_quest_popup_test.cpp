@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/battle.h"
 #include "data/characters/character_tables.h"
 #include "data/characters/info_unit.h"
 #include "data/game_manager.h"
@@ -21,12 +22,15 @@
 #include "features/event/quest_tab_bar.h"
 #include "hero_generated.h"
 #include "net/messages/packet_manager_event_dungeons.h"
+#include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/game_scene.h"
 #include "scene/hero_effects/summon_unit_effect.h"
+#include "state/user_info.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/text_button.h"
 
@@ -93,6 +97,11 @@ protected:
         return opened(LegendQuestPopup::create());
     }
     static InfoEventQuest* heroRow(bool taken) { return record(58, {90, LegendQuestPopup::kHeroCategory, 0, 0, 0, 0, taken, kLegendHero}); }
+    // The content the field team stands in now.
+    static int slotNow() {
+        const Battle* battle = GameScene::getInstance() != nullptr ? GameScene::getInstance()->getBattle() : nullptr;
+        return battle != nullptr ? battle->getSlotType() : 0;
+    }
     static bool locked(const LegendQuestPopup* list, int number) {
         for (const ZubNode::ZubButtonItem* tab : list->getTabButtons())
             if (tab->getTag() == number) return tab->getChildByTag(quest_tab_bar::kLockLayerTag)->isVisible();
@@ -139,9 +148,15 @@ TEST_F(LegendQuestPopupTest, TheClaimTakesTheHeroRowThenTurnsTheHeroAndRevealsIt
     ASSERT_TRUE(list->getClaimButton()->isEnabled());
     script(kLegendTake, {claimed(127)});
     script(kLegendForm, {formChanged(127)});
+    std::vector<std::string> lines;
+    platform::Log::setSink([&lines](const platform::LogLine& line) { lines.emplace_back(line.text); });
     tapNode(list->getClaimButton());
     settle();
     settle();
+    platform::Log::setSink({});
+    // The changed form counts toward the pass missions of the team's score, once.
+    const std::string counted = "pass missions of type 1027: +" + std::to_string(static_cast<int>(UserInfo::getInstance().getBattleScore(slotNow())));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), counted), 1);
     const std::vector<platform::HttpTransfer> claims = sentTo(kLegendTake);
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(bodyOf<proto::proto_rewardLegendHeroEvent>(claims[0])->quest_index(), 90u);
