@@ -204,13 +204,15 @@ void EventDetailMissionList::placeOnGauge() {
 }
 
 void EventDetailMissionList::showLock(bool withReward) {
-    for (platform::Node* child : rowBg->getChildren()) child->setVisible(false);
+    // The darkened copy takes the background's place, so what lies under the row shows through it.
+    for (platform::Node* child : getChildren()) child->setVisible(false);
     platform::Sprite* cover = ui_nodes::sprite("res/ui/event/event_list_bg_2.png", kRowScreen);
+    cover->setName("lock");
     cover->setColor(platform::Color3B::BLACK);
     cover->setOpacity(180);
     const platform::Size size = rowBg->getContentSize();
     cover->setPosition(size.width * 0.5f, size.height * 0.5f);
-    rowBg->addChild(cover, 20);
+    addChild(cover, 20);
     ZubNode::ZubLabel* caption = ui_nodes::label("", kRowFont, 24, platform::Color3B::WHITE);
     caption->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
     caption->setPosition(size.width * 0.5f, 0.0f);

@@ -31,7 +31,7 @@ public:
     void setScrollView(platform::ScrollView* view);
     // wide: the third reward cell is hidden and the gauge takes its room.
     void setLayoutByRewardCnt(bool wide);
-    // Hides the row's parts under a darkened copy of its background; with true a reward of the
+    // Hides the row's parts and puts a darkened copy of its background in their place; with true a reward of the
     // setting-189 item and "common_1571" as caption, else a lock icon.
     void showLock(bool withReward);
     void showCheckOnItem();
