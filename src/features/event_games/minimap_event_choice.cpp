@@ -87,7 +87,6 @@ void MinimapEventPopup::onSelectReply(const char* reply) {
         if (shown) popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
         return;
     }
-    const Slots slots = slotRecords();
     const int first = firstUncleared(slots);
     // With every tile cleared the focus rests on the first.
     const int focused = first >= 0 ? first : 0;

@@ -310,8 +310,8 @@ void MinimapEventPopup::showPopup() {
                 popup->onReadReply(reply);
             } else if (const proto::proto_minimapInfo* info = boardOf(reply)) {
                 // Answered after the board closed: only the player's side of it.
-                Slots slots{};
-                applyBoard(*info, slots);
+                Slots unseen{};
+                applyBoard(*info, unseen);
             }
             opening.end();
         },
@@ -326,7 +326,6 @@ void MinimapEventPopup::onReadReply(const char* reply) {
     PopupBase::showPopup();
     const proto::proto_minimapInfo* info = boardOf(reply);
     if (info == nullptr) return;
-    Slots slots = slotRecords();
     const InfoEventTileMapReward* chosen = applyBoard(*info, slots);
     mainRewardState = info->main_reward_state();
     if (chosen != nullptr) {
@@ -378,15 +377,6 @@ void MinimapEventPopup::drawChecks() {
         stageLabel->setVisible(false);
         enterButton->setEnabled(false);
     }
-}
-
-MinimapEventPopup::Slots MinimapEventPopup::slotRecords() const {
-    Slots slots{};
-    for (int index = 0; index < kTiles; ++index) {
-        if (const EventTile* tile = tiles[static_cast<std::size_t>(index)])
-            slots[static_cast<std::size_t>(index)] = tile->getInfo();
-    }
-    return slots;
 }
 
 int MinimapEventPopup::firstUncleared(const Slots& slots) {

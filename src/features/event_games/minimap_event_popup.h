@@ -60,7 +60,6 @@ public:
     void onChangeDeck(bool changed);
 
     EventTile* getTile(int index) const { return tiles.at(static_cast<std::size_t>(index)); }
-    Slots slotRecords() const;
     // The first slot, row by row from the top, whose record is not cleared; -1 when none is left.
     static int firstUncleared(const Slots& slots);
     // The centre of a slot in the background's coordinates.
@@ -108,6 +107,9 @@ private:
     int mainRewardState = 0;
     StructReward mainReward;
     std::array<EventTile*, kTiles> tiles{};
+    // The slots' records as the read left them: they belong to the tables, so a reply that comes
+    // after the board closed (and its tiles went) still finds them.
+    Slots slots{};
     float tileSide = 0.0f;
     float boardTop = 0.0f;
 

@@ -16,6 +16,7 @@
 #include "event_reward_generated.h"
 #include "features/event_games/event_games_fixture.h"
 #include "features/event_games/event_tile.h"
+#include "platform/core/autorelease_pool.h"
 #include "platform/core/random.h"
 #include "platform/io/file_utils.h"
 #include "platform/io/user_default.h"
@@ -365,12 +366,16 @@ TEST_F(MinimapEventPopupTest, AChoiceTakenAfterTheBoardClosedStillMovesTheCurren
         MinimapEventPopup* popup = open(boardReply(c.mainReward, 0, 7));
         ASSERT_NE(popup, nullptr);
         if (c.tapped >= 0) tapNode(popup->getTile(c.tapped)->getTileButton());
+        // The opening animation is over: nothing but the board holds its parts.
+        stepSeconds(1.0f);
         script(kMinimapSelect, {selectReply(127)});
         popup->onClick_Choose(nullptr);
         choose(c.chosen);
         ASSERT_EQ(Global::Instance()->Web()->unansweredCount(), 1u);
         platform::RefPtr<MinimapEventPopup> held(popup);
         hud()->hidePopup(MinimapEventPopup::kName);
+        // The frame ends: the closed board's tiles are freed before the answer comes.
+        platform::AutoreleasePool::getInstance().clear();
         settle();
         EXPECT_EQ(UserInfo::getInstance().getCurrentEventTileMap(), tileRecord(c.currentRecord));
         // The closed board starts no animation.
