@@ -109,13 +109,6 @@ protected:
         awaitReply();
     }
 
-    static void tapNode(const platform::Node* node) {
-        const platform::Size size = node->getContentSize();
-        const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
-        auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
-        dispatcher->injectTouchBegan(0, at);
-        dispatcher->injectTouchEnded(0, at);
-    }
     static void holdNode(const platform::Node* node) {
         const platform::Size size = node->getContentSize();
         const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));

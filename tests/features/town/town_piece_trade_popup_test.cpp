@@ -159,13 +159,6 @@ protected:
         awaitReply();
         ASSERT_TRUE(popup->isVisible());
     }
-    static void tapNode(const platform::Node* node) {
-        const platform::Size size = node->getContentSize();
-        const platform::Vec2 at = node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
-        auto* dispatcher = platform::Director::getInstance()->getEventDispatcher();
-        dispatcher->injectTouchBegan(0, at);
-        dispatcher->injectTouchEnded(0, at);
-    }
     ZubNode::ZubSpriteButton* slot(TownPieceTradePopup::Type kind, const char* name) const {
         return dynamic_cast<ZubNode::ZubSpriteButton*>(popup->getSlots(kind)->getChildByName(name));
     }
