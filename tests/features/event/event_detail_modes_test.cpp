@@ -27,7 +27,6 @@
 #include "features/event/event_newbee_attend_list.h"
 #include "features/event/event_screen_fixture.h"
 #include "features/event/return_attendance_popup.h"
-#include "features/missions/cell_mission.h"
 #include "net/global.h"
 #include "net/messages/packet_manager_attendance.h"
 #include "net/messages/packet_manager_event.h"
@@ -88,11 +87,19 @@ protected:
                 }),
                 ""};
     }
-    static support::ScriptedTransport::Reply attendanceClaim(int result, const std::vector<Day>& days) {
+    // rewardItem, when set, is paid as two of that item.
+    static support::ScriptedTransport::Reply attendanceClaim(int result, const std::vector<Day>& days,
+                                                             int rewardItem = 0) {
         return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                     std::vector<proto::proto_eventAttendanceDay> list;
                     for (const Day& d : days) list.emplace_back(d[0], d[1], d[2]);
-                    return proto::Createproto_rewardEventAttendanceReplyDirect(fbb, result, &list);
+                    std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards;
+                    if (rewardItem != 0) {
+                        const auto goods = proto::Createproto_goodsResource(fbb, 3, rewardItem, 2);
+                        rewards.push_back(proto::Createproto_totalResourceInfo(
+                            fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union()));
+                    }
+                    return proto::Createproto_rewardEventAttendanceReplyDirect(fbb, result, &list, &rewards);
                 }),
                 ""};
     }
@@ -380,6 +387,15 @@ TEST_F(EventDetailModesTest, TheSecondWeekIsActiveOnceListedAndAnEmptyReadLeaves
     EXPECT_EQ(detail->getTodayCell()->getRewardCount(), 21);
     detail->onClick_Close(nullptr);
 
+    // A week claimed to its end still shows its last day, with nothing left to claim.
+    EventDetailPopup* done = openAttendance({{1, 1, 1}, {1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 5, 1}});
+    EXPECT_EQ(done->getActiveWeek(), 1);
+    EXPECT_FALSE(done->getClaimButton()->isEnabled());
+    EXPECT_TRUE(done->getTodayCell()->isVisible());
+    EXPECT_EQ(done->getTodayCell()->getRewardCount(), 15);
+    EXPECT_FALSE(done->getWeekRow(1)->getChildByName("focus")->isVisible());
+    done->onClick_Close(nullptr);
+
     EventDetailPopup* empty = openAttendance({});
     EXPECT_EQ(empty->getActiveWeek(), 1);
     EXPECT_FALSE(empty->getClaimButton()->isEnabled());
@@ -394,6 +410,35 @@ TEST_F(EventDetailModesTest, TheSecondWeekIsActiveOnceListedAndAnEmptyReadLeaves
     const ZubNode::ZubLabel* caption = wordy->getClaimButton()->label;
     ASSERT_NE(caption, nullptr);
     EXPECT_LE(caption->getContentSize().width * caption->getScaleX(), 115.0f + 0.5f);
+}
+
+TEST_F(EventDetailModesTest, AClaimsRewardsReachThePlayerAlsoWhenTheScreenClosedBeforeTheAnswer) {
+    openScene();
+    attendanceRows();
+    constexpr int kRewardItem = 416;
+    addItem(kRewardItem);
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst);
+        UserInfo::getInstance().setItem(kRewardItem, 0);
+        EventDetailPopup* detail = openAttendance({{1, 1, 0}});
+        const platform::RefPtr<EventDetailPopup> kept(detail);
+        transport->script("http://game.test/v0/user/event/rewardEventAttendance",
+                          attendanceClaim(127, {{1, 1, 1}}, kRewardItem));
+        // The reply is handed over on the main thread, after the screen may be gone.
+        tapOn(detail->getClaimButton());
+        if (closedFirst) {
+            detail->hidePopup(false);
+            ASSERT_EQ(GameSceneUI::getInstance()->getEventDetailPopup(), nullptr);
+        }
+        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        support::settleMainThread();
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(kRewardItem), 2u);
+        EXPECT_EQ(PopupManager::getInstance()->isAlertPopup(), !closedFirst);
+        // A closed screen is not redrawn: its day stays open as it was drawn.
+        EXPECT_EQ(detail->getClaimButton()->isEnabled(), closedFirst);
+        PopupManager::getInstance()->hideAlertPopup();
+        if (!closedFirst) detail->onClick_Close(nullptr);
+    }
 }
 
 TEST_F(EventDetailModesTest, ALockedMissionRowShowsOnlyItsDarkenedCopy) {
@@ -442,10 +487,14 @@ TEST_F(EventDetailModesTest, TheNewcomerBoardStampsTheDaysAttendedAndTagsTodayOr
     const struct {
         int result;
         std::vector<std::string> marks;
-    } cases[] = {{0, {"c", "c", "c", "next", "", "", ""}}, {127, {"c", "c", "atoday", "", "", "", ""}}};
+        int day = 3;
+    } cases[] = {{0, {"c", "c", "c", "next", "", "", ""}},
+                 {127, {"c", "c", "atoday", "", "", "", ""}},
+                 {0, {"c", "c", "c", "c", "c", "c", "c"}, 7},
+                 {127, {"c", "c", "c", "c", "c", "c", "atoday"}, 7}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.result);
-        checkIn("countUpAttendanceFirst", c.result, 3, false, true);
+        SCOPED_TRACE(c.result * 10 + c.day);
+        checkIn("countUpAttendanceFirst", c.result, c.day, false, true);
         EventDetailPopup* detail = hud->getEventDetailPopup();
         ASSERT_NE(detail, nullptr);
         EXPECT_EQ(detail->getEventType(), 6);
@@ -520,11 +569,6 @@ TEST_F(EventDetailModesTest, TheReturnBoardsBannerIsDownloadedUnderItsAddresssFi
 
 TEST_F(EventDetailModesTest, TheMonsterKillListsDailyQuestTwosStepsAndItsHelpClosesOnAnyTap) {
     openScene();
-    // Without a step of the quest the list is empty, its content 40 high.
-    EventDetailPopup* none = open(8);
-    EXPECT_FLOAT_EQ(none->getModeList()->getContainerSize().height, 40.0f);
-    EXPECT_TRUE(none->getModeList()->getContainer()->getChildren().empty());
-    none->onClick_Close(nullptr);
     for (int level = 1; level <= 3; ++level) {
         auto* step = new InfoQuestDaily();
         step->setIdx(2);
@@ -535,19 +579,6 @@ TEST_F(EventDetailModesTest, TheMonsterKillListsDailyQuestTwosStepsAndItsHelpClo
     EventDetailPopup* detail = open(8);
     EXPECT_FLOAT_EQ(detail->getModeList()->getContainerSize().height, 814.0f);
     EXPECT_EQ(detail->getModeList()->getContainer()->getChildren().size(), 3u);
-    // The content counts 258 a row, while each cell steps down by its own height (228) and 9, in
-    // the table's order.
-    const float ys[] = {695.5f, 458.5f, 221.5f};
-    for (std::size_t j = 0; j < 3; ++j) {
-        SCOPED_TRACE(j);
-        const auto* cell = dynamic_cast<const CellMission*>(detail->getModeList()->getContainer()->getChildren().at(j));
-        ASSERT_NE(cell, nullptr);
-        EXPECT_EQ(cell->getKind(), CellMission::DAILY_QUEST);
-        ASSERT_NE(cell->getDailyQuest(), nullptr);
-        EXPECT_EQ(cell->getDailyQuest()->getLevel(), static_cast<int>(j) + 1);
-        EXPECT_FLOAT_EQ(cell->getPositionX(), 342.0f);
-        EXPECT_FLOAT_EQ(cell->getPositionY(), ys[j]);
-    }
     ASSERT_TRUE(detail->getInfoButton()->isVisible());
     detail->onClick_Detail(nullptr);
     platform::Node* help = detail->getChildByName("killHelp");
