@@ -123,6 +123,14 @@ void applyMove(const BoardMoveReply& reply, unsigned int& insurance, bool listed
     if (GameScene* scene = GameScene::getInstance()) scene->setReward(kBoardItemReward, kBoardDiceItem, reply.dice_items());
 }
 
+// A throw the server made counts for the player's portraits and pass missions, shown or not.
+void countThrow() {
+    if (GameScene* scene = GameScene::getInstance()) {
+        scene->checkPortraitCondition(kBoardPortraitTrigger, 1, 0);
+        scene->addUserPassQuestCount(kBoardPassMission, 1, {});
+    }
+}
+
 bool destinationOnBoard(const BoardMoveReply& reply) {
     return reply.destination() >= 1 && reply.destination() <= EventDetailPopup::kMarbleSlots;
 }
@@ -576,7 +584,10 @@ void EventDetailPopup::afterMarbleThrow(const char* reply, const MarbleDone& don
     const bool shown = boardStillShown(this);
     // A board closed meanwhile still gets the player's part; nothing of it is drawn.
     if (!shown) {
-        if (moved) applyMove(*move, MarbleInsuranceGold, false);
+        if (moved) {
+            applyMove(*move, MarbleInsuranceGold, false);
+            countThrow();
+        }
         return;
     }
     if (reply == nullptr) {
@@ -609,10 +620,7 @@ void EventDetailPopup::afterMarbleThrow(const char* reply, const MarbleDone& don
         marbleDice1->setAnimation(kBoardTrack, diceAnimation(move->dice1()), false);
         marbleDice2->setAnimation(kBoardTrack, diceAnimation(move->dice2()), false);
     }
-    if (GameScene* scene = GameScene::getInstance()) {
-        scene->checkPortraitCondition(kBoardPortraitTrigger, 1, 0);
-        scene->addUserPassQuestCount(kBoardPassMission, 1, {});
-    }
+    countThrow();
 }
 
 void EventDetailPopup::continueMarbleSeries(const MarbleDone& done, bool series) {

@@ -11,6 +11,8 @@
 #include "data/events/event_tables.h"
 #include "data/events/info_event_marble.h"
 #include "data/game_manager.h"
+#include "data/passes/info_pass.h"
+#include "data/passes/pass_tables.h"
 #include "event_board_game_generated.h"
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_screen_fixture.h"
@@ -82,6 +84,9 @@ protected:
     }
     void TearDown() override {
         GameManager::getInstance().events().marbleList.clear();
+        GameManager::getInstance().passes().passList.clear();
+        UserInfo::getInstance().setPassIdx(0);
+        UserInfo::getInstance().setPassType(0);
         MakingTest::TearDown();
     }
 
@@ -423,6 +428,15 @@ TEST_F(EventBoardGameTest, AThrowAnsweredAfterTheScreenClosedStillReachesThePlay
     boardRows();
     UserInfo::getInstance().setItem(kDice, 6);
     setGold(500);
+    // A season pass whose mission in progress counts board throws.
+    auto* mission = new InfoPass();
+    mission->setIdx(77);
+    mission->setOrder(1);
+    mission->setQuestType(1025);
+    mission->setQuestCount(10);
+    GameManager::getInstance().passes().passList.adopt(mission);
+    UserInfo::getInstance().setPassIdx(77);
+    UserInfo::getInstance().setPassType(1);
     EventDetailPopup* detail = openBoard({});
     transport->script(kThrow, move({127, 3, 4, 8, {{3, kDice, 2}, {1, 1, 200}}, {{3, 416, 3}}, 4}));
     detail->sendMarble({}, false);
@@ -432,6 +446,7 @@ TEST_F(EventBoardGameTest, AThrowAnsweredAfterTheScreenClosedStillReachesThePlay
     settle();
     EXPECT_EQ(UserInfo::getInstance().getItemCount(kDice), 4u);
     EXPECT_EQ(UserInfo::getInstance().getGoods(1), 300u);
+    EXPECT_EQ(mission->getQuestCurrent(), 1);
     EXPECT_EQ(paths(), std::vector<std::string>{kThrow});
 }
 
