@@ -291,14 +291,14 @@ void BingoEventPopup::showPopup() {
 }
 
 void BingoEventPopup::hidePopup() {
-    endShuffle();
+    endShuffle(false);
     if (arrow != nullptr) arrow->stopAllActions();
     unschedule(kBingoPopupWaitSchedule);
     PopupBase::hidePopup();
 }
 
 void BingoEventPopup::removePopup() {
-    endShuffle();
+    endShuffle(false);
     PopupBase::removePopup();
 }
 
@@ -552,15 +552,15 @@ void BingoEventPopup::shuffleBingo() {
         longest = std::max(longest, 2.0f * wait + 1.25f);
     }
     runAction(platform::Sequence::create(platform::DelayTime::create(longest),
-                                         platform::CallFunc::create([this] { endShuffle(); })));
+                                         platform::CallFunc::create([this] { endShuffle(true); })));
 }
 
 // Also run when the board closes mid-shuffle: its actions stop with it, and the sticky cover
-// would stay up over every later screen.
-void BingoEventPopup::endShuffle() {
+// would stay up over every later screen. A shuffle cut short is still owed to the run.
+void BingoEventPopup::endShuffle(bool played) {
     if (!shuffling) return;
     shuffling = false;
-    UserInfo::getInstance().setBingoShuffle(false);
+    if (played) UserInfo::getInstance().setBingoShuffle(false);
     PopupManager::getInstance()->hideLoadingPopup(true);
 }
 

@@ -92,7 +92,7 @@ private:
     void drawWaiting();
     void drawReselect();
     void placeArrow();
-    void endShuffle();
+    void endShuffle(bool played);
     // A reply's board onto the window; the player state already holds its values.
     void applyBingo(const BingoInfo* bingo);
     static void answered(const platform::RefPtr<BingoEventPopup>& held, const BingoInfo* bingo);

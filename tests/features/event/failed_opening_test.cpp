@@ -251,8 +251,9 @@ TEST_F(FailedOpeningTest, TheTreeOpensAgainAfterARefusedUnreadableOrGivenUpRead)
 }
 
 // The bingo board shows as it opens and reads its board behind the cover. Its first board of a
-// run shuffles under a sticky cover; closed mid-shuffle, it takes that cover down, and every
-// later opening lowers the cover on each answer.
+// run shuffles under a sticky cover; closed mid-shuffle, it takes that cover down and the shuffle
+// is still owed, so the next opening plays it to its end; every later opening lowers the cover on
+// each answer.
 TEST_F(FailedOpeningTest, TheBingoBoardOpenedFromItsRowLowersTheCoverOnEveryAnswer) {
     runEvent(51);
     openFromList(51, "v0/user/event/readBingoGameEvent/123", {bingoRead()});
@@ -261,7 +262,18 @@ TEST_F(FailedOpeningTest, TheBingoBoardOpenedFromItsRowLowersTheCoverOnEveryAnsw
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << "the shuffle plays";
     listed[0]->removePopup();
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_TRUE(UserInfo::getInstance().getBingoShuffle());
+    closeAll();
+
+    openFromList(51, "v0/user/event/readBingoGameEvent/123", {bingoRead()});
+    listed = listedOf(BingoEventPopup::kName);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup()) << "the owed shuffle plays";
+    // The slowest plate ends within twice its delay (under 1 s) and 1.25 s.
+    stepSeconds(3.3f);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_FALSE(UserInfo::getInstance().getBingoShuffle());
+    listed[0]->removePopup();
     closeAll();
 
     const std::vector<Ending> answers = {
