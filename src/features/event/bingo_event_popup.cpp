@@ -515,7 +515,6 @@ void BingoEventPopup::drawWaiting() {
         waitLabel->setString(ZubUtils::format(Language::Lang("common_3043").c_str(),
                                               ZubUtils::convertNumberToTime(left, ZubUtils::FORM_TEXT_HOURS_MINUTES)));
     };
-    tick(0.0f);
     schedule(tick, kBingoPopupWaitTick, kBingoPopupWaitSchedule);
 }
 

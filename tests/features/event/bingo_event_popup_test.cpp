@@ -435,6 +435,9 @@ TEST_F(BingoEventPopupTest, TheWaitingBoardCountsDownUnlessTheEventIsOver) {
     BingoEventPopup* popup = open(board);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->getWaitPanel()->isVisible());
+    // The countdown's schedule writes the label from its first tick on.
+    EXPECT_EQ(popup->getWaitLabel()->getString(), "");
+    stepSeconds(0.1f);
     EXPECT_EQ(popup->getWaitLabel()->getString(), "Next 1h 2m");
     EXPECT_TRUE(popup->isScheduled("leftTime"));
     EXPECT_FALSE(popup->getStartButton()->isEnabled());
