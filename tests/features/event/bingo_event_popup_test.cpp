@@ -366,6 +366,43 @@ TEST_F(BingoEventPopupTest, StartRollsAndTheRollsGemsBecomeThePlayers) {
     EXPECT_TRUE(popup->getMissionLayer()->isVisible());
 }
 
+// A roll answered after the board closed draws no window, yet the player takes the server's
+// board and mission, the gems of a success, and the toast of a refusal.
+TEST_F(BingoEventPopupTest, ARollAnsweredAfterTheBoardClosedStillTakesTheServersState) {
+    struct Case {
+        std::int32_t code;
+        std::uint32_t gems;
+        const char* toast;
+    };
+    setText("common_611", "common_611");
+    for (const Case& c : {Case{127, 900, ""}, Case{2, 40, "common_611"}}) {
+        SCOPED_TRACE(c.code);
+        UserInfo& user = UserInfo::getInstance();
+        user.setGoods(2, 40);
+        BingoEventPopup* popup = open(BingoBoard{});
+        ASSERT_NE(popup, nullptr);
+        BingoBoard rolled;
+        rolled.board = 2;
+        rolled.rolls = 1;
+        rolled.cell = 6;
+        rolled.selected = proto::proto_bingoQuestInfo(5111, 4, 1, false);
+        script(kBingoRoll, [&](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_randomRollingBingoGameEventReply(fbb, c.code, 900, bingoTable(fbb, rolled));
+        });
+        tapNode(popup->getStartButton());
+        popup->hidePopup();
+        settle();
+        EXPECT_EQ(sentTo(kBingoRoll).size(), 1u);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup(BingoEventPopup::kName), nullptr);
+        EXPECT_EQ(user.getBingoBoadType(), 2);
+        EXPECT_EQ(user.getBingoSelectIdx(), 5111);
+        EXPECT_EQ(user.getGoods(2), c.gems);
+        EXPECT_EQ(support::shownToastText(), c.toast);
+        stepSeconds(3.0f);
+        transport->forgetTransfers();
+    }
+}
+
 TEST_F(BingoEventPopupTest, ClosingARolledBoardAsksAndClosesOnlyAfterTheConfirmedCell) {
     BingoBoard board;
     board.board = 2;
