@@ -176,6 +176,12 @@ void EventDetailPopup::showPopup(E_EVENTPOPUPTYPE type) {
     eventTitleLabel->setVisible(false);
     eventSubLabel->setVisible(false);
     bottomLabel->setVisible(false);
+    // A second opening starts without the heroes of the last raid read.
+    raid.heroIdx = {};
+    raid.costumeIdx = {};
+    raid.names = {};
+    raid.heroCount = 0;
+    raidHeroSpines = {};
     const platform::RefPtr<EventDetailPopup> held(this);
     if (eventType == kRaid) {
         banner->setVisible(false);

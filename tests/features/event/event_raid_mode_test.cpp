@@ -504,6 +504,25 @@ TEST_F(EventRaidModeTest, ARefusedReadShowsItsCodeAndBuildsNothing) {
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+TEST_F(EventRaidModeTest, OpeningTheScreenAgainForgetsTheHeroesOfTheLastRead) {
+    openScene();
+    EventDetailPopup* detail = openRaid({.heroes = 3});
+    ASSERT_EQ(detail->getRaid().heroCount, 3);
+    // Opened again, its read refused: nothing of the last read's heroes is left to draw.
+    transport->script(kRaidRead, reply({.result = 44}));
+    detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(17));
+    support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+    support::settleMainThread();
+    const EventDetailPopup::RaidState& raid = detail->getRaid();
+    EXPECT_EQ(raid.heroCount, 0);
+    for (int i = 0; i < EventDetailPopup::kRaidHeroes; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(raid.heroIdx[static_cast<std::size_t>(i)], 0);
+        EXPECT_EQ(raid.costumeIdx[static_cast<std::size_t>(i)], 0);
+        EXPECT_EQ(raid.names[static_cast<std::size_t>(i)], "");
+    }
+}
+
 TEST_F(EventRaidModeTest, TheHelpOverlayClosesOnATap) {
     openScene();
     EventDetailPopup* detail = openRaid({});
