@@ -889,3 +889,39 @@ TEST_F(EventListTest, RowsWithoutAnEventCompareByKind) {
     EXPECT_EQ(returns->getCategory(), 4);
     list->removePopup();
 }
+
+// The newcomer and returning-player rows copy the HUD's attendance mark on each time refresh and
+// show no time; a row whose player is no longer in that event hides itself.
+TEST_F(EventListTest, AttendanceRowsCopyTheHudsMarkAndHideOutsideTheirEvent) {
+    openScene();
+    GameScene* scene = GameScene::getInstance();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const struct {
+        int kind;
+        std::function<void(bool)> member;
+    } kinds[] = {{6, [scene](bool on) { scene->setNewBee(on); }}, {62, [scene](bool on) { scene->setReturnUser(on); }}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        k.member(true);
+        EventPopup* list = openList();
+        ASSERT_NE(list, nullptr);
+        EventPopupList* row = EventPopupList::create(static_cast<E_EVENTPOPUPTYPE>(k.kind), E_Event_Type{}, list->getScrollView());
+        list->getScrollView()->getContainer()->addChild(row);
+        const struct {
+            bool marked;
+            bool lit;
+        } marks[] = {{true, true}, {false, false}};
+        for (const auto& m : marks) {
+            hud->setAttendAlarm(m.marked);
+            row->drawTime();
+            EXPECT_TRUE(row->isVisible());
+            EXPECT_EQ(row->getAlarmIcon()->isVisible(), m.lit);
+            EXPECT_FALSE(row->getTimeBox()->isVisible());
+        }
+        k.member(false);
+        row->drawTime();
+        EXPECT_FALSE(row->isVisible());
+        list->removePopup();
+        hud->setAttendAlarm(false);
+    }
+}
