@@ -27,6 +27,7 @@
 #include "features/event/event_newbee_attend_list.h"
 #include "features/event/event_screen_fixture.h"
 #include "features/event/return_attendance_popup.h"
+#include "features/missions/cell_mission.h"
 #include "net/global.h"
 #include "net/messages/packet_manager_attendance.h"
 #include "net/messages/packet_manager_event.h"
@@ -569,6 +570,11 @@ TEST_F(EventDetailModesTest, TheReturnBoardsBannerIsDownloadedUnderItsAddresssFi
 
 TEST_F(EventDetailModesTest, TheMonsterKillListsDailyQuestTwosStepsAndItsHelpClosesOnAnyTap) {
     openScene();
+    // Without a step of the quest the list is empty, its content 40 high.
+    EventDetailPopup* none = open(8);
+    EXPECT_FLOAT_EQ(none->getModeList()->getContainerSize().height, 40.0f);
+    EXPECT_TRUE(none->getModeList()->getContainer()->getChildren().empty());
+    none->onClick_Close(nullptr);
     for (int level = 1; level <= 3; ++level) {
         auto* step = new InfoQuestDaily();
         step->setIdx(2);
@@ -579,6 +585,19 @@ TEST_F(EventDetailModesTest, TheMonsterKillListsDailyQuestTwosStepsAndItsHelpClo
     EventDetailPopup* detail = open(8);
     EXPECT_FLOAT_EQ(detail->getModeList()->getContainerSize().height, 814.0f);
     EXPECT_EQ(detail->getModeList()->getContainer()->getChildren().size(), 3u);
+    // The content counts 258 a row, while each cell steps down by its own height (228) and 9, in
+    // the table's order.
+    const float ys[] = {695.5f, 458.5f, 221.5f};
+    for (std::size_t j = 0; j < 3; ++j) {
+        SCOPED_TRACE(j);
+        const auto* cell = dynamic_cast<const CellMission*>(detail->getModeList()->getContainer()->getChildren().at(j));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->getKind(), CellMission::DAILY_QUEST);
+        ASSERT_NE(cell->getDailyQuest(), nullptr);
+        EXPECT_EQ(cell->getDailyQuest()->getLevel(), static_cast<int>(j) + 1);
+        EXPECT_FLOAT_EQ(cell->getPositionX(), 342.0f);
+        EXPECT_FLOAT_EQ(cell->getPositionY(), ys[j]);
+    }
     ASSERT_TRUE(detail->getInfoButton()->isVisible());
     detail->onClick_Detail(nullptr);
     platform::Node* help = detail->getChildByName("killHelp");
