@@ -7,8 +7,10 @@
 
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_screen_fixture.h"
+#include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene_ui.h"
+#include "scene/popup_base.h"
 #include "state/user_info.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
@@ -102,6 +104,39 @@ TEST_F(EventDetailFrameTest, EachTypeShowsTheTimeOfItsOwnSourceAndRefreshesItEve
         detail->hidePopup(false);
         EXPECT_EQ(GameSceneUI::getInstance()->getEventDetailPopup(), nullptr);
     }
+}
+
+TEST_F(EventDetailFrameTest, TheHudsHideAlsoDropsTheGiftsHideCallbackAndChecksItsPortraitWhileTheNamedHideOnlyCloses) {
+    openScene();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    auto* gifts = dynamic_cast<PopupBase*>(hud->getPrebuilt("GiftPopup"));
+    ASSERT_NE(gifts, nullptr);
+    std::vector<std::string> lines;
+    platform::Log::setSink([&lines](const platform::LogLine& line) { lines.emplace_back(line.text); });
+    const auto portraitChecks = [&lines] {
+        int count = 0;
+        for (const std::string& line : lines)
+            if (line.find("portrait condition 1037 re-tested with 0, 0") != std::string::npos) ++count;
+        return count;
+    };
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named);
+        lines.clear();
+        gifts->setHideCallback([] {});
+        EventDetailPopup* detail = EventDetailPopup::create();
+        hud->addPopup(detail, true);
+        detail->showPopup(static_cast<E_EVENTPOPUPTYPE>(16));
+        if (named) {
+            detail->hidePopup(false);
+        } else {
+            detail->hidePopup();
+        }
+        EXPECT_EQ(hud->getEventDetailPopup(), nullptr);
+        EXPECT_EQ(static_cast<bool>(gifts->getHideCallback()), named);
+        EXPECT_EQ(portraitChecks(), named ? 0 : 1);
+    }
+    gifts->setHideCallback({});
+    platform::Log::setSink({});
 }
 
 }  // namespace
