@@ -7,11 +7,11 @@
 
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_screen_fixture.h"
-#include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/game_scene_ui.h"
 #include "scene/popup_base.h"
 #include "state/user_info.h"
+#include "support/logged_lines.h"
 #include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
@@ -111,17 +111,11 @@ TEST_F(EventDetailFrameTest, TheHudsHideAlsoDropsTheGiftsHideCallbackAndChecksIt
     GameSceneUI* hud = GameSceneUI::getInstance();
     auto* gifts = dynamic_cast<PopupBase*>(hud->getPrebuilt("GiftPopup"));
     ASSERT_NE(gifts, nullptr);
-    std::vector<std::string> lines;
-    platform::Log::setSink([&lines](const platform::LogLine& line) { lines.emplace_back(line.text); });
-    const auto portraitChecks = [&lines] {
-        int count = 0;
-        for (const std::string& line : lines)
-            if (line.find("portrait condition 1037 re-tested with 0, 0") != std::string::npos) ++count;
-        return count;
-    };
+    support::LoggedLines log;
+    const auto portraitChecks = [&log] { return log.count("portrait condition 1037 re-tested with 0, 0"); };
     for (const bool named : {false, true}) {
         SCOPED_TRACE(named);
-        lines.clear();
+        log.clear();
         gifts->setHideCallback([] {});
         EventDetailPopup* detail = EventDetailPopup::create();
         hud->addPopup(detail, true);
@@ -136,7 +130,6 @@ TEST_F(EventDetailFrameTest, TheHudsHideAlsoDropsTheGiftsHideCallbackAndChecksIt
         EXPECT_EQ(portraitChecks(), named ? 0 : 1);
     }
     gifts->setHideCallback({});
-    platform::Log::setSink({});
 }
 
 }  // namespace

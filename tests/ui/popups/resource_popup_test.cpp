@@ -17,6 +17,7 @@
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "support/language_texts.h"
+#include "support/logged_lines.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "data/characters/character_rows.h"
@@ -282,14 +283,8 @@ TEST_F(ResourcePopupTest, BoxesWithoutASummonRecordAndExchangeBoxes) {
 
 TEST_F(ResourcePopupTest, HidingChecksThePortraitsOfTheInformationPopup) {
     loadRow("item", itemRow(1001, 1, 0, 0, 0));
-    std::vector<std::string> lines;
-    platform::Log::setSink([&lines](const platform::LogLine& line) { lines.emplace_back(line.text); });
-    const auto checks = [&lines] {
-        int count = 0;
-        for (const std::string& line : lines)
-            if (line.find("portrait condition 1032 re-tested with 0, 0") != std::string::npos) ++count;
-        return count;
-    };
+    support::LoggedLines log;
+    const auto checks = [&log] { return log.count("portrait condition 1032 re-tested with 0, 0"); };
     popup->showPopup(item(1001), false);
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(checks(), 0);
