@@ -2386,12 +2386,15 @@ TEST_F(GameSceneCountersTest, TheBingoWindowShowsTheButtonAndPanelsOfEachBoardSt
         }
         EXPECT_EQ(bingo->getWaitPanel()->isVisible(), c.waiting);
     }
-    // The countdown follows the player's waiting time.
+    // The countdown follows the player's waiting time from its schedule's first tick.
+    bingo->onEnter();
+    step(0.1f);
     const std::string first = bingo->getWaitLabel()->getString();
     EXPECT_EQ(first.rfind("Next in ", 0), 0U) << first;
     user.setBingoBoadType(1);
     bingo->drawInfo();
     EXPECT_FALSE(bingo->getWaitPanel()->isVisible()) << "a new round hides the wait";
+    bingo->onExit();
     user.setBingoBoadType(0);
     user.setBingoLeftTime(0.0);
     bingo->release();
