@@ -152,12 +152,12 @@ flatbuffers::Offset<proto::proto_bingoGameInfo> bingoInfo(flatbuffers::FlatBuffe
     std::vector<proto::proto_miniMapInfo> cells;
     for (int cell = kCells; cell >= 1; --cell) cells.emplace_back(cell, cellCleared(cleared, cell));
     const std::int64_t rewarded = data.get(user, kRewardedLines);
-    std::vector<proto::proto_bingoQuestInfo> lines;
+    std::vector<proto::proto_eventQuestInfo> lines;
     for (int row = static_cast<int>(data.lines.size()) - 1; row >= 0; --row) {
         const BingoData::Quest& quest = data.lines[static_cast<std::size_t>(row)];
         lines.emplace_back(quest.idx, quest.goal, 0, (rewarded >> row & 1) != 0);
     }
-    std::optional<proto::proto_bingoQuestInfo> selected;
+    std::optional<proto::proto_eventQuestInfo> selected;
     if (const BingoData::Quest* quest = data.mission(static_cast<std::uint32_t>(data.get(user, kQuest))))
         selected.emplace(quest->idx, quest->goal, static_cast<std::int32_t>(data.get(user, kProgress)), false);
     const auto cellList = fbb.CreateVectorOfStructs(cells);

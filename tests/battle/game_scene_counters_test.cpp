@@ -280,8 +280,8 @@ protected:
     void answerBingoRead(int board, std::uint32_t secondsLeft, std::uint32_t selected, int target) {
         const std::string reply =
             support::finishedBuffer([board, secondsLeft, selected, target](flatbuffers::FlatBufferBuilder& fbb) {
-                std::vector<proto::proto_bingoQuestInfo> history;
-                const proto::proto_bingoQuestInfo running(selected, target, 0, false);
+                std::vector<proto::proto_eventQuestInfo> history;
+                const proto::proto_eventQuestInfo running(selected, target, 0, false);
                 return proto::Createproto_readBingoGameEventReply(
                     fbb, proto::Createproto_bingoGameInfo(fbb, static_cast<std::uint8_t>(board), 0, 0, 0, false, 0,
                                                           selected != 0 ? &running : nullptr,

@@ -117,7 +117,7 @@ TEST_F(BingoIndianaServerTest, RollsPastTheFreeOnesCostGemsAndTheConfirmedCellSt
     ASSERT_TRUE(answered([&cell](auto done) {
         Rewards::readEventBingo([&cell, done](const char* reply) {
             cell = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_readBingoGameEventReply>(reply)
-                       ->bingo()
+                       ->bingo_info()
                        ->select_idx();
             done(reply);
         });
@@ -144,7 +144,7 @@ TEST_F(BingoIndianaServerTest, ACompletedRoundWaitsUntilTheNextDayThenOpensTheNe
     ASSERT_TRUE(answered([&cell](auto done) {
         Rewards::rollBingo([&cell, done](const char* reply) {
             cell = flatbuffers::GetRoot<GameWeb::Document::Protocol::Definition::proto_randomRollingBingoGameEventReply>(reply)
-                       ->bingo()
+                       ->bingo_info()
                        ->select_idx();
             done(reply);
         });

@@ -308,7 +308,7 @@ void BingoEventPopup::sendBingoRead() {
     PacketManager::EventRewards::readEventBingo(
         [self = platform::RefPtr<BingoEventPopup>(this)](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            answered(self, reply != nullptr ? flatbuffers::GetRoot<proto::proto_readBingoGameEventReply>(reply)->bingo() : nullptr);
+            answered(self, reply != nullptr ? flatbuffers::GetRoot<proto::proto_readBingoGameEventReply>(reply)->bingo_info() : nullptr);
         },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
@@ -323,17 +323,17 @@ void BingoEventPopup::applyBingo(const BingoInfo* bingo) {
     lineCount = bingo->line_count();
     rollCount = bingo->roll_count();
     finished = bingo->is_finish();
-    selectInfo(bingo->selected());
-    drawBoard(bingo->cells());
-    drawBingoQuest(bingo->history());
+    selectInfo(bingo->select_quest());
+    drawBoard(bingo->cell_list());
+    drawBingoQuest(bingo->line_quest_list());
     drawInfo();
 }
 
 void BingoEventPopup::selectInfo(const QuestInfo* quest) {
     if (quest == nullptr) return;
     // The message copied the server's values into the quest record already.
-    selectedQuestIdx = static_cast<int>(quest->quest_index());
-    selectedQuestRewarded = quest->reward_taken();
+    selectedQuestIdx = quest->idx();
+    selectedQuestRewarded = quest->is_reward();
 }
 
 void BingoEventPopup::drawBoard(const CellList* cells) {
@@ -368,12 +368,12 @@ void BingoEventPopup::drawBingoQuest(const QuestList* quests) {
         if (item != nullptr) item->setReward(quest.getRewardType(), quest.getRewardIdx(), quest.getRewardCount());
         row->setVisible(true);
         if (i >= lineCount) continue;
-        if (entry->reward_taken()) {
+        if (entry->is_reward()) {
             if (item != nullptr) item->setClickCallback([](CellItem*) {});
             check->setVisible(true);
         } else {
             if (item != nullptr) {
-                item->setTag(static_cast<int>(entry->quest_index()));
+                item->setTag(entry->idx());
                 item->showAlarm(true);
                 item->setClickCallback([this](CellItem* cell) { onClick_Btn(cell); });
             }
@@ -565,14 +565,14 @@ void BingoEventPopup::endShuffle(bool played) {
 
 void BingoEventPopup::sendRandomRolling() {
     PacketManager::EventRewards::rollBingo([self = platform::RefPtr<BingoEventPopup>(this)](const char* reply) {
-        answered(self, flatbuffers::GetRoot<proto::proto_randomRollingBingoGameEventReply>(reply)->bingo());
+        answered(self, flatbuffers::GetRoot<proto::proto_randomRollingBingoGameEventReply>(reply)->bingo_info());
     });
 }
 
 void BingoEventPopup::sendSelectBingo(bool closeAfter) {
     PacketManager::EventRewards::selectBingo(selectedCell, [self = platform::RefPtr<BingoEventPopup>(this), closeAfter](const char* reply) {
         const auto* answer = flatbuffers::GetRoot<proto::proto_selectBingoGameEventReply>(reply);
-        answered(self, answer->bingo());
+        answered(self, answer->bingo_info());
         BingoEventPopup* popup = stillShown(self);
         if (popup != nullptr && closeAfter && answer->result() == 127) popup->hidePopup();
     });
@@ -581,7 +581,7 @@ void BingoEventPopup::sendSelectBingo(bool closeAfter) {
 void BingoEventPopup::sendRewardBingo(int questIdx) {
     PacketManager::EventRewards::rewardBingo(questIdx, [self = platform::RefPtr<BingoEventPopup>(this)](const char* reply) {
         const auto* answer = flatbuffers::GetRoot<proto::proto_rewardBingoGameEventReply>(reply);
-        answered(self, answer->bingo());
+        answered(self, answer->bingo_info());
         if (answer->result() == 127) PopupManager::getInstance()->showToastPopup(Language::Lang("common_755"));
     });
 }

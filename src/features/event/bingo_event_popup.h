@@ -29,7 +29,7 @@ public:
     static constexpr int kLineRows = 3;
 
     using BingoInfo = GameWeb::Document::Protocol::Definition::proto_bingoGameInfo;
-    using QuestInfo = GameWeb::Document::Protocol::Definition::proto_bingoQuestInfo;
+    using QuestInfo = GameWeb::Document::Protocol::Definition::proto_eventQuestInfo;
     using CellList = flatbuffers::Vector<const GameWeb::Document::Protocol::Definition::proto_miniMapInfo*>;
     using QuestList = flatbuffers::Vector<const QuestInfo*>;
 

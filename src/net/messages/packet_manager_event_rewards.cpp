@@ -127,11 +127,11 @@ InfoEventQuest* internQuestOf(const proto::proto_internQuestInfo& table) {
 }
 
 // An open reward sits among the last `window` entries of the history when one is not taken.
-bool bingoRewardOpen(const flatbuffers::Vector<const proto::proto_bingoQuestInfo*>* history, std::uint16_t window) {
+bool bingoRewardOpen(const flatbuffers::Vector<const proto::proto_eventQuestInfo*>* history, std::uint16_t window) {
     if (history == nullptr) return false;
     std::uint32_t looked = 0;
     for (auto entry = history->rbegin(); entry != history->rend() && looked < window; ++entry, ++looked) {
-        if (!(*entry)->reward_taken()) return true;
+        if (!(*entry)->is_reward()) return true;
     }
     return false;
 }
@@ -146,14 +146,14 @@ void storeBingoState(const proto::proto_bingoGameInfo* bingo) {
         return;
     }
     user.setBingoBoadType(bingo->board_type());
-    user.setBingoLeftTime(clampedNumber<double>(bingo->seconds_left(), {"storeBingoState", "seconds_left"}));
-    user.setBingoRewardAble(bingoRewardOpen(bingo->history(), bingo->line_count()));
-    if (const proto::proto_bingoQuestInfo* selected = bingo->selected()) {
-        const auto questIdx = clampedNumber<int>(selected->quest_index(), {"storeBingoState", "quest_index"});
+    user.setBingoLeftTime(clampedNumber<double>(bingo->left_time(), {"storeBingoState", "left_time"}));
+    user.setBingoRewardAble(bingoRewardOpen(bingo->line_quest_list(), bingo->line_count()));
+    if (const proto::proto_eventQuestInfo* selected = bingo->select_quest()) {
+        const auto questIdx = clampedNumber<int>(selected->idx(), {"storeBingoState", "idx"});
         if (InfoEventQuest* quest = GameManager::getInstance().eventRewards().GetInfoEventQuest(kBingoEvent, questIdx)) {
-            quest->setQuestCount(selected->target());
-            quest->setCurrentCount(selected->progress());
-            quest->setIsReward(selected->reward_taken());
+            quest->setQuestCount(selected->goal_count());
+            quest->setCurrentCount(selected->cur_count());
+            quest->setIsReward(selected->is_reward());
         }
         user.setBingoSelectIdx(questIdx);
     }
@@ -444,7 +444,7 @@ void PacketManager::EventRewards::readEventBingo(ReplyCallback callback, const s
     sendForUser(
         kReadBingo,
         [callback = std::move(callback)](const VerifiedReply<proto::proto_readBingoGameEventReply>& reply) {
-            storeBingoState(reply->bingo());
+            storeBingoState(reply->bingo_info());
             if (callback) callback(reply.body());
         },
         failed);
@@ -452,7 +452,7 @@ void PacketManager::EventRewards::readEventBingo(ReplyCallback callback, const s
 
 void PacketManager::EventRewards::rollBingo(ReplyCallback callback) {
     sendForUser(kRollBingo, [callback = std::move(callback)](const VerifiedReply<proto::proto_randomRollingBingoGameEventReply>& reply) {
-        if (!applyBingoState(reply->bingo())) return;
+        if (!applyBingoState(reply->bingo_info())) return;
         if (reply.succeeded()) {
             UserInfo::getInstance().setGoods(kBingoGems, reply->gem());
             MessageScreens::call(screens().drawTopInfo);
@@ -468,7 +468,7 @@ void PacketManager::EventRewards::selectBingo(int cellIdx, ReplyCallback callbac
             return proto::Createproto_selectBingoGameEvent(fbb, header, static_cast<std::uint32_t>(cellIdx));
         },
         [callback = std::move(callback)](const VerifiedReply<proto::proto_selectBingoGameEventReply>& reply) {
-            if (!applyBingoState(reply->bingo())) return;
+            if (!applyBingoState(reply->bingo_info())) return;
             bingoAnswered(kBingoSelectFailures, reply.succeeded(), reply.result(), callback, reply.body());
         });
 }
@@ -480,7 +480,7 @@ void PacketManager::EventRewards::rewardBingo(int questIdx, ReplyCallback callba
             return proto::Createproto_rewardBingoGameEvent(fbb, header, static_cast<std::uint32_t>(questIdx));
         },
         [callback = std::move(callback)](const VerifiedReply<proto::proto_rewardBingoGameEventReply>& reply) {
-            if (!applyBingoState(reply->bingo())) return;
+            if (!applyBingoState(reply->bingo_info())) return;
             bingoAnswered(kBingoRewardFailures, reply.succeeded(), reply.result(), callback, reply.body());
         });
 }

@@ -46,8 +46,8 @@ struct BingoBoard {
     std::uint16_t lines = 0;
     bool finished = false;
     int cleared = 0;
-    std::optional<proto::proto_bingoQuestInfo> selected;
-    std::vector<proto::proto_bingoQuestInfo> lineQuests;
+    std::optional<proto::proto_eventQuestInfo> selected;
+    std::vector<proto::proto_eventQuestInfo> lineQuests;
     std::uint32_t secondsLeft = 0;
 };
 
@@ -194,7 +194,7 @@ TEST_F(BingoEventPopupTest, NothingIsDrawnOrShuffledBeforeTheReadAnswers) {
     BingoBoard board;
     board.board = 3;
     board.cell = 4;
-    board.selected = proto::proto_bingoQuestInfo(5112, 3, 1, false);
+    board.selected = proto::proto_eventQuestInfo(5112, 3, 1, false);
     transport->script(std::string(kBingoServer) + kBingoRead, readReply(board));
     if (GameSceneUI::getInstance() == nullptr) openScene();
     GameSceneUI::getInstance()->addPopup(BingoEventPopup::create(), true);
@@ -251,8 +251,8 @@ TEST_F(BingoEventPopupTest, LineRowsBelowTheLineCountShowTheirCheckOrTheirClaim)
     BingoBoard board;
     board.lines = 2;
     // The last entry is row 0's.
-    board.lineQuests = {proto::proto_bingoQuestInfo(5103, 1, 0, false), proto::proto_bingoQuestInfo(5102, 1, 0, false),
-                        proto::proto_bingoQuestInfo(5101, 1, 1, true)};
+    board.lineQuests = {proto::proto_eventQuestInfo(5103, 1, 0, false), proto::proto_eventQuestInfo(5102, 1, 0, false),
+                        proto::proto_eventQuestInfo(5101, 1, 1, true)};
     BingoEventPopup* popup = open(board);
     ASSERT_NE(popup, nullptr);
     const auto item = [popup](int row) { return static_cast<CellItem*>(popup->getLineRow(row)->getChildByName("BINGO_ITEM")); };
@@ -311,7 +311,7 @@ TEST_F(BingoEventPopupTest, EachMovesRefusalCodesToastTheirTexts) {
             board.cell = 9;
         } else if (c.move == Move::Claim) {
             board.lines = 1;
-            board.lineQuests = {proto::proto_bingoQuestInfo(5101, 1, 1, false)};
+            board.lineQuests = {proto::proto_eventQuestInfo(5101, 1, 1, false)};
         }
         BingoEventPopup* popup = open(board);
         ASSERT_NE(popup, nullptr);
@@ -352,7 +352,7 @@ TEST_F(BingoEventPopupTest, StartRollsAndTheRollsGemsBecomeThePlayers) {
     rolled.board = 2;
     rolled.rolls = 1;
     rolled.cell = 6;
-    rolled.selected = proto::proto_bingoQuestInfo(5111, 4, 1, false);
+    rolled.selected = proto::proto_eventQuestInfo(5111, 4, 1, false);
     script(kBingoRoll, [&rolled](flatbuffers::FlatBufferBuilder& fbb) {
         return proto::Createproto_randomRollingBingoGameEventReply(fbb, 127, 900, bingoTable(fbb, rolled));
     });
@@ -385,7 +385,7 @@ TEST_F(BingoEventPopupTest, ARollAnsweredAfterTheBoardClosedStillTakesTheServers
         rolled.board = 2;
         rolled.rolls = 1;
         rolled.cell = 6;
-        rolled.selected = proto::proto_bingoQuestInfo(5111, 4, 1, false);
+        rolled.selected = proto::proto_eventQuestInfo(5111, 4, 1, false);
         script(kBingoRoll, [&](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_randomRollingBingoGameEventReply(fbb, c.code, 900, bingoTable(fbb, rolled));
         });
@@ -437,7 +437,7 @@ TEST_F(BingoEventPopupTest, ConfirmAsksThenSendsTheRolledCellAndTheBoardStaysOpe
     board.board = 2;
     board.rolls = 1;
     board.cell = 9;
-    board.selected = proto::proto_bingoQuestInfo(5111, 2, 0, false);
+    board.selected = proto::proto_eventQuestInfo(5111, 2, 0, false);
     BingoEventPopup* popup = open(board);
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->getStartButton()->getName(), "CONFIRM");

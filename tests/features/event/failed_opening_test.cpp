@@ -78,7 +78,7 @@ Reply treeRead(int result) {
 Reply bingoRead() {
     return {200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
                 const std::vector<proto::proto_miniMapInfo> cells(BingoEventPopup::kPlates);
-                const std::vector<proto::proto_bingoQuestInfo> lines;
+                const std::vector<proto::proto_eventQuestInfo> lines;
                 return proto::Createproto_readBingoGameEventReply(
                     fbb, proto::Createproto_bingoGameInfoDirect(fbb, 1, 0, 0, 0, false, &cells, nullptr, &lines, 0));
             }),

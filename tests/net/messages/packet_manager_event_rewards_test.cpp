@@ -59,9 +59,9 @@ protected:
         bool taken;
     };
     void answerBingo(std::uint16_t window, const std::vector<BingoEntry>& history,
-                     std::optional<proto::proto_bingoQuestInfo> selected) {
+                     std::optional<proto::proto_eventQuestInfo> selected) {
         answer("GET", "/v0/user/event/readBingoGameEvent/123", [&](flatbuffers::FlatBufferBuilder& fbb) {
-            std::vector<proto::proto_bingoQuestInfo> entries;
+            std::vector<proto::proto_eventQuestInfo> entries;
             for (const BingoEntry& e : history) entries.emplace_back(e.quest, 1, 1, e.taken);
             const auto list = fbb.CreateVectorOfStructs(entries);
             const auto bingo =
@@ -201,14 +201,14 @@ TEST_F(EventRewardMessagesTest, TheSelectedBingoQuestWritesItsRecordAndItsIndexE
     InfoEventQuest* quest = addEventQuest(51, 5101);
     InfoEventQuest* otherEvent = addEventQuest(45, 5102);
     UserInfo& user = UserInfo::getInstance();
-    answerBingo(1, {}, proto::proto_bingoQuestInfo(5101, 10, 4, false));
+    answerBingo(1, {}, proto::proto_eventQuestInfo(5101, 10, 4, false));
     EXPECT_EQ(handled([](auto done) { EventRewards::readEventBingo(done); }), 1);
     EXPECT_EQ(quest->getQuestCount(), 10);
     EXPECT_EQ(quest->getCurrentCount(), 4);
     EXPECT_FALSE(quest->getIsReward());
     EXPECT_EQ(user.getBingoSelectIdx(), 5101);
 
-    answerBingo(1, {}, proto::proto_bingoQuestInfo(5102, 20, 20, true));
+    answerBingo(1, {}, proto::proto_eventQuestInfo(5102, 20, 20, true));
     EXPECT_EQ(handled([](auto done) { EventRewards::readEventBingo(done); }), 1);
     EXPECT_EQ(user.getBingoSelectIdx(), 5102);
     EXPECT_EQ(otherEvent->getQuestCount(), 0);
