@@ -347,11 +347,11 @@ void EventDetailPopup::recvDrawSantaclausReward(const char* reply) {
         if (GameScene* scene = GameScene::getInstance()) scene->addReward(GameManager::GetRewardData(answer->reward()), false);
     }
     if (attempted) UserInfo::getInstance().setItem(santa_shop::currencyItem(), answer->currency());
-    if (!santaStillShown(this)) {
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        return;
-    }
     if (attempted) {
+        if (!santaStillShown(this)) {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            return;
+        }
         if (result == kSantaWon) {
             santaDrawsLeft = 0;
             ++santaWins;
@@ -369,6 +369,8 @@ void EventDetailPopup::recvDrawSantaclausReward(const char* reply) {
     } else {
         popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
     }
+    // Refused even after the screen closed: the stored shop still takes the server's lines, and the
+    // re-read's answer lowers the cover.
     const platform::RefPtr<EventDetailPopup> held(this);
     PacketManager::TownShops::readEventShopList([held](const char* list) { held->recvSantacluasShopList(list); },
                                                 [] { PopupManager::getInstance()->hideLoadingPopup(false); });

@@ -281,6 +281,34 @@ TEST_F(EventSantaShopTest, ClosingDuringARunKeepsTheAnsweredAttemptAndSendsNoMor
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+// A refusal answered after the screen closed still shows why and brings the stored shop up to date.
+TEST_F(EventSantaShopTest, ARefusalAfterClosingStillReReadsTheShop) {
+    const struct {
+        int code;
+        const char* toast;
+    } ends[] = {{2, "short Bell"}, {9, "refused 9"}};
+    setText("common_1004", "refused %d");
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.toast);
+        shopLines(1, 2);
+        UserInfo::getInstance().setItem(kBell, 10);
+        EventDetailPopup* detail = openShop();
+        transport->script(kPurchase, attempt(end.code, 10));
+        transport->script(kShopRead, shopRead());
+        chooseAttempts(detail, 1, 3);
+        detail->hidePopup(false);
+        ASSERT_TRUE(support::pumpMainThreadUntil([this] { return shopReads() == 1; }));
+        support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+        support::settleMainThread();
+        EXPECT_EQ(purchases().size(), 1u);
+        EXPECT_EQ(toastText(), end.toast);
+        EXPECT_EQ(result(), nullptr);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(UserInfo::getInstance().getEventShopList(0)->getShopDataList().at(0).count, 4);
+        transport->forgetTransfers();
+    }
+}
+
 TEST_F(EventSantaShopTest, ATakenDailyLineDarkensThePanelAndSevenLinesMakeThreeRows) {
     shopLines(7, 3, 0);
     EventDetailPopup* detail = openShop();
