@@ -303,6 +303,7 @@ void EventDetailPopup::createEventAnniversaryPull() {
         annivRevealLayer->addChild(annivRevealPrompt);
         annivSkipButton = ZubNode::ZubSpriteButton::createSprite("res/ui/tutorial/tutorial_skip_0.png",
                                                                  [this](ZubNode::ZubButtonItem*) {
+                                                                     SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
                                                                      if (annivPullSpine != nullptr)
                                                                          annivPullSpine->setAnimation(kTrack, "idle", true);
                                                                      if (annivPullType == 1) {

@@ -406,9 +406,9 @@ TEST_F(EventPullModeTest, AOnePullRevealsItsCardAndAPullWithNoRewardOnlyRefreshe
     settle();
     EXPECT_EQ(animationOf(detail->getAnnivPullSpine()), "gacha_1");
     EXPECT_EQ(UserInfo::getInstance().getItemCount(kPullCoin), 6u);
-    // Skip ends the animation at once; the prompt shows.
+    // Skip ends the animation at once, with the button sound; the prompt shows.
     stepSeconds(0.1f);
-    tapNode(detail->getAnnivSkipButton());
+    EXPECT_TRUE(tapClicks(detail->getAnnivSkipButton()));
     EXPECT_TRUE(detail->getAnnivRevealPrompt()->isVisible());
     EXPECT_TRUE(detail->getAnnivRevealCell()->isVisible());
     EXPECT_FALSE(detail->getAnnivSkipButton()->isVisible());
