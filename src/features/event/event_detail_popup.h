@@ -478,6 +478,8 @@ private:
     platform::Sprite* raidLimitMarker = nullptr;
 
     // Anniversary pull.
+    // Reads the day's state; the reply redraws the mode only while the screen is shown.
+    void readAnnivState();
     void afterAnnivRead(const char* reply);
     void afterAnnivPull(const char* reply);
     void onAnnivPullComplete(platform::TrackEntry* entry);

@@ -567,6 +567,10 @@ void EventDetailPopup::drawEventAnniversaryPull() {
         shine->stopAllActions();
         shine->setVisible(false);
     }
+    readAnnivState();
+}
+
+void EventDetailPopup::readAnnivState() {
     const platform::RefPtr<EventDetailPopup> held(this);
     // The message raises the loading cover and lowers it on every outcome.
     PacketManager::EventRewards::readAnnivPullEvent([held](const char* reply) { held->afterAnnivRead(reply); });
@@ -869,7 +873,12 @@ void EventDetailPopup::onClick_AnnivMilestone(CellItem* item) {
         const platform::RefPtr<EventDetailPopup> held(this);
         // Whatever the claim's result, the refresh reads the state again.
         PacketManager::EventRewards::getAnniMilegeReward([held](const char*) {
-            if (pullShown(held.get())) held->drawEventAnniversaryPull();
+            if (pullShown(held.get())) {
+                held->drawEventAnniversaryPull();
+            } else {
+                // A closed screen draws nothing, but the day and its time still come back.
+                held->readAnnivState();
+            }
         });
         return;
     }

@@ -258,6 +258,44 @@ TEST_F(EventPullModeTest, TheMileageFillsTheGaugeAndOnlyTheFirstUnclaimedReached
     }
 }
 
+TEST_F(EventPullModeTest, AClaimedMilestoneAddsItsRewardAndReadsTheStateAgainEvenOnceTheScreenClosed) {
+    openScene();
+    constexpr const char* kClaim = "http://game.test/v0/user/event/rewardDaliyPickEvent/123";
+    const support::ScriptedTransport::Reply claimed{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+        const auto goods = proto::Createproto_goodsResource(fbb, 3, 1201, 5);
+        const std::vector<flatbuffers::Offset<proto::proto_totalResourceInfo>> rewards{proto::Createproto_totalResourceInfo(
+            fbb, proto::proto_resourceValue::proto_goodsResource, goods.Union())};
+        return proto::Createproto_rewardDaliyPickEventReplyDirect(fbb, 127, &rewards);
+    }), ""};
+    const auto tapMilestone = [this](EventDetailPopup* detail, int i) {
+        tapNode(milestone(detail, i)->getChildByName("rewardNode")->getChildByName("rewardItem"));
+    };
+    for (const bool closeFirst : {false, true}) {
+        SCOPED_TRACE(closeFirst);
+        UserInfo::getInstance().setItem(1201, 0);
+        EventDetailPopup* detail = openPull(3, readReply(12, 0, {}));
+        ASSERT_TRUE(claimable(detail, 0));
+        transport->forgetTransfers();
+        transport->script(kClaim, claimed);
+        transport->script(kPullRead, readReply(12, 1, {}, 1800, 2));
+        tapMilestone(detail, 0);
+        if (closeFirst) detail->hidePopup(false);
+        settle();
+        EXPECT_EQ(sentTo(kClaim), 1u);
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(1201), 5u);
+        // The state read follows the claim whether or not the screen is still there.
+        EXPECT_EQ(sentTo(kPullRead), 1u);
+        EXPECT_EQ(UserInfo::getInstance().getPullEventDay(), 2);
+        EXPECT_EQ(UserInfo::getInstance().getAnnivPullRemainTime(), 1800u);
+        if (closeFirst) continue;
+        EXPECT_FALSE(claimable(detail, 0));
+        EXPECT_TRUE(stamped(detail, 0));
+        EXPECT_TRUE(claimable(detail, 1));
+        detail->hidePopup(false);
+        support::settleMainThread();
+    }
+}
+
 TEST_F(EventPullModeTest, FiveFeaturedEntriesFillTwoRowsWithThePoolsCounts) {
     openScene();
     EventDetailPopup* detail =
