@@ -154,6 +154,27 @@ TEST_F(IndianaTileTouchTest, ACoinTileAsksFirstThenClaimsWithoutTheCoverOrAPopup
     EXPECT_FALSE(shown->getTile(kBesideCentre)->isTouchable());
 }
 
+TEST_F(IndianaTileTouchTest, ABoxOrCoinClaimAnsweredAfterTheBoardClosedStillPaysThePlayer) {
+    InfoIndianaRandom* row = addTile(8, IndianaTile::kBox);
+    for (const int type : {IndianaTile::kBox, IndianaTile::kCoin}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        row->setTileType(type);
+        UserInfo::getInstance().setItem(kPaidItem, 1);
+        IndianaBormicPopup* shown = open(dugBoard());
+        ASSERT_NE(shown, nullptr);
+        scriptFinish(paidBoard(4));
+        tapTile(shown, kBesideCentre);
+        if (type == IndianaTile::kCoin) tapYes();
+        shown->hidePopup();
+        ASSERT_TRUE(support::pumpMainThreadUntil([] { return UserInfo::getInstance().getItemCount(kPaidItem) != 1u; }));
+        settle();
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(kPaidItem), 5u);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(IndianaBormicPopup::getOpen(), nullptr);
+        if (RewardPopup* shared = RewardPopup::shared()) shared->hidePopup();
+    }
+}
+
 TEST_F(IndianaTileTouchTest, AGoblinBesideAClearedTileHandsOutABuffAndOneAloneIgnoresTheTouch) {
     addTile(8, IndianaTile::kGoblin);
     addTile(1, IndianaTile::kGoblin);
