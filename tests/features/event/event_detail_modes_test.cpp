@@ -674,4 +674,34 @@ TEST_F(EventDetailModesTest, APickNeedsItsTicketsAndOneAtATimeThenTheHitShowsThe
     }
 }
 
+// A tap on the playing pick jumps to the prize: the board is read again, the panel opens with the
+// first prize named, and the board takes touches only once the panel is closed.
+TEST_F(EventDetailModesTest, ASkippedPickShowsTheFirstPrizeAtOnceAndTheBoardWaitsForThePanel) {
+    openScene();
+    setText("item_name_416", "Ticket");
+    EventDetailPopup* detail = openDraw(drawList(0, {}), 5, 2.0f);
+    transport->forgetTransfers();
+    transport->script("http://game.test/v0/user/event/updateUserDrawGame/123/18", drawPick(1, 1));
+    transport->script("http://game.test/v0/user/event/readUserDrawGameList/123", drawList(18, {18}));
+    tapOn(detail->getDrawSlot(18));
+    ASSERT_TRUE(support::pumpMainThreadUntil([detail] { return detail->getDrawPick()->isVisible(); }));
+    tapNode(detail->getDrawPick()->getChildByName("skip"));
+    support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
+    support::settleMainThread();
+    EXPECT_FALSE(detail->getDrawPick()->isVisible());
+    ASSERT_TRUE(detail->getDrawResultPanel()->isVisible());
+    EXPECT_TRUE(detail->getDrawResultPanel()->getChildByName("success")->isVisible());
+    EXPECT_FALSE(detail->getDrawResultPanel()->getChildByName("fail")->isVisible());
+    EXPECT_EQ(detail->getDrawFirstName()->getString(), "Ticket");
+    EXPECT_EQ(sent().size(), 2u) << "the pick and the board's read";
+    EXPECT_TRUE(detail->getDrawSlot(18)->sprite->getFileName().ends_with("res/ui/event/event_select_03.png"));
+    // Nothing of the cleared animation follows.
+    stepSeconds(3.0f);
+    EXPECT_EQ(sent().size(), 2u);
+    EXPECT_FALSE(detail->getDrawBoard()->getTouchListener()->isEnabled());
+    detail->onClick_DrawPanelClose(nullptr);
+    EXPECT_FALSE(detail->getDrawResultPanel()->isVisible());
+    EXPECT_TRUE(detail->getDrawBoard()->getTouchListener()->isEnabled());
+}
+
 }  // namespace
