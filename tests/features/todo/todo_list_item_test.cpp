@@ -5,6 +5,10 @@
 
 #include "features/todo/todo_fixture.h"
 #include "features/todo/todo_state_data.h"
+#include "data/game_manager.h"
+#include "data/guide/guide_tables.h"
+#include "data/guide/info_content_lock.h"
+#include "platform/core/color.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "ui/cell_item.h"
@@ -39,36 +43,63 @@ struct TextCase {
     int unlockType;
     const char* text;
     bool enabled;
+    bool purple;
 };
 
+// Button text, press, colour, check mark, alarm dot, highlight and grey box of an entry by its
+// state. Content locks 12, 13 and 18 are to-dos 1, 2 and 13; to-do 12 stands on content lock 11, so
+// a check made on the to-do number instead of the lock shows in its row.
 TEST_F(TodoListItemTest, TheButtonSaysWhatAPressDoes) {
     const TextCase cases[] = {
-        {"locked behind the guild", 16, 500, 4, "common_2000", true},
-        {"locked behind a level", 16, 500, 3, "common_1999", true},
-        {"locked of another kind", 16, 500, 9, "ERROR", true},
-        {"the arena's own lock", 1, 500, 3, "common_696", false},
-        {"reward ready", 16, 0, 3, "common_1976", true},
-        {"done with a quest", 16, 300, 3, "common_1065", false},
-        {"open", 16, 100, 3, "common_696", true},
+        {"locked behind the guild", 16, 500, 4, "common_2000", true, true},
+        {"locked behind a level", 16, 500, 3, "common_1999", true, true},
+        {"locked of the first kind", 16, 500, 1, "common_1999", true, true},
+        {"locked of the second kind", 16, 500, 2, "common_1999", true, true},
+        {"locked of another kind", 16, 500, 9, "ERROR", true, true},
+        {"tile not cleared", 16, 400, 4, "common_2000", true, true},
+        {"the arena's own lock", 1, 500, 3, "common_696", false, true},
+        {"the grand arena's tile", 2, 400, 3, "common_696", false, true},
+        {"the exchange shop's lock", 13, 500, 3, "common_696", false, true},
+        {"to-do 12 is not content lock 12", 12, 500, 4, "common_2000", true, true},
+        {"locked without a lock record", 17, 500, 3, "", true, true},
+        {"reward ready", 16, 0, 3, "common_1976", true, true},
+        {"done with a quest", 16, 300, 3, "common_1065", false, false},
+        {"done without a quest", 2, 300, 3, "common_696", false, false},
+        {"open", 16, 100, 3, "common_696", true, false},
     };
     addLock(49, 701, 1, true, 3);
     addLock(12, 702, 1, true, 3);
+    addLock(13, 0, 1, true, 3);
+    addLock(18, 0, 1, true, 3);
+    addLock(11, 0, 1, true, 3);
     addQuest(701, 0, {5});
     TodoListPopup* list = openList();
     ASSERT_NE(list, nullptr);
-    InfoContentLock* guildLock = GameManager::getInstance().guide().GetInfoContentLock(49);
     for (const TextCase& c : cases) {
-        guildLock->setUnlock_type(c.unlockType);
+        SCOPED_TRACE(c.name);
         TodoListItem* entry = list->getEntry(c.todo);
+        ASSERT_NE(entry, nullptr);
+        if (InfoContentLock* lock =
+                GameManager::getInstance().guide().GetInfoContentLock(entry->getTodoStateData()->getContentLock()))
+            lock->setUnlock_type(c.unlockType);
         entry->getTodoStateData()->setTodoState(c.state);
         entry->redraw(0);
-        EXPECT_EQ(entry->getTodoListButtonMsg(), c.text) << c.name;
+        const bool closed = c.state == 400 || c.state == 500;
+        EXPECT_EQ(entry->getTodoListButtonMsg(), c.text);
         auto* button = dynamic_cast<GameButton*>(formPart(entry, "button"));
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->getTag(), c.todo);
-        EXPECT_EQ(button->isEnabled(), c.enabled) << c.name;
-        EXPECT_EQ(formPart(entry, "check")->isVisible(), c.state == 300) << c.name;
-        EXPECT_EQ(button->icon2 != nullptr && button->icon2->isVisible(), c.state == 0) << c.name;
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        EXPECT_EQ(button->getButtonColor(), c.purple ? GameButton::COLOR_PURPLE : GameButton::COLOR_GREEN);
+        EXPECT_EQ(formPart(entry, "check")->isVisible(), c.state == 300);
+        EXPECT_EQ(button->icon2 != nullptr && button->icon2->isVisible(), c.state == 0);
+        platform::Node* spine = formPart(entry, "spine");
+        EXPECT_EQ(spine != nullptr && spine->isVisible(), c.state == 0) << "the highlight waits with the reward";
+        EXPECT_EQ(entry->getShownForm()->getChildByName("box")->getColor(),
+                  closed ? platform::Color3B::GRAY : platform::Color3B::WHITE);
+        if (closed) {
+            EXPECT_EQ(entry->getShownForm(), entry->getDefaultForm()) << "a closed entry has no quest form";
+        }
     }
 }
 
