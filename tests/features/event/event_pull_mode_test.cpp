@@ -392,6 +392,22 @@ TEST_F(EventPullModeTest, ARefusedPullToastsItsCodeAndSpendsNothing) {
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(EventPullModeTest, APullAnsweredAfterTheScreenClosedStillSpendsTheCoinsAndAddsTheRewards) {
+    openScene();
+    EventDetailPopup* detail = openPull(31, readReply(0, 0, {}));
+    transport->script(kPullSend, pullReply(127, 10));
+    tapNode(detail->getAnnivTenPullButton());
+    pressAlertYes();
+    detail->hidePopup(false);
+    settle();
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(kPullCoin), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(1501), 1u);
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(1201), 9u);
+    // Nothing is revealed on a screen that is gone.
+    EXPECT_FALSE(detail->getAnnivRevealLayer()->isVisible());
+    EXPECT_EQ(animationOf(detail->getAnnivPullSpine()), "idle");
+}
+
 TEST_F(EventPullModeTest, APullTheTransportGaveUpAddsNoToastAndReadsTheStateAgainForItsButtons) {
     openScene();
     EventDetailPopup* detail = openPull(3, readReply(0, 0, {}));
