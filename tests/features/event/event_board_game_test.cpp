@@ -471,6 +471,24 @@ TEST_F(EventBoardGameTest, AThrowToItsOwnSlotPlaysOddDiceAsOneAndOnlyRefreshes) 
     EXPECT_FALSE(detail->getMarbleAnimationEnable());
 }
 
+TEST_F(EventBoardGameTest, ALandingOnATollSlotNamesTheGoldItsThrowCharged) {
+    boardRows({{3, 3}});
+    UserInfo::getInstance().setItem(kDice, 2);
+    setGold(500);
+    EventDetailPopup* detail = openBoard({1});
+    transport->script(kThrow, move({127, 1, 1, 3, {{3, kDice, 2}, {1, 1, 200}}, {}, 0}));
+    transport->script(kRead, state({3}));
+    tapNode(detail->getMarbleThrowButton());
+    support::pumpMainThreadUntil([detail] { return detail->getMarbleDice(1)->isVisible(); });
+    stepSeconds(1.1f);
+    stepSeconds(0.6f);
+    support::pumpMainThreadUntil([detail] { return detail->getMarbleSlotInfo()->isVisible(); });
+    settle();
+    EXPECT_EQ(detail->getMarbleSlotInfoName()->getString(), "common_60");
+    EXPECT_EQ(detail->getMarbleSlotInfoDesc()->getString(), "toll 200");
+    EXPECT_EQ(UserInfo::getInstance().getGoods(1), 300u);
+}
+
 TEST_F(EventBoardGameTest, ASlotTheTableLacksKeepsTheStartTileAndShowsNothing) {
     auto& rows = GameManager::getInstance().events().marbleList;
     for (int slot = 1; slot <= EventDetailPopup::kMarbleSlots; ++slot) {
