@@ -63,6 +63,15 @@ flatbuffers::Offset<proto::proto_bingoGameInfo> bingoTable(flatbuffers::FlatBuff
                                             board.selected ? &*board.selected : nullptr, lineList, board.secondsLeft);
 }
 
+// A rolled cell waiting for its confirmation after that many rolls of the round.
+BingoBoard rolledOn(std::uint16_t cell, std::uint16_t rolls) {
+    BingoBoard board;
+    board.board = 2;
+    board.rolls = rolls;
+    board.cell = cell;
+    return board;
+}
+
 BingoReply readReply(const BingoBoard& board) {
     return {200, support::finishedBuffer([&board](flatbuffers::FlatBufferBuilder& fbb) {
                 return proto::Createproto_readBingoGameEventReply(fbb, bingoTable(fbb, board));
@@ -231,11 +240,7 @@ TEST_F(BingoEventPopupTest, RerollsAreFreeUpToTheSettingThenPricedByIt) {
     for (const Case& c : std::vector<Case>{{1, true, "common_3038(3/3)"}, {3, true, "common_3038(1/3)"}, {4, false, "150"},
                                            {5, false, "200"}}) {
         SCOPED_TRACE(c.rolls);
-        BingoBoard board;
-        board.board = 2;
-        board.rolls = c.rolls;
-        board.cell = 4;
-        BingoEventPopup* popup = open(board);
+        BingoEventPopup* popup = open(rolledOn(4, c.rolls));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getFreeReselectButton()->isVisible(), c.free);
         EXPECT_EQ(popup->getPaidReselectButton()->isVisible(), !c.free);
@@ -243,6 +248,38 @@ TEST_F(BingoEventPopupTest, RerollsAreFreeUpToTheSettingThenPricedByIt) {
         else EXPECT_EQ(popup->getPaidReselectButton()->label2->getString(), c.text);
         EXPECT_EQ(popup->getStartButton()->getName(), "CONFIRM");
         EXPECT_TRUE(popup->getStartButton()->isEnabled());
+        popup->hidePopup();
+    }
+}
+
+// Only the round's first reroll asks before it is sent; later ones, free or paid, go at once.
+TEST_F(BingoEventPopupTest, OnlyTheFirstRerollOfARoundAsksFirst) {
+    struct Case {
+        std::uint16_t rolls;
+        bool asks;
+    };
+    for (const Case& c : {Case{1, true}, Case{2, false}, Case{4, false}}) {
+        SCOPED_TRACE(c.rolls);
+        transport->forgetTransfers();
+        BingoEventPopup* popup = open(rolledOn(4, c.rolls));
+        ASSERT_NE(popup, nullptr);
+        const BingoBoard rolled = rolledOn(4, static_cast<std::uint16_t>(c.rolls + 1));
+        script(kBingoRoll, [&rolled](flatbuffers::FlatBufferBuilder& fbb) {
+            return proto::Createproto_randomRollingBingoGameEventReply(fbb, 127, 0, bingoTable(fbb, rolled));
+        });
+        const bool paid = popup->getPaidReselectButton()->isVisible();
+        EXPECT_EQ(paid, c.rolls > 3);
+        if (paid) tapNode(popup->getPaidReselectButton());
+        else tapNode(popup->getFreeReselectButton());
+        if (c.asks) {
+            EXPECT_EQ(support::shownAlertText(), "common_994/common_3041");
+            settle();
+            EXPECT_TRUE(sentTo(kBingoRoll).empty());
+            tapNode(PopupManager::getInstance()->getAlertButtonYes());
+        }
+        settle();
+        EXPECT_EQ(sentTo(kBingoRoll).size(), 1u);
+        EXPECT_EQ(popup->getRollCount(), c.rolls + 1);
         popup->hidePopup();
     }
 }
