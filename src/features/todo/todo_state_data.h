@@ -8,8 +8,6 @@ public:
     TodoStateData() = default;
     TodoStateData(int idx, int order, int weekOrder, int monthOrder, int contentLock, int state)
         : idx(idx), order(order), weekOrder(weekOrder), monthOrder(monthOrder), contentLock(contentLock), state(state) {}
-    virtual ~TodoStateData() = default;
-
     // The E_TODO of the entry.
     virtual int getIdx() const { return idx; }
     virtual void setIdx(int value) { idx = value; }
@@ -24,6 +22,8 @@ public:
     // -1 until the list computes it; then 0, 100, 300, 400 or 500.
     virtual int getTodoState() const { return state; }
     virtual void setTodoState(int value) { state = value; }
+    // After the accessors, so they keep the first slots; the list deletes records through this type.
+    virtual ~TodoStateData() = default;
 
 private:
     int idx = 0;
