@@ -364,13 +364,14 @@ void EventDetailPopup::recvDrawSantaclausReward(const char* reply) {
         return;
     }
     PopupManager* popups = PopupManager::getInstance();
-    if (result == kSantaShort) {
+    if (!santaStillShown(this)) {
+        // Refused after the screen closed: nothing shows, but the stored shop still takes the
+        // server's lines, and the re-read's answer lowers the cover.
+    } else if (result == kSantaShort) {
         popups->showToastPopup(ZubUtils::format(Language::Lang("common_178").c_str(), santa_shop::currencyName().c_str()));
     } else {
         popups->showToastPopup(ZubUtils::format(Language::Lang("common_1004").c_str(), result));
     }
-    // Refused even after the screen closed: the stored shop still takes the server's lines, and the
-    // re-read's answer lowers the cover.
     const platform::RefPtr<EventDetailPopup> held(this);
     PacketManager::TownShops::readEventShopList([held](const char* list) { held->recvSantacluasShopList(list); },
                                                 [] { PopupManager::getInstance()->hideLoadingPopup(false); });

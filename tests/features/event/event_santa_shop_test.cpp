@@ -281,7 +281,7 @@ TEST_F(EventSantaShopTest, ClosingDuringARunKeepsTheAnsweredAttemptAndSendsNoMor
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
-// A refusal answered after the screen closed still shows why and brings the stored shop up to date.
+// A refusal answered after the screen closed shows nothing but still brings the stored shop up to date.
 TEST_F(EventSantaShopTest, ARefusalAfterClosingStillReReadsTheShop) {
     const struct {
         int code;
@@ -301,7 +301,7 @@ TEST_F(EventSantaShopTest, ARefusalAfterClosingStillReReadsTheShop) {
         support::pumpMainThreadUntil([] { return !PopupManager::getInstance()->isLoadingPopup(); });
         support::settleMainThread();
         EXPECT_EQ(purchases().size(), 1u);
-        EXPECT_EQ(toastText(), end.toast);
+        EXPECT_EQ(toastText(), "");
         EXPECT_EQ(result(), nullptr);
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
         EXPECT_EQ(UserInfo::getInstance().getEventShopList(0)->getShopDataList().at(0).count, 4);
