@@ -265,7 +265,9 @@ void BossRaidRankPopup::sendRankList(bool /*previous*/) {
             } else {
                 hideRaidLoading();
             }
-        });
+        },
+        // The transport has told the player already; the list stays as it was.
+        [] { hideRaidLoading(); });
 }
 
 void BossRaidRankPopup::recvRankList(const char* reply) {

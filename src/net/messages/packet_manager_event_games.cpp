@@ -385,11 +385,13 @@ void PacketManager::EventGames::getRewardEventRaid(ReplyCallback callback) {
 }
 
 void PacketManager::EventGames::readRankEventRaid(ReplyCallback callback) {
-    readRankEventRaid(std::move(callback), {});
+    readRankEventRaid(std::move(callback), {}, {});
 }
 
-void PacketManager::EventGames::readRankEventRaid(ReplyCallback callback, const std::function<void()>& failed) {
-    sendForUser(kReadRankEventRaid, passThrough<proto::proto_readEventBossRaidRankingReply>(std::move(callback)), failed);
+void PacketManager::EventGames::readRankEventRaid(ReplyCallback callback, const std::function<void()>& refused,
+                                                  const std::function<void()>& dropped) {
+    sendForUser(kReadRankEventRaid, passThrough<proto::proto_readEventBossRaidRankingReply>(std::move(callback)), refused,
+                dropped);
 }
 
 void PacketManager::EventGames::getRankRewardEventRaid(ReplyCallback callback) {

@@ -75,7 +75,9 @@ public:
     static void updateEventRaid(int count, ReplyCallback callback);
     static void getRewardEventRaid(ReplyCallback callback);
     static void readRankEventRaid(ReplyCallback callback);
-    // `failed` runs in place of the callback when the read is refused or given up.
-    static void readRankEventRaid(ReplyCallback callback, const std::function<void()>& failed);
+    // `refused` runs in place of the callback for a reply that fails verification, `dropped` when
+    // the transport gives the read up without a reply.
+    static void readRankEventRaid(ReplyCallback callback, const std::function<void()>& refused,
+                                  const std::function<void()>& dropped);
     static void getRankRewardEventRaid(ReplyCallback callback);
 };

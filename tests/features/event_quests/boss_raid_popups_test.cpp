@@ -20,6 +20,7 @@
 #include "platform/ui/scroll_view.h"
 #include "timers_generated.h"
 #include "toolkit/zub_label.h"
+#include "ui/popup_manager.h"
 #include "ui/rank/cell_arena_grade.h"
 #include "ui/text_button.h"
 
@@ -143,6 +144,32 @@ TEST_F(BossRaidPopupsTest, TheRankingReadsTheSeasonThenFillsItsOwnRowAndThePoole
     EXPECT_EQ(alertText(), "common_994/common_1007");
     EXPECT_EQ(popup->getMyRankLabel()->getString(), "rank 3") << "a refused list changes nothing";
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(BossRaidPopupsTest, OnlyAReadThatCameBackShowsTheRankingAlert) {
+    const struct {
+        const char* name;
+        Reply reply;
+        bool alerted;
+    } cases[] = {
+        // The transport has already shown its own message for a read it gave up.
+        {"given up", givenUp(), false},
+        {"unreadable", {200, "not a ranking", ""}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BossRaidRankPopup* popup = openRanking(ranking(127, 3, {{1, 1}}));
+        PopupManager::getInstance()->hideAlertPopup();
+        script(kRaidRanking, {c.reply});
+        popup->sendRankList(false);
+        settle();
+        EXPECT_EQ(alertText() == "common_994/common_1007", c.alerted) << alertText();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(popup->getMyRankLabel()->getString(), "rank 3");
+        popup->hidePopup();
+        settle();
+        PopupManager::getInstance()->hideAlertPopup();
+    }
 }
 
 TEST_F(BossRaidPopupsTest, TheSubTabsSwitchToTheSeasonRankRewardsOfWeekZero) {
