@@ -12,11 +12,14 @@
 #include "data/dungeons/info_contaminated_lab.h"
 #include "data/dungeons/info_dungeon_defense.h"
 #include "data/dungeons/info_dungeon_tower.h"
+#include "data/e_setting.h"
+#include "data/game_manager.h"
 #include "data/guild/guild_records.h"
 #include "data/guild/info_guild.h"
 #include "data/world/info_town.h"
 #include "data/world/info_world_map.h"
 #include "data/world/world_tables.h"
+#include "features/arena/town_arena_popup.h"
 #include "features/arena/town_new_arena_popup.h"
 #include "features/arena/company_arena_popup.h"
 #include "features/crafting/layer_making.h"
@@ -69,11 +72,13 @@ protected:
     }
     void TearDown() override {
         PacketManager::screens().addEventQuestCount = installedEvent;
+        GameManager::SetSettingValue(E_SETTING::ARENA_CONTENT_STATUS, 0.0f);
         InfoDungeonPet::InitPosition(0, 0);
         InfoContaminatedLab::InitPosition(0, 0);
         InfoDungeonTower::InitPosition(0, 0);
         InfoDungeonDefense::InitPosition(0, 0);
         UserInfo::getInstance().guildQuests.clear();
+        for (const int arena : {0, 1}) UserInfo::getInstance().clearArenaLocations(arena);
         UserInfo::getInstance().getGuildInfo()->setIdx(guildBefore);
         if (GameScene* scene = GameScene::getInstance()) {
             scene->setNewBee(false);
@@ -104,6 +109,14 @@ protected:
         InfoDungeonTower::InitPosition(25, 13);
         InfoDungeonPet::InitPosition(27, 15);
         InfoDungeonDefense::InitPosition(29, 17);
+    }
+    // The town nearest to the field, where the arena shortcuts walk: town 101 on the cleared tile (34, 20).
+    static void addArenaTown() {
+        auto* town = new InfoTown();
+        town->setTownIdx(101);
+        town->setWorldPosition(34, 20);
+        GameManager::getInstance().world().townMap.adopt(101, town);
+        addField(34, 20, 1);
     }
     static void addField(int x, int y, int state) {
         auto* field = new InfoWorldMap();
@@ -300,11 +313,7 @@ TEST_F(TodoMenuShortcutsTest, EachCraftingShortcutOpensCraftingOnItsView) {
 TEST_F(TodoShortcutsTest, TheNewArenaReadsItsBoardOpensWithTheReopenAndWalksToTown) {
     addLock(12, 906, 1);
     addQuest(906, 0, {5});
-    auto* town = new InfoTown();
-    town->setTownIdx(101);
-    town->setWorldPosition(34, 20);
-    GameManager::getInstance().world().townMap.adopt(101, town);
-    addField(34, 20, 1);
+    addArenaTown();
     TodoListPopup* list = openList();
     ASSERT_NE(list, nullptr);
     UserInfo& user = UserInfo::getInstance();
@@ -325,6 +334,53 @@ TEST_F(TodoShortcutsTest, TheNewArenaReadsItsBoardOpensWithTheReopenAndWalksToTo
     ASSERT_NE(arena, nullptr);
     EXPECT_FALSE(list->isVisible());
     expectListBackAfter(list, [arena] { arena->hidePopup(); });
+}
+
+// The classic arena when the setting turns it on, the grand arena always: each reads its board only
+// while none is stored, opens the arena hub for its own kind and walks to the nearest town.
+TEST_F(TodoShortcutsTest, TheClassicAndGrandArenaEntriesOpenTheHubOfTheirKind) {
+    struct ArenaCase {
+        const char* name;
+        int todo;
+        bool boardStored;
+        int type;
+        const char* hubRead;
+    };
+    const ArenaCase cases[] = {
+        {"classic arena with its board stored", 1, true, 0, "v1/user/arenaRanking"},
+        {"grand arena without a board", 2, false, 1, "v0/user/arenaGrand"},
+    };
+    addLock(12, 906, 1);
+    addLock(13, 907, 2);
+    addQuest(906, 0, {5});
+    addQuest(907, 0, {5});
+    addArenaTown();
+    GameManager::SetSettingValue(E_SETTING::ARENA_CONTENT_STATUS, 1.0f);
+    TodoListPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    for (const ArenaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        user.clearArenaLocations(c.type);
+        if (c.boardStored) user.setArenaLocation(c.type, 1, 0);
+        user.fieldX = 30;
+        user.fieldY = 30;
+        const std::string board = "v0/user/arenaRanking/readArenaBoard/123/" + std::to_string(c.type);
+        const std::size_t boardsBefore = sentTo(board).size();
+        const std::size_t hubBefore = sentTo(c.hubRead).size();
+        tapEntry(list->getEntry(c.todo));
+        EXPECT_EQ(user.getArenaSelectType(), c.type);
+        EXPECT_FALSE(list->isVisible());
+        support::pumpMainThreadUntil([&] { return sentTo(c.hubRead).size() > hubBefore; });
+        settled();
+        EXPECT_EQ(sentTo(board).size(), boardsBefore + (c.boardStored ? 0u : 1u));
+        EXPECT_EQ(sentTo(c.hubRead).size(), hubBefore + 1) << "the hub reads its own kind";
+        EXPECT_EQ(user.fieldX, 34);
+        EXPECT_EQ(user.fieldY, 20);
+        auto* hub = dynamic_cast<TownArenaPopup*>(GameSceneUI::getInstance()->getPopup(TownArenaPopup::kName));
+        ASSERT_NE(hub, nullptr);
+        expectListBackAfter(list, [hub] { hub->hidePopup(); });
+    }
 }
 
 // A locked entry or one whose tile is not cleared yet shows the content's tile on the world map,
