@@ -633,6 +633,43 @@ TEST_F(EventLobbiesTest, ARefusedTreeReadShowsNothingAndAFullTreeShinesItsStars)
     for (int idx = 1; idx <= 6; ++idx) EXPECT_FALSE(tree->getObject(idx)->isEnabled());
 }
 
+// A lone reward sits between the two places; a decoration answered after the tree closed still
+// counts for the player and the mail box.
+TEST_F(EventLobbiesTest, TheTreeCentresALoneRewardAndALateDecorationStillCounts) {
+    openScene();
+    TreeDecorationEventPopup* tree = openTree(3);
+    ASSERT_TRUE(tree->isVisible());
+    GameManager::getInstance().events().GetInfoTreeDecoration(2)->setRewardIdx2(0);
+    const float width = tree->getRewardPanel()->getContentSize().width;
+    const struct {
+        int object;
+        float first;
+        bool second;
+    } cells[] = {{2, 0.25f, false}, {1, 0.15f, true}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.object);
+        tapNode(tree->getObject(c.object));
+        EXPECT_TRUE(tree->getRewardCell(0)->isVisible());
+        EXPECT_FLOAT_EQ(tree->getRewardCell(0)->getPositionX(), width * c.first);
+        EXPECT_EQ(tree->getRewardCell(1)->isVisible(), c.second);
+        if (c.second) EXPECT_FLOAT_EQ(tree->getRewardCell(1)->getPositionX(), width * 0.35f);
+    }
+
+    tapNode(tree->getObject(2));
+    GameSceneUI::getInstance()->setMailAlarm(false);
+    script("v0/user/event/exchangeTreeDecorationEvent", treeExchange(127, 1601, 1));
+    tapNode(tree->getDecorateButton());
+    tree->removePopup();
+    settled();
+    EXPECT_EQ(GameSceneUI::getInstance()->getPopup(TreeDecorationEventPopup::kName), nullptr);
+    EXPECT_TRUE(GameManager::getInstance().events().GetInfoTreeDecoration(2)->getRewardState());
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(1601), 1u);
+    EXPECT_TRUE(GameSceneUI::getInstance()->getMailAlarm());
+    EXPECT_EQ(toastText(), "common_1070");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+
 // The coin shop reads its shop, lays its lines three to a row, hides the cells a shorter shop
 // leaves over and buys a line by its key.
 TEST_F(EventLobbiesTest, TheCoinShopGridsItsLinesAndBuysByKey) {
