@@ -290,7 +290,9 @@ void TreeDecorationEventPopup::drawInfo() {
             image->setColor(kTreeDoneTint);
             if (object->icon != nullptr) object->icon->setVisible(false);
             if (row->getIdx() == selectedObject) {
+                // A wobble cut short by a redraw would leave the object tilted: start it upright.
                 object->stopActionByTag(kTreeWobbleTag);
+                object->setRotation(0.0f);
                 platform::Action* wobble = platform::Sequence::create(
                     platform::RotateBy::create(0.6f, 30.0f), platform::RotateBy::create(0.5f, -50.0f),
                     platform::RotateBy::create(0.4f, 30.0f), platform::RotateBy::create(0.3f, -20.0f),

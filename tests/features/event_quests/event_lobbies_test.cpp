@@ -669,6 +669,23 @@ TEST_F(EventLobbiesTest, TheTreeCentresALoneRewardAndALateDecorationStillCounts)
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+// The first draw picks the first object even when it is done, and its wobble comes back upright
+// even when a redraw starts another before it ends.
+TEST_F(EventLobbiesTest, ADoneFirstObjectIsSelectedAndWobblesBackUpright) {
+    openScene();
+    TreeDecorationEventPopup* tree = openTree(3, {1});
+    ASSERT_TRUE(tree->isVisible());
+    EXPECT_EQ(tree->getSelectedObject(), 1);
+    EXPECT_FALSE(tree->getDecorateButton()->isEnabled());
+    EXPECT_TRUE(tree->getDoneMark(1)->isVisible());
+    ZubNode::ZubSpriteButton* first = tree->getObject(1);
+    EXPECT_NE(first->getNumberOfRunningActions(), 0u);
+    stepSeconds(0.9f);
+    EXPECT_GT(std::abs(first->getRotation()), 1.0f) << "the wobble is under way";
+    tree->drawInfo();
+    for (int i = 0; i < 40; ++i) stepSeconds(0.1f);
+    EXPECT_NEAR(first->getRotation(), 0.0f, 0.01f);
+}
 
 // The coin shop reads its shop, lays its lines three to a row, hides the cells a shorter shop
 // leaves over and buys a line by its key.
