@@ -512,6 +512,24 @@ TEST_F(EventLobbiesTest, TheRewardTabListsTheTiersAndTheRankTabAsksAgain) {
     EXPECT_EQ(sentTo(path), asked + 1) << "back on the rank tab the ranking is asked again";
 }
 
+// A ranking that answers after its popup closed draws nothing and only lowers the cover.
+TEST_F(EventLobbiesTest, ARankingAnsweredAfterItsPopupClosedDrawsNoRow) {
+    openScene();
+    const std::string path = "v0/user/event/readAncientBossEventRankingList/123";
+    const platform::RefPtr<AncientBossRankPopup> ranks(openAncientRanking(ancientRanking(0, 0.0f, {{11, 1, 7, 5}})));
+    ASSERT_TRUE(ranks);
+    ASSERT_EQ(ranks->getRows().size(), 1u);
+    script(path, ancientRanking(4, 0.0f, {{21, 1, 7, 5}, {22, 2, 7, 5}}));
+    ranks->sendRankList();
+    ranks->hidePopup();
+    settled();
+    EXPECT_EQ(sentTo(path), 2u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    ASSERT_EQ(ranks->getRows().size(), 1u) << "no row made for a closed popup";
+    EXPECT_EQ(ranks->getRows()[0]->getTag(), -1);
+    EXPECT_FALSE(ranks->getRows()[0]->isVisible());
+}
+
 TEST_F(EventLobbiesTest, TheBuffSelectRankingShowsTimesAndColoursItsLevels) {
     openScene();
     script("v0/user/event/selectBuffEvent/rankinglist/123", built([](flatbuffers::FlatBufferBuilder& fbb) {
