@@ -705,6 +705,26 @@ TEST_F(EventLobbiesTest, ADoneFirstObjectIsSelectedAndWobblesBackUpright) {
     EXPECT_NEAR(first->getRotation(), 0.0f, 0.01f);
 }
 
+// Decorating the last object left turns the tree complete at once.
+TEST_F(EventLobbiesTest, DecoratingTheLastObjectCompletesTheTree) {
+    openScene();
+    TreeDecorationEventPopup* tree = openTree(6, {1, 2, 3, 4, 5});
+    ASSERT_TRUE(tree->isVisible());
+    ASSERT_FALSE(tree->getCompletionLabel()->isVisible());
+    tapNode(tree->getObject(6));
+    script("v0/user/event/exchangeTreeDecorationEvent", treeExchange(127, 1601, 0));
+    tapNode(tree->getDecorateButton());
+    settled();
+    EXPECT_TRUE(tree->getCompletionLabel()->isVisible());
+    EXPECT_FALSE(tree->getDecorateButton()->isVisible());
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(tree->getRewardCell(i)->isVisible());
+    for (int i = 0; i < 3; ++i) EXPECT_NE(tree->getTree()->getChildByName(ZubUtils::format("STAR_%d", i)), nullptr) << i;
+    for (int idx = 1; idx <= 6; ++idx) {
+        EXPECT_FALSE(tree->getObject(idx)->isEnabled()) << idx;
+        EXPECT_FALSE(tree->getObject(idx)->icon2->isVisible()) << idx;
+    }
+}
+
 // The coin shop reads its shop, lays its lines three to a row, hides the cells a shorter shop
 // leaves over and buys a line by its key.
 TEST_F(EventLobbiesTest, TheCoinShopGridsItsLinesAndBuysByKey) {
