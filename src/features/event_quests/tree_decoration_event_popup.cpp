@@ -427,6 +427,12 @@ void TreeDecorationEventPopup::recvReward(const char* reply) {
     PopupManager::getInstance()->hideLoadingPopup(false);
     const auto* root = reply != nullptr ? flatbuffers::GetRoot<proto::proto_exchangeTreeDecorationEventReply>(reply) : nullptr;
     const int result = root != nullptr ? root->result() : 0;
+    // The message applied the done flag and the stock; a popup closed meanwhile shows and draws nothing.
+    const bool shown = hudLists(this);
+    if (result == kTreeSucceeded) {
+        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setMailAlarm(true);
+    }
+    if (!shown) return;
     if (result == 0) {
         treeToast(ZubUtils::format(Language::Lang("common_1004").c_str(), 0));
         return;
@@ -437,9 +443,6 @@ void TreeDecorationEventPopup::recvReward(const char* reply) {
         }
         return;
     }
-    // The message applied the done flag and the stock.
     treeToast(Language::Lang("common_1070"));
-    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setMailAlarm(true);
-    // A popup closed meanwhile draws nothing.
-    if (hudLists(this)) drawInfo();
+    drawInfo();
 }

@@ -683,7 +683,7 @@ TEST_F(EventLobbiesTest, TheTreeCentresALoneRewardAndALateDecorationStillCounts)
     EXPECT_TRUE(GameManager::getInstance().events().GetInfoTreeDecoration(2)->getRewardState());
     EXPECT_EQ(UserInfo::getInstance().getItemCount(1601), 1u);
     EXPECT_TRUE(GameSceneUI::getInstance()->getMailAlarm());
-    EXPECT_EQ(toastText(), "common_1070");
+    EXPECT_EQ(toastText(), "");
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
@@ -898,6 +898,45 @@ TEST_F(EventLobbiesTest, TheBuffSelectLobbySoundsOnlyItsRankButton) {
             if (popup != lobby && popup->isVisible()) shown.push_back(popup);
         for (PopupBase* popup : shown) popup->hidePopup();
     }
+}
+
+TEST_F(EventLobbiesTest, TheBuffSelectLobbyMarksTheFirstWaveAndKeepsItsRestTimeRunning) {
+    openScene();
+    for (int wave = 1; wave <= 3; ++wave) {
+        auto* row = new InfoBuffSelect();
+        row->setWaveIdx(wave);
+        row->setRewardType(2);
+        row->setRewardIdx(0);
+        row->setRewardCount(100 * wave);
+        GameManager::getInstance().eventBattles().buffSelectList.adopt(row);
+    }
+    script("v0/user/event/readSelectBuffEvent/123", built([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_readSelectBuffEventReply(fbb, 0, 0, 0, 0, 3600);
+           }));
+    BuffSelectEventPopup* lobby = BuffSelectEventPopup::create();
+    GameSceneUI::getInstance()->addPopup(lobby, true);
+    settled();
+    ASSERT_TRUE(lobby->isVisible());
+    EXPECT_EQ(lobby->getCurrentWave(), 0);
+    const std::vector<BuffSelectStageList*>& rows = lobby->getStageRows();
+    ASSERT_EQ(rows.size(), 3u);
+    const char* icons[] = {"stage1", "stage0", "stage0"};
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(shows(rows[k]->getStageIcon(), ZubUtils::format("res/ui/dungeon_defense/dungeon_defense_%s.png", icons[k])));
+        EXPECT_FALSE(rows[k]->isCleared());
+        EXPECT_FALSE(rows[k]->getCheckMark()->isVisible());
+        EXPECT_EQ(rows[k]->getRewardItem()->getRewardType(), 2);
+        EXPECT_EQ(rows[k]->getRewardItem()->getRewardCount(), 100 * static_cast<int>(k + 1));
+    }
+    EXPECT_FLOAT_EQ(lobby->getTrackContainer()->getChildByName("STAGE_FRONT_LINE")->getContentSize().width, 0.0f);
+    EXPECT_TRUE(lobby->getJoinButton()->isEnabled());
+
+    // The label follows the value the main scene counts down, without a new read.
+    EXPECT_EQ(lobby->getRestTimeLabel()->getString(), "01:00:00");
+    UserInfo::getInstance().setBuffSelectLeftTime(59.7);
+    stepSeconds(1.0f);
+    EXPECT_EQ(lobby->getRestTimeLabel()->getString(), "00:00:58");
 }
 
 }  // namespace
