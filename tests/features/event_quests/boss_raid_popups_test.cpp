@@ -5,21 +5,27 @@
 
 #include <flatbuffers/flatbuffers.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/game_manager.h"
+#include "data/guild/info_guild.h"
 #include "data/rankings/info_rank_reward.h"
 #include "data/rankings/ranking_records.h"
 #include "data/rankings/ranking_tables.h"
 #include "event_games_generated.h"
 #include "features/event_games/event_games_fixture.h"
 #include "features/event_quests/boss_raid_rank_popup.h"
+#include "net/sound_manager.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/render/texture2d.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "timers_generated.h"
 #include "toolkit/zub_label.h"
+#include "state/user_info.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/rank/cell_arena_grade.h"
 #include "ui/text_button.h"
@@ -228,6 +234,85 @@ TEST_F(BossRaidPopupsTest, ARowExactlyHalfARowBelowTheViewStaysInSight) {
     row->setPositionY(-67.5f - offset);
     popup->scrollViewDidScroll(list);
     EXPECT_FALSE(row->isVisible());
+}
+
+TEST_F(BossRaidPopupsTest, TheOwnRowOfAGuildMemberShowsTheGuildAndItsEmblem) {
+    UserInfo& user = UserInfo::getInstance();
+    InfoGuild* guild = user.getGuildInfo();
+    ASSERT_NE(guild, nullptr);
+    const std::string oldNickname = user.getNickname();
+    const std::string oldGuild = guild->getName();
+    const int oldLogos[] = {guild->getLogo(0), guild->getLogo(1), guild->getLogo(2)};
+    user.setNickname("me");
+    guild->setName("Ours");
+    for (int layer = 0; layer < 3; ++layer) guild->setLogo(layer, 4 + layer);
+
+    BossRaidRankPopup* popup = openRanking(ranking(127, 4, {{1, 1}}));
+    const BossRaidRankCell* own = popup->getMyRankCell();
+    EXPECT_EQ(own->getNameLabel()->getString(), "me");
+    EXPECT_EQ(own->getRankLabel()->getString(), "4");
+    EXPECT_EQ(own->getScoreLabel()->getString(), "55");
+    EXPECT_EQ(own->getGuildLabel()->getString(), "Ours");
+    for (int layer = 0; layer < 3; ++layer) {
+        EXPECT_TRUE(own->getEmblem(layer)->isVisible()) << layer;
+        EXPECT_EQ(own->getEmblem(layer)->getTag(), 4 + layer) << layer;
+    }
+
+    user.setNickname(oldNickname);
+    guild->setName(oldGuild);
+    for (int layer = 0; layer < 3; ++layer) guild->setLogo(layer, oldLogos[layer]);
+}
+
+TEST_F(BossRaidPopupsTest, ARankingReplyAfterThePopupClosedShowsNoAlert) {
+    BossRaidRankPopup* popup = openRanking(ranking(127, 3, {{1, 1}}));
+    PopupManager::getInstance()->hideAlertPopup();
+    script(kRaidRanking, {ranking(9, 0, {})});
+    popup->sendRankList(false);
+    popup->hidePopup();
+    settle();
+    settle();
+    EXPECT_EQ(alertText(), "");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+TEST_F(BossRaidPopupsTest, OnlyThePaperTabsSoundAndAnAlreadySelectedTabChangesNothing) {
+    BossRaidRankPopup* rank = openRanking(ranking(127, 1, {{1, 1}}));
+    BossRaidRewardPopup* reward = nullptr;
+    const auto tab = [](platform::Node* popup) {
+        return popup->getChildByName("frame")->getChildByName("paper")->getChildByName("tabs")->getChildByName("TAB_0");
+    };
+    // In this order: the reward popup opens once the rank popup has closed, so each tap reaches its popup.
+    const struct {
+        const char* name;
+        std::function<platform::Node*()> button;
+        bool sounds;
+        std::function<bool()> after;
+    } cases[] = {
+        {"rank tab", [&] { return tab(rank); }, true,
+         [rank] { return rank->getRankList()->isVisible() && !rank->getSeasonRewardList()->isVisible(); }},
+        {"rank rewards sub-tab", [rank] { return rank->getRewardButton(); }, false,
+         [rank] { return rank->getSeasonRewardList()->isVisible(); }},
+        {"close", [rank] { return rank->getChildByName("frame")->getChildByName("close"); }, false,
+         [rank] { return !hudLists(rank); }},
+        {"reward tab on show",
+         [&] {
+             reward = BossRaidRewardPopup::create();
+             hud()->addPopup(reward, true);
+             return tab(reward);
+         },
+         true, [&reward] { return reward->getSelectedTab() == 0 && reward->getLevelRewardList()->isVisible(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::Node* button = c.button();
+        ASSERT_NE(button, nullptr);
+        platform::AudioEngine::getInstance().reset();
+        SoundManager::SoundUnload();
+        tapNode(button);
+        EXPECT_EQ(soundRequested("sound/ui/ui_button.mp3"), c.sounds);
+        settle();
+        EXPECT_TRUE(c.after());
+    }
 }
 
 }  // namespace
