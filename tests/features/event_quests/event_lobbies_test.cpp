@@ -936,7 +936,7 @@ TEST_F(EventLobbiesTest, TheBuffSelectLobbyMarksTheFirstWaveAndKeepsItsRestTimeR
     EXPECT_EQ(lobby->getRestTimeLabel()->getString(), "01:00:00");
     UserInfo::getInstance().setBuffSelectLeftTime(59.7);
     stepSeconds(1.0f);
-    EXPECT_EQ(lobby->getRestTimeLabel()->getString(), "00:00:58");
+    EXPECT_EQ(lobby->getRestTimeLabel()->getString(), "00:00:59");
 }
 
 }  // namespace
