@@ -150,6 +150,68 @@ TEST_F(NewbeeQuestPopupTest, ATakeWithAnotherQuestOfTheTabOpenShowsOnlyTheQuests
     EXPECT_FALSE(GameManager::getInstance().eventRewards().GetInfoInternQuest().records()[6]->getIsReward());
 }
 
+TEST_F(NewbeeQuestPopupTest, ACompletedTabGivesItsRewardOnlyWhileTheEventRunsAndTheLastTabStaysOpen) {
+    const auto rewardRowTaken = [](int idx) {
+        for (const InfoEventQuest* quest : GameManager::getInstance().eventRewards().GetInfoInternQuest().records())
+            if (quest->getIdx() == idx) return quest->getIsReward();
+        return false;
+    };
+    const struct {
+        const char* name;
+        std::vector<Quest> table;
+        bool running;
+        int rewardRow;
+        bool completion;
+        int open;
+        int selected;
+    } cases[] = {
+        // The last tab: its completion reward shows and the tabs stay as they were.
+        {"last tab",
+         {{1, 1, 1, 1, 5, 5, true}, {3, 2, 1, 3, 5, 5, true}, {5, 3, 1, 5, 3, 3, false}, {11, 0, 6, 1, 0, 0, true, 101},
+          {12, 0, 6, 2, 0, 0, true, 102}, {13, 0, 6, 3, 0, 0, false, 103}},
+         true, 13, true, 3, 3},
+        // The event ended meanwhile: no completion reward, tab 3 stays shut.
+        {"event over", openingTable(), false, 12, false, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        script(kInternRead, {internRead(127, c.table)});
+        NewbeeQuestPopup* list = opened(NewbeeQuestPopup::create());
+        ASSERT_TRUE(list->isVisible());
+        if (!c.running) UserInfo::getInstance().clearEvents();
+        script(kInternTake, {taken(127)});
+        tapNode(list->getQuestCells().at(0)->getRow().takeButton);
+        settle();
+        EXPECT_EQ(shownRewardToastTitle(), "common_755");
+        closeTouchToast();
+        EXPECT_EQ(shownRewardToastTitle(), c.completion ? "common_755" : "");
+        EXPECT_EQ(rewardRowTaken(c.rewardRow), c.completion);
+        if (c.completion) closeTouchToast();
+        EXPECT_EQ(list->getOpenTab(), c.open);
+        EXPECT_EQ(list->getSelectedTab(), c.selected);
+        for (int number = 1; number <= 3; ++number) EXPECT_EQ(locked(list, number), number > c.open) << number;
+        list->hidePopup();
+        stepSeconds(3.0f);
+        UserInfo::getInstance().addEvent(46, NewbeeQuestPopup::kEvent, false, 3600);
+    }
+}
+
+TEST_F(NewbeeQuestPopupTest, ATakeAnsweredAfterTheListClosedStillMarksTheQuestAndShowsNothing) {
+    script(kInternRead, {internRead(127, openingTable())});
+    NewbeeQuestPopup* list = opened(NewbeeQuestPopup::create());
+    ASSERT_TRUE(list->isVisible());
+    const platform::RefPtr<NewbeeQuestCell> row(list->getQuestCells().at(0));
+    script(kInternTake, {taken(127)});
+    tapNode(row->getRow().takeButton);
+    list->hidePopup();
+    settle();
+    ASSERT_EQ(sentTo(kInternTake).size(), 1u);
+    EXPECT_TRUE(row->getQuest()->getIsReward());
+    EXPECT_EQ(shownRewardToastTitle(), "");
+    EXPECT_TRUE(row->getRow().takeButton->isVisible()) << "a closed list's row is left alone";
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(NewbeeQuestPopupTest, ARefusedTakeToastsItsTextAndLeavesTheRow) {
     const struct {
         Reply reply;
