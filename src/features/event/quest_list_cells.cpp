@@ -128,9 +128,10 @@ void HeroGrowthQuestCell::onClick_Take(ZubNode::ZubButtonItem* /*sender*/) {
 void HeroGrowthQuestCell::recvTake(const char* reply) {
     const int result = results::resultOf<proto::proto_eventQuestRewardReply>(reply);
     if (!results::collectResult(result)) return;
-    PopupManager::getInstance()->showToastPopup(Language::Lang("common_755"));
     if (quest != nullptr) quest->setIsReward(true);
+    // A diary closed before the answer keeps the record; nothing is shown over the screen beneath.
     if (results::listedOwner<HeroGrowthDiaryPopup>(this) == nullptr) return;
+    PopupManager::getInstance()->showToastPopup(Language::Lang("common_755"));
     rowparts::showTaken(row);
 }
 

@@ -120,6 +120,21 @@ TEST_F(HeroGrowthDiaryPopupTest, ATakeShowsWhatItsResultSays) {
     }
 }
 
+TEST_F(HeroGrowthDiaryPopupTest, ATakeAnsweredAfterTheDiaryClosedMarksTheQuestAndShowsNoToast) {
+    HeroGrowthDiaryPopup* diary = openDiary();
+    ASSERT_TRUE(diary->isVisible());
+    const platform::RefPtr<HeroGrowthQuestCell> cell(diary->getQuestCells().at(0));
+    script(kDiaryTake, {taken(127)});
+    tapNode(cell->getRow().takeButton);
+    diary->hidePopup();
+    settle();
+    ASSERT_EQ(sentTo(kDiaryTake).size(), 1u);
+    EXPECT_TRUE(cell->getQuest()->getIsReward());
+    EXPECT_EQ(toastText(), "") << "nothing is shown over the screen beneath";
+    EXPECT_TRUE(cell->getRow().takeButton->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
 TEST_F(HeroGrowthDiaryPopupTest, TheExchangeShopOpensOnItsTownAndBringsANewDiaryBack) {
     // Held, so that the new diary cannot take the freed one's address and pass for it.
     const platform::RefPtr<HeroGrowthDiaryPopup> diary(openDiary());
