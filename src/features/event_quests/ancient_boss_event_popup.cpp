@@ -279,8 +279,9 @@ void AncientBossEventPopup::recvReward(const char* reply) {
     if (result == 127) {
         lobbyToast(Language::Lang("common_756"));
         if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->setMailAlarm(true);
-        // The stamps come from a fresh read; a lobby closed meanwhile reads nothing.
-        if (hudLists(this)) reloadData();
+        // The claimed list comes from a fresh read, which a lobby closed meanwhile still makes; only
+        // a listed lobby draws it.
+        reloadData();
         return;
     }
     for (const LobbyClaimText& known : kLobbyClaimTexts) {

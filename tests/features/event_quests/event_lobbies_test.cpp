@@ -292,6 +292,26 @@ TEST_F(EventLobbiesTest, TheAncientBossLobbyShowsItsRecordRewardsAndClaims) {
     EXPECT_FALSE(lobby->getRewardAlarm(1)->isVisible());
 }
 
+// A claim answered after the lobby closed still reads the claimed list again.
+TEST_F(EventLobbiesTest, AClaimAnsweredAfterTheLobbyClosedStillReadsTheClaimedList) {
+    openScene();
+    ancientLevels();
+    const platform::RefPtr<AncientBossEventPopup> lobby(openLobby(2, {}));
+    script("v0/user/event/rewardAncientBossEvent", built([](flatbuffers::FlatBufferBuilder& fbb) {
+               return proto::Createproto_rewardAncientBossEventReply(fbb, 127);
+           }));
+    script("v0/user/event/readAncientBossEvent/123", ancientRead(2, {2}, 3600));
+    const std::size_t reads = sentTo("v0/user/event/readAncientBossEvent");
+    lobby->onClick_Reward(lobby->getRewardCell(1));
+    lobby->hidePopup(true);
+    settled();
+    EXPECT_EQ(toastText(), "common_756");
+    EXPECT_EQ(sentTo("v0/user/event/readAncientBossEvent"), reads + 1);
+    const std::vector<int>& claimed = UserInfo::getInstance().getAncientBossRewards();
+    EXPECT_NE(std::find(claimed.begin(), claimed.end(), 2), claimed.end());
+    EXPECT_FALSE(hudLists(lobby.get())) << "the read reopens nothing";
+}
+
 // Levels without a reward leave no gap among the slots.
 TEST_F(EventLobbiesTest, UnrewardedLevelsTakeNoSlotAndAnEmptySlotDoesNothing) {
     openScene();
