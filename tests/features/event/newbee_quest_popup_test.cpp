@@ -212,6 +212,16 @@ TEST_F(NewbeeQuestPopupTest, ATakeAnsweredAfterTheListClosedStillMarksTheQuestAn
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+TEST_F(NewbeeQuestPopupTest, ClosingReturnsToTheEventList) {
+    script(kInternRead, {internRead(127, openingTable())});
+    NewbeeQuestPopup* list = opened(NewbeeQuestPopup::create());
+    ASSERT_TRUE(list->isVisible());
+    tapNode(list->getChildByName("panel")->getChildByName("close"));
+    settle();
+    EXPECT_EQ(hud()->getPopup(NewbeeQuestPopup::kName), nullptr);
+    EXPECT_NE(hud()->getPopup("EventPopup"), nullptr);
+}
+
 TEST_F(NewbeeQuestPopupTest, ARefusedTakeToastsItsTextAndLeavesTheRow) {
     const struct {
         Reply reply;
