@@ -127,10 +127,11 @@ void HeroGrowthQuestCell::onClick_Take(ZubNode::ZubButtonItem* /*sender*/) {
 
 void HeroGrowthQuestCell::recvTake(const char* reply) {
     const int result = results::resultOf<proto::proto_eventQuestRewardReply>(reply);
-    if (!results::collectResult(result)) return;
-    if (quest != nullptr) quest->setIsReward(true);
     // A diary closed before the answer keeps the record; nothing is shown over the screen beneath.
-    if (results::listedOwner<HeroGrowthDiaryPopup>(this) == nullptr) return;
+    const bool shown = results::listedOwner<HeroGrowthDiaryPopup>(this) != nullptr;
+    if (!results::collectResult(result, shown)) return;
+    if (quest != nullptr) quest->setIsReward(true);
+    if (!shown) return;
     PopupManager::getInstance()->showToastPopup(Language::Lang("common_755"));
     rowparts::showTaken(row);
 }
@@ -180,10 +181,10 @@ void NewbeeQuestCell::onClick_Take(ZubNode::ZubButtonItem* /*sender*/) {
 
 void NewbeeQuestCell::recvTake(const char* reply) {
     const int result = results::resultOf<proto::proto_eventQuestRewardReply>(reply);
-    if (!results::collectResult(result) || quest == nullptr) return;
-    quest->setIsReward(true);
     // The list this row lies in, held: the toast may outlive it.
     const platform::RefPtr<NewbeeQuestPopup> held(results::listedOwner<NewbeeQuestPopup>(this));
+    if (!results::collectResult(result, held != nullptr) || quest == nullptr) return;
+    quest->setIsReward(true);
     if (!held) return;
     rowparts::showTaken(row);
     const int tab = quest->getCategory();

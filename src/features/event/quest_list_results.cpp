@@ -22,9 +22,10 @@ constexpr CollectText kCollectTexts[] = {{0, "common_1004", true},  {8, "common_
 
 namespace quest_list_results {
 
-bool collectResult(int result) {
+bool collectResult(int result, bool shown) {
     PopupManager* popups = PopupManager::getInstance();
     for (const CollectText& text : kCollectTexts) {
+        if (!shown) break;
         if (text.code != result) continue;
         const std::string format = Language::Lang(text.key);
         popups->showToastPopup(text.withCode ? ZubUtils::format(format.c_str(), result) : format);

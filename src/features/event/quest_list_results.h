@@ -19,9 +19,9 @@ int resultOf(const char* reply) {
     return reply != nullptr ? static_cast<int>(flatbuffers::GetRoot<Reply>(reply)->result()) : 0;
 }
 
-// Shows the toast of a collection's result (nothing for a success or an unknown code) and lowers
-// the loading cover; true on success.
-bool collectResult(int result);
+// Shows the toast of a collection's result (nothing for a success or an unknown code, nor for a
+// list no longer shown) and lowers the loading cover; true on success.
+bool collectResult(int result, bool shown);
 // Toast "common_1004" formatted with 0, for a refused read.
 void readRefused();
 // The popup of that kind the node lies in, while the HUD still lists that very popup; else null.

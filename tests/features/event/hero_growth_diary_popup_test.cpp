@@ -121,18 +121,24 @@ TEST_F(HeroGrowthDiaryPopupTest, ATakeShowsWhatItsResultSays) {
 }
 
 TEST_F(HeroGrowthDiaryPopupTest, ATakeAnsweredAfterTheDiaryClosedMarksTheQuestAndShowsNoToast) {
-    HeroGrowthDiaryPopup* diary = openDiary();
-    ASSERT_TRUE(diary->isVisible());
-    const platform::RefPtr<HeroGrowthQuestCell> cell(diary->getQuestCells().at(0));
-    script(kDiaryTake, {taken(127)});
-    tapNode(cell->getRow().takeButton);
-    diary->hidePopup();
-    settle();
-    ASSERT_EQ(sentTo(kDiaryTake).size(), 1u);
-    EXPECT_TRUE(cell->getQuest()->getIsReward());
-    EXPECT_EQ(toastText(), "") << "nothing is shown over the screen beneath";
-    EXPECT_TRUE(cell->getRow().takeButton->isVisible());
-    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    // (result, marked): a success marks the quest, a refusal leaves it; neither toasts.
+    for (const auto& [result, marked] : {std::pair{127, true}, std::pair{8, false}, std::pair{0, false}}) {
+        SCOPED_TRACE(result);
+        HeroGrowthDiaryPopup* diary = openDiary();
+        ASSERT_TRUE(diary->isVisible());
+        const platform::RefPtr<HeroGrowthQuestCell> cell(diary->getQuestCells().at(0));
+        cell->getQuest()->setIsReward(false);
+        transport->forgetTransfers();
+        script(kDiaryTake, {taken(result)});
+        tapNode(cell->getRow().takeButton);
+        diary->hidePopup();
+        settle();
+        ASSERT_EQ(sentTo(kDiaryTake).size(), 1u);
+        EXPECT_EQ(cell->getQuest()->getIsReward(), marked);
+        EXPECT_EQ(toastText(), "") << "nothing is shown over the screen beneath";
+        EXPECT_TRUE(cell->getRow().takeButton->isVisible());
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    }
 }
 
 TEST_F(HeroGrowthDiaryPopupTest, TheExchangeShopOpensOnItsTownAndBringsANewDiaryBack) {
