@@ -79,7 +79,8 @@ protected:
         MakingTest::SetUp();
         setUpEventScreens({"common_3060", "common_2411", "common_2410", "common_1224", "common_1148", "common_739",
                            "common_13", "common_1508", "common_1103", "common_440", "common_756", "common_981",
-                           "common_1154", "event_47_bottom", "common_2793", "common_399", "common_401", "common_2794",
+                           "common_1154", "common_691", "common_1135", "common_1595",
+                           "event_47_bottom", "common_2793", "common_399", "common_401", "common_2794",
                            "common_1070", "common_2113", "common_629", "common_994",
                            "common_1007", "common_2378", "common_2408", "common_2383"});
         setText("common_1004", "refused %d");
@@ -281,6 +282,16 @@ TEST_F(EventLobbiesTest, TheAncientBossLobbyShowsItsRecordRewardsAndClaims) {
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_rewardAncientBossEvent>(request->body.data())->level(), 2u);
     claim(33);
     EXPECT_EQ(toastText(), "refused 33");
+    const struct {
+        int result;
+        const char* toast;
+    } refusals[] = {{13, "common_1154"}, {15, "common_691"}, {45, "common_1135"}, {50, "common_1595"}};
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.result);
+        claim(r.result);
+        EXPECT_EQ(toastText(), r.toast);
+        EXPECT_FALSE(lobby->getClearStamp(1)->isVisible()) << "a refusal leaves the stamps as they were";
+    }
 
     const std::size_t reads = sentTo("v0/user/event/readAncientBossEvent");
     script("v0/user/event/readAncientBossEvent/123", ancientRead(2, {1, 2}, 3600));
