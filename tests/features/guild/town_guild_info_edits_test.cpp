@@ -15,6 +15,7 @@
 #include "data/guild/guild_tables.h"
 #include "data/guild/info_guild.h"
 #include "data/loader_kit.h"
+#include "features/guild/default_item.h"
 #include "features/guild/guild_popup.h"
 #include "features/guild/guild_window_steps.h"
 #include "features/town/town_fixture.h"
