@@ -31,6 +31,7 @@
 #include "pet_generated.h"
 #include "platform/input/event_dispatcher.h"
 #include "platform/runtime/director.h"
+#include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "state/presentation/content_locks.h"
