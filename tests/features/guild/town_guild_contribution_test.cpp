@@ -356,6 +356,8 @@ TEST_F(TownGuildContributionTest, ItemsSnapToTheRowsRateAndNeedWholeUnitsRounded
 // cannot be chosen.
 TEST_F(TownGuildContributionTest, TheInvestButtonNamesWhatEachTabLacksAndResourcesNotHeldCannotBeChosen) {
     loadGoldAndGemRates();
+    // No gold, whatever a case run before left.
+    UserInfo::getInstance().setGoods(1, 0);
     UserInfo::getInstance().setGoods(2, 100);
     TownGuildInvestPopup* invest = openInvest();
     ASSERT_NE(invest, nullptr);
