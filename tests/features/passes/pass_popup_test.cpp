@@ -586,6 +586,8 @@ TEST_F(PassPopupTest, EveryGoToOpensItsPlaceAndSendsItsOwnReadOnce) {
     worldMap->setFirstLoadOfflineHuntPos(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // What an earlier case's go-to left going (a walk, a read) ends before this case's state is set.
+        ASSERT_TRUE(support::settleMainThread());
         // No formation is known yet, whatever an earlier case left: the arena's go-to reads it first.
         for (int kind : {0, 1, 3}) UserInfo::getInstance().clearArenaLocations(kind);
         GameManager::getInstance().passes().passList.clear();
@@ -612,6 +614,11 @@ TEST_F(PassPopupTest, EveryGoToOpensItsPlaceAndSendsItsOwnReadOnce) {
             }
         };
         PopupManager::getInstance()->hideToastPopup();
+        ASSERT_TRUE(support::settleMainThread());
+        // The opening may have moved the team: the case's own place is set again just before the tap.
+        c.arrange();
+        UserInfo::getInstance().fieldX = kHome.first;
+        UserInfo::getInstance().fieldY = kHome.second;
         transport->forgetTransfers();
         MissionPassItem* row = popup->getRows()[1];
         ASSERT_TRUE(row->getGoButton()->isVisible());
