@@ -91,6 +91,16 @@ protected:
         UserInfo::getInstance().setUserIdx(kGuildWindowUser);
         server.route("GET", "/v0/guild/recommendGuild/55", support::ScriptedReply{200, listReply({})});
     }
+    // Guild 77's skills (none) and information ("Owls", master "Boss"), as a member's window reads them.
+    void routeGuildReads() {
+        server.route("GET", "/v0/guild/skill/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                         const std::vector<proto::proto_guildPassive> none;
+                         return proto::Createproto_readGuildSkillReplyDirect(fbb, &none);
+                     })});
+        server.route("GET", "/v2/guild/info/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
+                         return proto::Createproto_readGuildInfoReplyDirect(fbb, "Owls", "Boss");
+                     })});
+    }
     void TearDown() override {
         platform::Log::setSink({});
         InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
@@ -211,13 +221,7 @@ TEST_F(TownGuildPopupTest, WithoutAGuildTheWindowReadsTheGuildAndTheRecommendedL
 }
 
 TEST_F(TownGuildPopupTest, InAGuildTheWindowReadsSkillsThenInformationAndCountsThePassMission) {
-    server.route("GET", "/v0/guild/skill/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                     const std::vector<proto::proto_guildPassive> none;
-                     return proto::Createproto_readGuildSkillReplyDirect(fbb, &none);
-                 })});
-    server.route("GET", "/v2/guild/info/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                     return proto::Createproto_readGuildInfoReplyDirect(fbb, "Owls", "Boss");
-                 })});
+    routeGuildReads();
     ASSERT_NO_FATAL_FAILURE(openFromEntry(77));
     awaitReply();
     EXPECT_EQ(requestLines(), (std::vector<std::string>{"GET /v3/guild/55", "GET /v0/guild/skill/77",
@@ -229,13 +233,7 @@ TEST_F(TownGuildPopupTest, InAGuildTheWindowReadsSkillsThenInformationAndCountsT
 }
 
 TEST_F(TownGuildPopupTest, TheMembersTabsAlarmFollowsThePendingApplicantsAtEveryPageChange) {
-    server.route("GET", "/v0/guild/skill/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                     const std::vector<proto::proto_guildPassive> none;
-                     return proto::Createproto_readGuildSkillReplyDirect(fbb, &none);
-                 })});
-    server.route("GET", "/v2/guild/info/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                     return proto::Createproto_readGuildInfoReplyDirect(fbb, "Owls", "Boss");
-                 })});
+    routeGuildReads();
     InfoGuild& own = *UserInfo::getInstance().getGuildInfo();
     own.setStanbyMember(true);
     ASSERT_NO_FATAL_FAILURE(openFromEntry(77));
@@ -343,13 +341,7 @@ TEST_F(TownGuildPopupTest, TheRecommendedListIsSortedByJoinTypeThenMembersAndRow
 // The rule under the list names the wait while one runs, else the leave time; only a player
 // without a guild may open the applications.
 TEST_F(TownGuildPopupTest, TheListsRuleTextFollowsTheWaitAndOnlyAPlayerWithoutAGuildOpensTheApplications) {
-    server.route("GET", "/v0/guild/skill/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                     const std::vector<proto::proto_guildPassive> none;
-                     return proto::Createproto_readGuildSkillReplyDirect(fbb, &none);
-                 })});
-    server.route("GET", "/v2/guild/info/77", support::ScriptedReply{200, support::finishedBuffer([](auto& fbb) {
-                     return proto::Createproto_readGuildInfoReplyDirect(fbb, "Owls", "Boss");
-                 })});
+    routeGuildReads();
     const struct {
         int guild;
         int joinTime;
