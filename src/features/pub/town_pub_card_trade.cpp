@@ -210,7 +210,12 @@ void TownPubCardPopup::sendPieceTrade(bool, bool isAds) {
             }
             tradePopups().hideLoadingPopup(false);
             const proto::proto_userPubExchangeHeroReply* read = tradeReplyOf(reply);
-            if (read->result() == kTradeDone) applyTrade(*read, isAds, heroClass);
+            if (read->result() == kTradeDone) {
+                applyTrade(*read, isAds, heroClass);
+            } else if (GameSceneUI* hud = GameSceneUI::getInstance()) {
+                // The popup is gone: the top bar still shows the balances the refusal left.
+                hud->drawTopInfo();
+            }
         },
         [asker = HeldCardPopup(this)] {
             tradePopups().hideLoadingPopup(false);

@@ -289,6 +289,24 @@ TEST_F(TownPubCardPopupTest, ARefusedTradeAlertsAndEndsTheWait) {
     EXPECT_EQ(heroes[1]->getPiece(), 100);
 }
 
+// A refusal answered after the popup left changes no piece and still redraws the top bar.
+TEST_F(TownPubCardPopupTest, ARefusalAnsweredAfterThePopupLeftStillRedrawsTheTopBar) {
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, false, 201);
+    UserInfo::setPubCardTradeSlot(E_CHARACTER_CLASS::DEALER, true, 202);
+    TownPubCardPopup* popup = openCards();
+    ASSERT_NE(popup, nullptr);
+    server.route("POST", kTradePath, support::heldReply(tradeReply(6)));
+    tapNode(popup->getPriceButton());
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return server.requestsTo(kTradePath).size() == 1; }));
+    popup->removePopup();
+    const int topDraws = hud()->getTopInfoDraws();
+    server.release();
+    awaitReply();
+    EXPECT_GT(hud()->getTopInfoDraws(), topDraws);
+    EXPECT_EQ(alertText(), "");
+    EXPECT_EQ(heroes[1]->getPiece(), 100);
+}
+
 // Each refusal the screen names shows its text; every refusal ends the wait and changes no pieces,
 // and the trade buttons stay off until the area is drawn again.
 TEST_F(TownPubCardPopupTest, EachRefusalShowsItsOwnTextOrNothing) {
