@@ -45,6 +45,14 @@ void joinCurrentTile() {
     if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->allPopupClose(false);
 }
 
+// The record of the run's first queued tile; null with the queue empty or off the table.
+InfoMirrorMap* runsNextTile() {
+    const std::vector<platform::Vec2>& queue = UserInfo::getInstance().getMirrorMapBattleXY();
+    if (queue.empty()) return nullptr;
+    return GameManager::getInstance().eventBattles().GetInfoMirrorMap(static_cast<int>(queue.front().x),
+                                                                      static_cast<int>(queue.front().y));
+}
+
 }  // namespace
 
 void Battle::mirrorMapDungeonOut() {
@@ -121,17 +129,17 @@ void Battle::onEndMirrorMapBattleContinuous() {
         backToBoard();
         return;
     }
-    const platform::Vec2 next = user.getMirrorMapBattleXY().front();
     const auto level = static_cast<MIRROR_LEVEL>(user.getMirrorMapBattleLevel());
-    InfoMirrorMap* record = GameManager::getInstance().eventBattles().GetInfoMirrorMap(static_cast<int>(next.x),
-                                                                                      static_cast<int>(next.y));
+    InfoMirrorMap* record = runsNextTile();
     GameScene* scene = GameScene::getInstance();
     if (record == nullptr || scene == nullptr) {
         stopRun("common_3168");
         return;
     }
-    scene->setMirrorMap(level, record);
+    // Only a tile that is fought becomes the level's last entered one: a run stopped before it
+    // reopens the board on the tile just cleared.
     if (record->getOpened(level)) {
+        scene->setMirrorMap(level, record);
         event_run::hideOverlay();
         joinCurrentTile();
         return;
@@ -155,8 +163,9 @@ void Battle::recvOpenMirrorMapTile(const char* body) {
     const auto* reply = event_run::replyOf<proto::proto_updateMirrorEventTileInfoReply>(body);
     const int result = reply != nullptr ? reply->result() : 0;
     GameScene* scene = GameScene::getInstance();
-    InfoMirrorMap* tile = scene != nullptr ? scene->getCurrentMirrorMap() : nullptr;
-    if (result != 127 || tile == nullptr) {
+    // The tile asked for is still the run's first; the queue moves only on a clear.
+    InfoMirrorMap* tile = runsNextTile();
+    if (result != 127 || tile == nullptr || scene == nullptr) {
         backToBoard();
         return;
     }
@@ -169,6 +178,10 @@ void Battle::recvOpenMirrorMapTile(const char* body) {
     const auto d = static_cast<MIRROR_LEVEL>(level);
     const bool opened = tile->getOpened(d);
     tile->setBesideCleared(d, false);
-    if (opened) joinCurrentTile();
-    else stopRun("common_1233");
+    if (!opened) {
+        stopRun("common_1233");
+        return;
+    }
+    scene->setMirrorMap(UserInfo::getInstance().getMirrorMapBattleLevel(), tile);
+    joinCurrentTile();
 }

@@ -1417,6 +1417,9 @@ TEST_F(MirrorMapTest, TheWalkStopsAtATileItCannotEnter) {
         } else {
             EXPECT_TRUE(server.requests().empty());
         }
+        // The tile not fought is not remembered: the board reopens on the one just cleared.
+        EXPECT_EQ(scene()->getCurrentMirrorMap(), a);
+        EXPECT_EQ(UserInfo::getLastEnterMirrorMap(MIRROR_LEVEL_1), platform::Vec2(1, 1));
         if (k.alert.empty()) {
             EXPECT_TRUE(alerts.empty());
             EXPECT_EQ(boards(), before + 1);
@@ -1481,6 +1484,7 @@ TEST_F(MirrorMapTest, WithoutKeysTheRunStopsAtTheTileToOpen) {
     battle->onEndMirrorMapBattleContinuous();
     EXPECT_EQ(alerts, std::vector<std::string>{"Notice|No key|Keys are sold in the shop"});
     EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(UserInfo::getLastEnterMirrorMap(MIRROR_LEVEL_1), platform::Vec2(1, 1));
     ASSERT_TRUE(alertOk);
     alertOk();
     EXPECT_NE(GameSceneUI::getInstance()->getPopup(MirrorMapPopup::kName), nullptr);
