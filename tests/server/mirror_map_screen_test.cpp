@@ -3,6 +3,7 @@
 // its key planning and cuts, and the tile entered last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "data/characters/character_tables.h"
 #include "data/characters/info_monster.h"
 #include "data/event_battles/info_mirror_map.h"
+#include "features/content_entry/content_deck_popup.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "scene/content_deck/content_deck_manager.h"
 #include "platform/ui/scroll_view.h"
@@ -348,6 +351,57 @@ TEST_P(MirrorMapExtremeTest, TheRoutePlansThreeKeysATileAtTheExtremeLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, MirrorMapExtremeTest,
                          testing::Values(ExtremeCase{5, 1, "2", true}, ExtremeCase{6, 2, "0", false}));
+
+struct CloseCase {
+    const char* what;
+    std::vector<bool> reports;
+    bool rebuilt;
+};
+
+class MirrorMapCloseTest : public MirrorMapBoardTest, public testing::WithParamInterface<CloseCase> {};
+
+// The entry popup reports the team switches; the board's close rebuilds the field team when the
+// last report was a change, once, and shows the event list again.
+TEST_P(MirrorMapCloseTest, TheCloseRebuildsTheFieldTeamOnceAfterATeamChange) {
+    const CloseCase& c = GetParam();
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    const platform::RefPtr<MirrorMapPopup> held(map);
+    EventPopup* list = hud->getEventPopup();
+    ASSERT_NE(list, nullptr);
+    tapTile(map, 21, 20);
+    tapNode(map->getEnterButton());
+    settle();
+    auto* deck = dynamic_cast<ContentDeckPopup*>(hud->getContentDeckManager()->getMirrorMap());
+    ASSERT_NE(deck, nullptr);
+    ASSERT_TRUE(deck->isVisible());
+    for (bool changed : c.reports) deck->onChangeDeck(changed);
+    deck->hidePopup();
+
+    UserInfo& user = UserInfo::getInstance();
+    // A rebuilt field team starts its damage meters afresh.
+    user.setMeterSendDamage(0, 500.0);
+    tapNode(map->getTitleLabel()->getParent()->getChildByName("CLOSE"));
+    EXPECT_EQ(hud->getPopup(MirrorMapPopup::kName), nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(user.getMeterData(0).sendDamage == 0.0, c.rebuilt);
+    EXPECT_FALSE(map->isDeckChanged());
+
+    user.setMeterSendDamage(0, 500.0);
+    map->hidePopup(false);
+    EXPECT_DOUBLE_EQ(user.getMeterData(0).sendDamage, 500.0) << "a second hide rebuilds nothing";
+    user.initMeterData(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, MirrorMapCloseTest,
+                         testing::Values(CloseCase{"changed", {true}, true}, CloseCase{"changed back", {true, false}, false},
+                                         CloseCase{"no report", {}, false}),
+                         [](const testing::TestParamInfo<CloseCase>& info) {
+                             std::string name = info.param.what;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 TEST_F(MirrorMapBoardTest, TheGaugeButtonShowsThenHidesTheMapHelpAndATapOnTheHelpClosesIt) {
     start();
