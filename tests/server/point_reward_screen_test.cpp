@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -315,5 +316,63 @@ TEST_F(PointRewardScreenTest, EachVariantShowsItsOwnFailureTexts) {
         EXPECT_EQ(halloween.errorText(c.result), c.halloween) << c.result;
     }
 }
+
+// A claim answered after its list closed, or after another list of the event took its place: the
+// server's answer still reaches the player's rows and a chain still claims every reached row, but
+// nothing is shown over the screen beneath.
+struct LateClaim {
+    const char* name;
+    bool chain;
+    bool takenBefore;  // the server holds row 1 already, the list thinks it does not
+    bool reopened;
+    std::vector<int> received;
+    std::size_t claims;
+};
+void PrintTo(const LateClaim& c, std::ostream* out) { *out << c.name; }
+
+class PointRewardLateClaimTest : public PointRewardScreenTest, public testing::WithParamInterface<LateClaim> {};
+
+TEST_P(PointRewardLateClaimTest, KeepsWhatTheServerGaveAndShowsNothing) {
+    const LateClaim& c = GetParam();
+    seed([&c](EventStore& events) {
+        events.addMark(kUser, "halloween_stage", {1, 10, 1000});
+        if (c.takenBefore) events.addMark(kUser, "halloween_reward", {1, 0, 0});
+    });
+    start();
+    UserInfo& user = UserInfo::getInstance();
+    user.setHalloweenDungeonTotalPoint(1000);
+    HalloweenDungeonRewardPopup* rewards = HalloweenDungeonRewardPopup::create();
+    ASSERT_NE(rewards, nullptr);
+    hud->addPopup(rewards, true);
+    ASSERT_EQ(rewards->getCanGetRewardIdx(), 1);
+    const std::size_t claims = answeredCount("v0/user/event/rewardHalloweenDungeonEvent");
+    tapNode(c.chain ? static_cast<const platform::Node*>(rewards->getAllTakeButton())
+                    : static_cast<const platform::Node*>(rewards->getCells().at(0)->getTakeButton()));
+    rewards->hidePopup();
+    ASSERT_EQ(hud->getPopup(HalloweenDungeonRewardPopup::kName), nullptr);
+    HalloweenDungeonRewardPopup* again = nullptr;
+    if (c.reopened) {
+        again = HalloweenDungeonRewardPopup::create();
+        ASSERT_NE(again, nullptr);
+        hud->addPopup(again, true);
+    }
+    settle();
+    EXPECT_EQ(answeredCount("v0/user/event/rewardHalloweenDungeonEvent") - claims, c.claims);
+    EXPECT_EQ(user.getHalloweenDungeonRewards(), c.received);
+    EXPECT_EQ(toastText(), "");
+    EXPECT_TRUE(toastIndices().empty());
+    const RewardPopup* shared = RewardPopup::shared();
+    EXPECT_TRUE(shared == nullptr || !shared->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    if (again != nullptr) EXPECT_TRUE(again->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointRewardLateClaimTest,
+    testing::Values(LateClaim{"RowTaken", false, false, false, {1}, 1}, LateClaim{"RowRefused", false, true, false, {}, 1},
+                    LateClaim{"RowTakenUnderANewList", false, false, true, {1}, 1},
+                    LateClaim{"ChainTakesEveryReachedRow", true, false, false, {1, 2, 3}, 3},
+                    LateClaim{"ChainRefusedAtTheFirst", true, true, false, {}, 1}),
+    [](const testing::TestParamInfo<LateClaim>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
-#include "scene/game_scene_ui.h"
 #include "toolkit/language.h"
 #include "toolkit/node_makers.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 #include "ui/cell_item.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/text_button.h"
 
@@ -41,10 +41,7 @@ EventPointRewardCell* EventPointRewardCell::create(const PointRewardEvent& rules
     return cell;
 }
 
-EventPointRewardPopup* EventPointRewardCell::popup() const {
-    GameSceneUI* hud = GameSceneUI::getInstance();
-    return hud != nullptr ? dynamic_cast<EventPointRewardPopup*>(hud->getPopup(rules.popupName())) : nullptr;
-}
+EventPointRewardPopup* EventPointRewardCell::popup() const { return listedAsker(owner); }
 
 void EventPointRewardCell::initUI(platform::ScrollView* view) {
     setAnchorPoint(platform::Vec2(0.5f, 1.0f));
@@ -139,7 +136,9 @@ void EventPointRewardCell::onClick_TakeBtn(ZubNode::ZubButtonItem*) {
     }
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     rules.sendClaim(
-        level, idx, [this, held = platform::RefPtr<EventPointRewardCell>(this)](const char* reply) { recvReward(reply); },
+        level, idx,
+        [this, held = platform::RefPtr<EventPointRewardCell>(this), listHeld = platform::RefPtr<EventPointRewardPopup>(owner)](
+            const char* reply) { recvReward(reply); },
         [] { PopupManager::getInstance()->hideLoadingPopup(false); });
 }
 
@@ -147,11 +146,14 @@ void EventPointRewardCell::recvReward(const char* reply) {
     PopupManager* popups = PopupManager::getInstance();
     popups->hideLoadingPopup(false);
     const PointRewardEvent::Claim claim = rules.readClaim(reply);
+    EventPointRewardPopup* shown = popup();
     if (claim.result != 127) {
-        popups->showToastPopup(rules.errorText(claim.result));
+        if (shown != nullptr) popups->showToastPopup(rules.errorText(claim.result));
         return;
     }
     rules.applyClaim(level, idx, claim);
+    // Closed meanwhile: the claim is kept and nothing is shown over the screen beneath.
+    if (shown == nullptr) return;
     // The toast lists the rewards in the reverse of the reply's order.
     std::vector<int> types;
     std::vector<int> indices;
@@ -164,5 +166,5 @@ void EventPointRewardCell::recvReward(const char* reply) {
     }
     popups->showTouchToastRewardPopup(rules.cellToastTitle(claim), types, indices, counts, false, false, false, {});
     redraw();
-    if (EventPointRewardPopup* shown = popup()) shown->drawAfterClaims();
+    shown->drawAfterClaims();
 }

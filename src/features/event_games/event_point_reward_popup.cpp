@@ -144,6 +144,7 @@ platform::Scale9Sprite* EventPointRewardPopup::makeTotalBox(const platform::Size
 EventPointRewardCell* EventPointRewardPopup::addCell() {
     EventPointRewardCell* cell = EventPointRewardCell::create(rules);
     if (cell == nullptr) return nullptr;
+    cell->setOwner(this);
     cell->initUI(list);
     list->addChild(cell);
     cells.pushBack(cell);
@@ -245,8 +246,7 @@ void EventPointRewardPopup::getTakeReward() {
         currentTab, pendingClaims.front(),
         [self = platform::RefPtr<EventPointRewardPopup>(this)](const char* reply) { self->recvReward(reply); },
         [self = platform::RefPtr<EventPointRewardPopup>(this)] {
-            PopupManager::getInstance()->hideLoadingPopup(false);
-            if (self->stillShown()) self->showTakeRewards();
+            self->showTakeRewards();
         });
 }
 
@@ -259,21 +259,17 @@ void EventPointRewardPopup::recvReward(const char* reply) {
     const int idx = pendingClaims.front();
     pendingClaims.pop_front();
     rules.applyClaim(currentTab, idx, claim);
-    RewardPopup* shared = RewardPopup::shared();
+    // Closed meanwhile: the rest of the chain is still claimed, but nothing is collected for show.
+    RewardPopup* shared = stillShown() ? RewardPopup::shared() : nullptr;
     for (const StructReward& reward : claim.rewards) {
         if (shared != nullptr) shared->addReward(reward, false);
-    }
-    // Closed meanwhile: the claims made are kept, and nothing more is sent.
-    if (!stillShown()) {
-        pendingClaims.clear();
-        PopupManager::getInstance()->hideLoadingPopup(false);
-        return;
     }
     getTakeReward();
 }
 
 void EventPointRewardPopup::showTakeRewards() {
     PopupManager::getInstance()->hideLoadingPopup(false);
+    if (!stillShown()) return;
     RewardPopup* shared = RewardPopup::shared();
     if (shared != nullptr && shared->isRewardList())
         shared->showPopup(Language::Lang("common_2054"), "", RewardPopup::TYPE_COLLECT, kPointListRewardTextColour);
@@ -283,6 +279,7 @@ void EventPointRewardPopup::showTakeRewards() {
 
 void EventPointRewardPopup::showRewardError(int result) {
     PopupManager::getInstance()->hideLoadingPopup(false);
+    if (!stillShown()) return;
     PopupManager::getInstance()->showToastPopup(rules.errorText(result));
     showTakeRewards();
 }

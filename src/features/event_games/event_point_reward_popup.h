@@ -109,14 +109,15 @@ private:
 };
 
 // One row of a point-reward list: number, threshold, three rewards with their stamps and the take
-// button. It finds its popup on the HUD by name, so a reply after the popup closed changes the
-// player state only.
+// button. It draws and answers only while the HUD lists the very popup that made it, so a reply
+// after that popup closed changes the player state only.
 class EventPointRewardCell : public platform::Node {
 public:
     static EventPointRewardCell* create(const PointRewardEvent& rules);
     const char* getTypeName() const override { return "EventPointRewardCell"; }
 
     void initUI(platform::ScrollView* view);
+    void setOwner(EventPointRewardPopup* made) { owner = made; }
     // Shows the row of the level (the mirror map's tab; 0 without tabs).
     void setIdx(int level, int idx);
     void redraw() { setIdx(level, idx); }
@@ -138,6 +139,8 @@ private:
     EventPointRewardPopup* popup() const;
 
     const PointRewardEvent& rules;
+    // The popup whose list holds the cell; a claim's callback holds it while the claim is out.
+    EventPointRewardPopup* owner = nullptr;
     int level = 0;
     int idx = 0;
     ZubNode::ZubLabel* numberLabel = nullptr;
