@@ -154,7 +154,10 @@ void MirrorMapPopup::initFrame() {
     helpText->setPosition(kFrameHelpPanel.width * 0.5f, kFrameHelpPanel.height * 0.5f);
     helpPanel->addChild(helpText);
     auto* helpCloser = ZubNode::ZubSpriteButton::create(
-        "res/ui/worldmap/worldmap_tile_text_bg.png", [this](ZubNode::ZubButtonItem*) { helpPanel->setVisible(false); });
+        "res/ui/worldmap/worldmap_tile_text_bg.png", [this](ZubNode::ZubButtonItem*) {
+            SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
+            helpPanel->setVisible(false);
+        });
     helpCloser->setName("HELP_CLOSE");
     helpCloser->setTextureSize(platform::Size(visibleSize.width * 2.0f, visibleSize.height * 2.0f));
     helpCloser->setOpacity(0);
@@ -164,6 +167,7 @@ void MirrorMapPopup::initFrame() {
     background->addChild(helpPanel, kFrameHelpZ);
 
     zoomButton = ZubNode::ZubButtonItem::createWithScale9Frame("common_top_gauge_bg.png", [this](ZubNode::ZubButtonItem*) {
+        SoundManager::SoundEffectStart("sound/ui/ui_button.mp3");
         helpPanel->setVisible(!helpPanel->isVisible());
     });
     zoomButton->setName("ZOOM");
