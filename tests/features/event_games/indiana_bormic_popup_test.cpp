@@ -132,6 +132,75 @@ TEST_F(IndianaBormicPopupTest, ADugMonsterShutsItsCoveredNeighboursUntilItIsBeat
     EXPECT_TRUE(shown->getTile(6)->isTouchable());
 }
 
+// Each kind draws its own tile picture and marks while still covered; a position without a record is
+// plain ground.
+TEST_F(IndianaBormicPopupTest, EachKindOfCoveredTileDrawsItsPictureIconAndCrack) {
+    struct Kind {
+        int number;
+        int type;
+        const char* frame;
+        bool icon;
+        float iconScale;
+        bool crack;
+    };
+    const Kind kinds[] = {
+        {1, IndianaTile::kBox, "m1102.png", true, 2.0f, true},   {2, IndianaTile::kCoin, "m1102.png", true, 1.9f, true},
+        {3, IndianaTile::kRock, "m805.png", false, 0.0f, false}, {4, IndianaTile::kGoblin, "m1102.png", false, 0.0f, false},
+        {5, 9, nullptr, false, 0.0f, true},                          {21, IndianaTile::kPlain, "m801.png", false, 0.0f, true},
+    };
+    for (const Kind& kind : kinds)
+        if (kind.number != 21) addTile(kind.number, kind.type);
+    IndianaBormicPopup* shown = open(IndianaBoard{});
+    ASSERT_NE(shown, nullptr);
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE("tile " + std::to_string(kind.number));
+        const IndianaTile* tile = shown->getTile(kind.number - 1);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->getType(), kind.type);
+        // A kind not in use keeps whatever picture the button had.
+        if (kind.frame != nullptr) {
+            EXPECT_EQ(tile->getTileFrame(), kind.frame);
+        }
+        EXPECT_EQ(tile->getIcon()->isVisible(), kind.icon);
+        if (kind.icon) {
+            EXPECT_FLOAT_EQ(tile->getIcon()->getScale(), kind.iconScale);
+        }
+        EXPECT_EQ(tile->getCrack()->isVisible(), kind.crack);
+        EXPECT_TRUE(tile->getShade()->isVisible());
+        EXPECT_FALSE(tile->isTouchable());
+    }
+    EXPECT_EQ(shown->getTile(0)->getIcon()->getSpriteFrameName(), "mbox.png");
+    EXPECT_FALSE(shown->getTile(4)->getLabel()->isVisible());
+}
+
+// A beaten boss below the last stage shows the beaten picture and takes the touch that offers the
+// next stage; the last stage's beaten boss keeps the plain picture and takes none.
+TEST_F(IndianaBormicPopupTest, OnlyABeatenBossBelowTheLastStageTakesATouch) {
+    for (const int stage : {1, 3}) {
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        auto* boss = new InfoIndianaRandom();
+        boss->setStageIdx(stage);
+        boss->setGroup(1);
+        boss->setTableTileNum(8);
+        boss->setTileType(IndianaTile::kBoss);
+        GameManager::getInstance().eventBattles().indianaRandomList.adopt(boss);
+        IndianaBoard board;
+        board.stage = stage;
+        board.opened = {13, 8};
+        board.cleared = {13, 8};
+        IndianaBormicPopup* shown = open(board);
+        ASSERT_NE(shown, nullptr);
+        const IndianaTile* tile = shown->getTile(7);
+        ASSERT_EQ(tile->getType(), IndianaTile::kBoss);
+        // The fixture's stages are 1 and 3.
+        const bool last = stage == 3;
+        EXPECT_EQ(tile->getTileFrame(), last ? "m801.png" : "mboss.png");
+        EXPECT_EQ(tile->isTouchable(), !last);
+        EXPECT_FALSE(tile->getIcon()->isVisible());
+        shown->hidePopup();
+    }
+}
+
 TEST_F(IndianaBormicPopupTest, DiggingAnOpenedTilePlaysTheCrackThenSendsItsFinish) {
     IndianaBormicPopup* shown = open(IndianaBoard{});
     ASSERT_NE(shown, nullptr);
