@@ -113,8 +113,8 @@ void HandEventRewardPopup::showPopup() {
         row->setScrollView(list);
         rows.push_back(row);
     }
-    const float height =
-        std::max(kSummaryListSize.height, static_cast<float>(rows.size()) * CellRewardList::kRowHeight);
+    // A short list keeps its top on the view's top edge.
+    const float height = static_cast<float>(rows.size()) * CellRewardList::kRowHeight;
     list->setContainerSize(platform::Size(kSummaryListSize.width, height));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i]->setPosition(0.0f, height - static_cast<float>(i + 1) * CellRewardList::kRowHeight);

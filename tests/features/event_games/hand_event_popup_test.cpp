@@ -373,6 +373,11 @@ TEST_F(HandEventPopupTest, AnAutomaticRunPlaysOneRequestAfterEachReplyAndSumsItU
             rows.push_back(std::to_string(row->getCell()->getRewardCount()));
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"30", "30"}));
+    // The list is as high as its rows and starts at its top.
+    platform::Node* content = summary->getList()->getContainer();
+    EXPECT_FLOAT_EQ(content->getContentSize().height, 2.0f * CellRewardList::kRowHeight);
+    EXPECT_FLOAT_EQ(content->getPositionY() + content->getContentSize().height,
+                    summary->getList()->getViewSize().height);
     EXPECT_FALSE(popup->isAutoMode());
     EXPECT_GE(sentTo(kHandRead).size(), 2u);
 }
