@@ -12,6 +12,7 @@
 #include "event_games_generated.h"
 #include "event_generated.h"
 #include "features/crafting/hand_event_auto_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "features/event_games/event_games_fixture.h"
 #include "features/event_games/hand_event_reward_popup.h"
 #include "net/sound_manager.h"
@@ -27,6 +28,7 @@
 #include "ui/cells/gauge_num_node.h"
 #include "ui/game_button.h"
 #include "ui/reward/cell_reward_list.h"
+#include "ui/toast_popup_parts.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -220,6 +222,77 @@ TEST_F(HandEventPopupTest, AClaimedOrUnreachedPlaceShowsItsRewardAndARefusedClai
         EXPECT_EQ(toastText(), text);
         EXPECT_EQ(popup->getPlaceState(1), Place::Ready);
     }
+}
+
+// A claim names the row of its own mission type and place (not the machine slot or the repeating
+// row of the same number) and draws the places from the reply's lists; a reply that lands after its
+// window closed shows nothing.
+TEST_F(HandEventPopupTest, AClaimNamesItsOwnRowAndDrawsThePlacesFromItsReply) {
+    setText("event_16_reward2", "milestone paid");
+    addRow(1, 1, 10, 3, 1201, 5);
+    addRow(1, 2, 20, 3, 1201, 6);
+    addRow(1, 3, 50, 3, 1201, 7);
+    addRow(2, 2, 20, 3, 1201, 8);
+    const auto shownRewards = [] {
+        std::vector<int> counts;
+        platform::Node* host = PopupManager::getInstance()->getCurrentScene();
+        if (host == nullptr) return counts;
+        for (platform::Node* layer : host->getChildren()) {
+            platform::Node* dim = layer->getChildByTag(toast_popup::kRewardDimTag);
+            platform::Node* panel = dim != nullptr && dim->isVisible()
+                                        ? dim->getChildByTag(toast_popup::kRewardPanelTag)
+                                        : nullptr;
+            if (panel == nullptr) continue;
+            for (platform::Node* node : panel->getChildren()) {
+                const auto* cell = dynamic_cast<CellItem*>(node);
+                if (cell != nullptr && cell->isVisible()) counts.push_back(cell->getRewardCount());
+            }
+        }
+        return counts;
+    };
+
+    HandEventPopup* gone = open(readReply(0, 25, {10}));
+    ASSERT_NE(gone, nullptr);
+    script(kHandClaim, {claimReply(127, {10, 20}, {})});
+    tapNode(gone->getPlaceCell(1)->getButton());
+    gone->hidePopup();
+    settle();
+    ASSERT_EQ(sentTo(kHandClaim).size(), 1u);
+    EXPECT_EQ(shownRewardToastTitle(), "");
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    HandEventPopup* popup = open(readReply(0, 25, {10}));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getPlaceState(1), Place::Ready);
+    script(kHandClaim, {claimReply(127, {10, 20}, {})});
+    tapNode(popup->getPlaceCell(1)->getButton());
+    settle();
+    EXPECT_EQ(shownRewardToastTitle(), "milestone paid");
+    EXPECT_EQ(shownRewards(), std::vector<int>{6});
+    EXPECT_EQ(popup->getPlaceState(0), Place::Claimed);
+    EXPECT_EQ(popup->getPlaceState(1), Place::Claimed);
+    EXPECT_TRUE(popup->getPlaceCheck(1)->isVisible());
+    EXPECT_EQ(popup->getPlaceState(2), Place::Plain);
+    EXPECT_EQ(popup->getPlayCountLabel()->getString(), "25");
+}
+
+// A tap on an equipment place that is not to be claimed opens the equipment's own information.
+TEST_F(HandEventPopupTest, AnEquipmentPlaceOpensItsEquipmentInformation) {
+    addEquipRecord(5001, false);
+    addRow(1, 1, 10, 5, 5001, 1);
+    addRow(1, 2, 20, 5, 5001, 1);
+    HandEventPopup* popup = open(readReply(0, 5));
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getPlaceCell(0)->getButton());
+    settle();
+    EXPECT_TRUE(sentTo(kHandClaim).empty());
+    MiniEquipPopup* info = nullptr;
+    for (PopupBase* listed : hud()->popupList) {
+        if (auto* found = dynamic_cast<MiniEquipPopup*>(listed)) info = found;
+    }
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->getEquip(), GameManager::getInstance().equipment().GetEquip(5001));
 }
 
 TEST_F(HandEventPopupTest, ReadyInsertsACoinAndAWinAnimatesThenPaysItsSlotAfterTheAnimation) {
