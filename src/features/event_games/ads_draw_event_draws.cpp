@@ -51,9 +51,9 @@ const proto::proto_adsDrawRewardReply* drawReply(const char* reply) {
 // The counts a successful reply carries, kept whether or not the popup is still open.
 void storeCounts(const proto::proto_adsDrawRewardReply& answer, int page) {
     UserInfo& user = UserInfo::getInstance();
-    user.setADSDrawCount(answer.draw_count());
+    user.setADSDrawCount(answer.adsDrawCount());
     std::vector<int>& counts = user.getADSDrawProgress();
-    if (page >= 0 && page < static_cast<int>(counts.size())) counts[static_cast<std::size_t>(page)] = answer.page_draw_count();
+    if (page >= 0 && page < static_cast<int>(counts.size())) counts[static_cast<std::size_t>(page)] = answer.pageDrawCount();
 }
 
 std::vector<StructReward> rewardsOf(const proto::proto_adsDrawRewardReply& answer) {
