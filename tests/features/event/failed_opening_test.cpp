@@ -121,39 +121,6 @@ protected:
         setLock(27, true);
     }
 
-    // The event runs, with its row in the "event" table and in the server's event list.
-    void runEvent(int type) {
-        auto* row = new InfoEventData();
-        row->setIdx(type);
-        row->setEventIdx(type);
-        row->setCategory(1);
-        row->setButtonPosition(2);
-        row->setUrl1("null");
-        row->setUrl2("null");
-        GameManager::getInstance().events().eventList.adopt(row);
-        UserInfo::getInstance().addEvent(type, type, false, 3600);
-        transport->script(std::string(kBase) + "v4/user/event",
-                          {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                               std::vector<flatbuffers::Offset<proto::proto_eventInfo>> list{
-                                   proto::Createproto_eventInfo(fbb, false, type, type, 3600)};
-                               return proto::Createproto_eventListReplyDirect(fbb, &list);
-                           }),
-                           ""});
-    }
-
-    // The HUD's event button, each of the list's reads answered. The list reads some events'
-    // states itself, with the message their screen opens with.
-    EventPopup* openList() {
-        GameSceneUI* ui = hud();
-        ui->onClick_TopMenu(ui->getTopButton(GameSceneUI::TOP_EVENT));
-        EventPopup* list = ui->getEventPopup();
-        EXPECT_NE(list, nullptr);
-        if (list == nullptr) return nullptr;
-        EXPECT_TRUE(support::pumpMainThreadUntil([list] { return list->isBuilt(); }));
-        settle();
-        return list;
-    }
-
     // A tap on the list's row of that kind, then the screen's read answered.
     void openFromList(int rowKind, const std::string& read, std::vector<Reply> replies) {
         EventPopup* list = openList();

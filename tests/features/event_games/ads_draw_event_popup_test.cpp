@@ -12,7 +12,9 @@
 #include "data/event_rewards/info_event_ads_draw_reward.h"
 #include "data/game_manager.h"
 #include "event_dungeons_generated.h"
+#include "features/event/event_popup_list.h"
 #include "features/event_games/event_games_fixture.h"
+#include "features/shop/layer_shop.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -65,7 +67,8 @@ protected:
                                  "gachapon_c", "gachapon_b"})
             animations += std::string(animations.empty() ? "" : ", ") + R"({"name": ")" + name + R"(", "duration": 1})";
         resources.write("res/ui/effect/special_event.json", R"({"animations": [)" + animations + "]}");
-        for (const char* key : {"common_1017", "common_357", "common_754", "common_295", "common_3111", "common_1815"})
+        for (const char* key : {"common_1017", "common_357", "common_754", "common_295", "common_3111", "common_1815",
+                                "common_3112", "common_3110"})
             setText(key, key);
         setText("common_3113", "draw %d");
         setText("common_3114", "draw %d times?");
@@ -106,6 +109,10 @@ protected:
 
     AdsDrawEventPopup* open(const support::ScriptedTransport::Reply& read) {
         openScene();
+        return reopen(read);
+    }
+    // Another opening over the scene as it stands.
+    AdsDrawEventPopup* reopen(const support::ScriptedTransport::Reply& read) {
         script(kDrawRead, {read});
         hud()->addPopup(AdsDrawEventPopup::create(), true);
         settle();
@@ -325,6 +332,137 @@ TEST_F(AdsDrawEventPopupTest, WithoutTheSettingsNoDrawIsAvailable) {
     EXPECT_EQ(AdsDrawEventPopup::drawsAvailable(0), 1);
     UserInfo::getInstance().getADSDrawProgress()[0] = 0;
     EXPECT_EQ(AdsDrawEventPopup::drawsAvailable(0), 2);
+}
+
+TEST_F(AdsDrawEventPopupTest, RefusedDrawsAndClaimsToastTheirCodeAndChangeNothing) {
+    struct Case {
+        bool claim;
+        int code;
+        const char* toast;
+    };
+    const Case cases[] = {
+        {false, 45, "common_3112"}, {false, 13, "common_1154"}, {false, 99, "refused 99"}, {false, 0, "refused 0"},
+        {true, 6, "common_3110"},   {true, 13, "common_1154"},  {true, 77, "refused 77"},
+    };
+    openScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.claim ? "claim " : "draw ") + std::to_string(c.code));
+        // Page 0 waits for its claim; page 1 has draws to make.
+        AdsDrawEventPopup* popup = reopen(readReply(25, {30, 0, 0}, {false, false, false}));
+        ASSERT_NE(popup, nullptr);
+        if (c.claim) {
+            script(std::string(kClaim) + "1", {drawReply(c.code, 1, 1, 1301)});
+            tapNode(popup->getRewardCell()->getButton());
+        } else {
+            tapNode(popup->getRightArrow());
+            script(std::string(kDraw) + "2", {drawReply(c.code, 1, 1, 1201)});
+            tapNode(popup->getDrawButton());
+            confirm();
+        }
+        settle();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        UserInfo& user = UserInfo::getInstance();
+        EXPECT_EQ(user.getADSDrawCount(), 25u);
+        EXPECT_EQ(user.getADSDrawProgress(), (std::vector<int>{30, 0, 0}));
+        EXPECT_FALSE(user.getADSDrawRewarded()[0]);
+        EXPECT_EQ(user.getItemCount(c.claim ? 1301 : 1201), 0u);
+        if (c.claim) {
+            ASSERT_NE(popup->getRewardCell()->getParts().alarm, nullptr);
+            EXPECT_TRUE(popup->getRewardCell()->getParts().alarm->isVisible());
+            EXPECT_FALSE(popup->getOverlay()->isVisible());
+        } else {
+            EXPECT_TRUE(popup->getDrawButton()->isEnabled());
+        }
+        popup->removePopup();
+        stepSeconds(3.0f);
+        transport->forgetTransfers();
+    }
+}
+
+// A reply that comes after the popup went still moves the counts and pays the player.
+TEST_F(AdsDrawEventPopupTest, RepliesAfterThePopupWentStillPayAndCount) {
+    AdsDrawEventPopup* popup = open(readReply(25, {29, 0, 0}, {false, false, false}));
+    ASSERT_NE(popup, nullptr);
+    script(std::string(kDraw) + "1", {drawReply(127, 15, 30, 1201)});
+    tapNode(popup->getDrawButton());
+    confirm();
+    popup->removePopup();
+    settle();
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getADSDrawCount(), 15u);
+    EXPECT_EQ(user.getADSDrawProgress()[0], 30);
+    EXPECT_EQ(user.getItemCount(1201), 2u);
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+
+    popup = reopen(readReply(15, {30, 0, 0}, {false, false, false}));
+    ASSERT_NE(popup, nullptr);
+    script(std::string(kClaim) + "1", {drawReply(127, 15, 30, 1301)});
+    tapNode(popup->getRewardCell()->getButton());
+    popup->removePopup();
+    settle();
+    EXPECT_TRUE(user.getADSDrawRewarded()[0]);
+    EXPECT_EQ(user.getItemCount(1301), 2u);
+}
+
+TEST_F(AdsDrawEventPopupTest, AClaimReplyWithoutRewardsMovesTheCountsOnly) {
+    AdsDrawEventPopup* popup = open(readReply(5, {30, 0, 0}, {false, false, false}));
+    ASSERT_NE(popup, nullptr);
+    script(std::string(kClaim) + "1", {drawReply(127, 4, 31)});
+    tapNode(popup->getRewardCell()->getButton());
+    settle();
+    UserInfo& user = UserInfo::getInstance();
+    EXPECT_EQ(user.getADSDrawCount(), 4u);
+    EXPECT_EQ(user.getADSDrawProgress()[0], 31);
+    EXPECT_FALSE(user.getADSDrawRewarded()[0]);
+    EXPECT_FALSE(popup->getRewardCheck()->isVisible());
+    EXPECT_FALSE(popup->getOverlay()->isVisible());
+}
+
+// After a draw the list's row tells whether the page still calls: a draw left, or a big reward
+// to claim once the page is full.
+TEST_F(AdsDrawEventPopupTest, ADrawSetsTheEventListRowsMark) {
+    struct Case {
+        unsigned adsAfter;
+        int drawsAfter;
+        bool marked;
+    };
+    const Case cases[] = {
+        {10, 5, true},   // one more draw paid for
+        {9, 5, false},   // not enough ads for another
+        {0, 30, true},   // the page is full and its big reward waits
+    };
+    openScene();
+    EventPopupList* row = openEventListRow(AdsDrawEventPopup::kEventType);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getAlarmIcon(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.adsAfter) + " ads, " + std::to_string(c.drawsAfter) + " draws");
+        row->getAlarmIcon()->setVisible(!c.marked);
+        AdsDrawEventPopup* popup = reopen(readReply(25, {4, 0, 0}, {false, false, false}));
+        ASSERT_NE(popup, nullptr);
+        script(std::string(kDraw) + "1", {drawReply(127, c.adsAfter, c.drawsAfter)});
+        tapNode(popup->getDrawButton());
+        confirm();
+        settle();
+        EXPECT_EQ(row->getAlarmIcon()->isVisible(), c.marked);
+        popup->removePopup();
+        stepSeconds(3.0f);
+    }
+}
+
+TEST_F(AdsDrawEventPopupTest, TheQuickButtonTakesThePlayerToTheShopsAdTab) {
+    openScene();
+    ASSERT_NE(openEventListRow(AdsDrawEventPopup::kEventType), nullptr);
+    AdsDrawEventPopup* popup = reopen(readReply(25, {0, 0, 0}, {false, false, false}));
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getQuickButton());
+    settle();
+    LayerShop* shop = LayerShop::fromHud();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getCurrentTab(), 4);
+    EXPECT_EQ(hud()->getPopup("EventPopup"), nullptr);
+    EXPECT_EQ(hud()->getPopup(AdsDrawEventPopup::kName), nullptr);
 }
 
 }  // namespace

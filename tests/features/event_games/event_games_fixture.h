@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "data/events/event_tables.h"
+#include "data/events/info_event_data.h"
+#include "data/game_manager.h"
+#include "event_generated.h"
+#include "features/event/event_popup.h"
+#include "features/event/event_popup_list.h"
 #include "features/event/event_screen_fixture.h"
 #include "platform/core/geometry.h"
 #include "platform/core/ref_ptr.h"
@@ -127,6 +133,49 @@ protected:
     template <class Table>
     static const Table* bodyOf(const platform::HttpTransfer& transfer) {
         return flatbuffers::GetRoot<Table>(transfer.body.data());
+    }
+
+    // The event runs, with its row in the "event" table and in the server's event list.
+    void runEvent(int type) {
+        namespace proto = GameWeb::Document::Protocol::Definition;
+        auto* row = new InfoEventData();
+        row->setIdx(type);
+        row->setEventIdx(type);
+        row->setCategory(1);
+        row->setButtonPosition(2);
+        row->setUrl1("null");
+        row->setUrl2("null");
+        GameManager::getInstance().events().eventList.adopt(row);
+        UserInfo::getInstance().addEvent(type, type, false, 3600);
+        transport->script(std::string(kBase) + "v4/user/event",
+                          {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                               std::vector<flatbuffers::Offset<proto::proto_eventInfo>> list{
+                                   proto::Createproto_eventInfo(fbb, false, type, type, 3600)};
+                               return proto::Createproto_eventListReplyDirect(fbb, &list);
+                           }),
+                           ""});
+    }
+
+    // The HUD's event button, each of the list's reads answered. The list reads some events'
+    // states itself, with the message their screen opens with.
+    EventPopup* openList() {
+        GameSceneUI* ui = hud();
+        ui->onClick_TopMenu(ui->getTopButton(GameSceneUI::TOP_EVENT));
+        EventPopup* list = ui->getEventPopup();
+        EXPECT_NE(list, nullptr);
+        if (list == nullptr) return nullptr;
+        EXPECT_TRUE(support::pumpMainThreadUntil([list] { return list->isBuilt(); }));
+        settle();
+        return list;
+    }
+
+    // The list open over the field with the running event's row, as its screen is opened from it;
+    // null when the row is not listed.
+    EventPopupList* openEventListRow(int type) {
+        runEvent(type);
+        setLock(27, true);
+        EventPopup* list = openList();
+        return list != nullptr ? list->getEventList(static_cast<E_EVENTPOPUPTYPE>(type)) : nullptr;
     }
 
     // The closing rule of a board bound to an event dungeon: its close leaves the dungeon when the

@@ -15,6 +15,7 @@
 #include "event_dungeons_generated.h"
 #include "features/event_games/event_games_fixture.h"
 #include "features/content_entry/content_deck_popup.h"
+#include "features/event/event_popup_list.h"
 #include "features/event_games/event_reward_popups.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/io/file_utils.h"
@@ -289,6 +290,56 @@ TEST_F(HalloweenDungeonPopupTest, TheDeckItsStartOpensReachesItWhileOpenAndHolds
     EXPECT_FALSE(*alive) << "the deck's callback keeps the closed board";
     // A later team switch in the deck touches no freed board.
     deck->onChangeDeck(false);
+}
+
+// The event ran out while the read was on its way: the board is drawn but nothing ticks.
+TEST_F(HalloweenDungeonPopupTest, AReadFindingTheEventOverStartsNoRefresh) {
+    openScene();
+    script(kHalloweenRead, {readReply()});
+    hud()->addPopup(HalloweenDungeonPopup::create(), true);
+    UserInfo::getInstance().addEvent(57, 57, false, 0);
+    settle();
+    HalloweenDungeonPopup* popup = shown();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getTotalLabel()->getString(), "250");
+    EXPECT_FALSE(popup->isRefreshing());
+}
+
+// Closing leaves the event list's row marked exactly when some reached reward is not claimed yet.
+TEST_F(HalloweenDungeonPopupTest, ClosingMarksTheEventListRowByTheRewardsLeft) {
+    struct Case {
+        std::vector<int> claimed;
+        bool marked;
+    };
+    const Case cases[] = {{{}, true}, {{1}, true}, {{1, 2}, false}};
+    openScene();
+    EventPopupList* row = openEventListRow(HalloweenDungeonPopup::kEventType);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getAlarmIcon(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.claimed.size());
+        script(kHalloweenRead, {readReply()});
+        hud()->addPopup(HalloweenDungeonPopup::create(), true);
+        settle();
+        HalloweenDungeonPopup* popup = shown();
+        ASSERT_NE(popup, nullptr);
+        UserInfo::getInstance().getHalloweenDungeonRewards() = c.claimed;
+        row->getAlarmIcon()->setVisible(!c.marked);
+        tapNode(popup->getCloseButton());
+        EXPECT_EQ(shown(), nullptr);
+        EXPECT_EQ(row->getAlarmIcon()->isVisible(), c.marked);
+    }
+}
+
+TEST_F(HalloweenDungeonPopupTest, TheHelpPageGoesAtATapAnywhere) {
+    HalloweenDungeonPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    tapNode(popup->getInfoButton());
+    platform::Node* page = popup->getChildByName("HELP_PAGE");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getLocalZOrder(), 999);
+    tapNode(page->getChildByName("HELP_COVER"));
+    EXPECT_EQ(popup->getChildByName("HELP_PAGE"), nullptr);
 }
 
 }  // namespace
