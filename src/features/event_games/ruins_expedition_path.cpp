@@ -28,6 +28,7 @@
 #include "ui/cell_monster.h"
 #include "ui/game_button.h"
 #include "ui/hud_shared_popup.h"
+#include "ui/opening_read.h"
 #include "ui/popup_manager.h"
 
 namespace {
@@ -77,12 +78,18 @@ RuinsExpeditionPlateCell* RuinsExpeditionEventPopup::cellOf(const InfoRuinsExped
 void RuinsExpeditionEventPopup::showPopup() {
     deckChanged = false;
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
+    // Shown only by a good read: any other ending takes the hidden screen off the HUD.
+    const OpeningRead<RuinsExpeditionEventPopup> opening(this);
     PacketManager::EventRewards::readRuinsExpeditionEvent(
-        [self = platform::RefPtr<RuinsExpeditionEventPopup>(this)](const char* reply) {
+        [opening](const char* reply) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            if (auto* popup = stillShown(self)) popup->recvRuinsExpedition(reply);
+            if (auto* popup = opening.popup()) popup->recvRuinsExpedition(reply);
+            opening.end();
         },
-        [] { PopupManager::getInstance()->hideLoadingPopup(false); });
+        [opening] {
+            PopupManager::getInstance()->hideLoadingPopup(false);
+            opening.end();
+        });
 }
 
 void RuinsExpeditionEventPopup::recvRuinsExpedition(const char* reply) {

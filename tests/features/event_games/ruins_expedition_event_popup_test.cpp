@@ -16,6 +16,7 @@
 #include "event_reward_generated.h"
 #include "features/event_games/event_games_fixture.h"
 #include "features/event_games/ruins_expedition_plate_cell.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/input/event_listener_touch.h"
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
@@ -27,6 +28,8 @@
 #include "ui/cell_item.h"
 #include "ui/cell_monster.h"
 #include "ui/game_button.h"
+#include "ui/hud_shared_popup.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -225,12 +228,33 @@ TEST_F(RuinsExpeditionEventPopupTest, AStartPlateIsPlayableAndShown) {
     EXPECT_EQ(popup->getPath()->getContentOffset(), platform::Vec2(0.0f, -20.0f));
 }
 
-TEST_F(RuinsExpeditionEventPopupTest, AReadRefusedToastsItsCodeAndLeavesTheScreenHidden) {
-    RuinsExpeditionEventPopup* popup = open(ruinsRead(13, {}));
-    ASSERT_NE(popup, nullptr);
-    EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(toastText(), "refused 13");
-    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+TEST_F(RuinsExpeditionEventPopupTest, AReadThatFailsNeverShowsTheScreenAndTakesItOffTheHud) {
+    struct Case {
+        const char* name;
+        support::ScriptedTransport::Reply read;
+        const char* toast;
+    };
+    for (const Case& c : std::vector<Case>{{"refused", ruinsRead(13, {}), "refused 13"},
+                                           {"unreadable", {200, "not a reply", ""}, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        openScene();
+        GameScene::getInstance()->setCurrentFieldType(2);
+        script(kRuinsRead, {c.read});
+        const platform::RefPtr<RuinsExpeditionEventPopup> popup(RuinsExpeditionEventPopup::create(0));
+        ASSERT_NE(popup.get(), nullptr);
+        hud()->addPopup(popup.get(), true);
+        settle();
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_FALSE(hudLists(popup.get()));
+        if (c.toast != nullptr) EXPECT_EQ(toastText(), c.toast);
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        // The next opening is the one the HUD finds, shown.
+        RuinsExpeditionEventPopup* again = open(ruinsRead(127, {}));
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE(again, popup.get());
+        EXPECT_TRUE(again->isVisible());
+        again->hidePopup();
+    }
 }
 
 TEST_F(RuinsExpeditionEventPopupTest, APlateOutsideTheFiveColumnsGetsNoCellAndNoArrow) {
