@@ -165,13 +165,13 @@ void RuinsExpeditionEventPopup::showStart(int current, int completedCount) {
         }
         return;
     }
-    if (plates.empty()) {
-        platform::Log::info("ruins expedition: no plates in the table; nothing to draw");
-        return;
-    }
     if (completedCount == static_cast<int>(plates.size())) {
         drawPlate();
         drawAllClerar();
+        return;
+    }
+    if (plates.empty()) {
+        platform::Log::info("ruins expedition: no plates in the table; nothing to draw");
         return;
     }
     plates.front()->setPlayPlate(true);

@@ -257,6 +257,16 @@ TEST_F(RuinsExpeditionEventPopupTest, AReadThatFailsNeverShowsTheScreenAndTakesI
     }
 }
 
+TEST_F(RuinsExpeditionEventPopupTest, AnEmptyTableReadsAsEveryPlateCompleted) {
+    GameManager::getInstance().eventBattles().ruinsExpeditionList.clear();
+    RuinsExpeditionEventPopup* popup = open(ruinsRead(127, {}));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->getAllCleared());
+    EXPECT_EQ(popup->getLevelLabel()->getString(), "common_2768");
+    EXPECT_FALSE(popup->getEnterButton()->isEnabled());
+}
+
 TEST_F(RuinsExpeditionEventPopupTest, APlateOutsideTheFiveColumnsGetsNoCellAndNoArrow) {
     row(4)->setPlatePosition(7);
     RuinsExpeditionEventPopup* popup = open(ruinsRead(127, {1, 2}));
