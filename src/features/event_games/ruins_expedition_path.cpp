@@ -250,7 +250,6 @@ void RuinsExpeditionEventPopup::drawEnemies(const InfoRuinsExpedition& plate) {
         cell->setVisible(true);
         cell->drawInfo();
         highest = std::max(highest, record->getLevel());
-        if (boss && i == 0) drawBossHp(plate, record);
     }
     levelLabel->setString(ZubUtils::format(Language::Lang("common_2306").c_str(), highest));
 }
@@ -258,7 +257,8 @@ void RuinsExpeditionEventPopup::drawEnemies(const InfoRuinsExpedition& plate) {
 void RuinsExpeditionEventPopup::drawBossHp(const InfoRuinsExpedition& plate, InfoMonster* boss) {
     double fullHp = 0.0;
     // A probe only: it reads the boss's maximum HP, joins no scene and is released at once.
-    if (Character* probe = Character::create(boss, false, CharacterNode::PLACE_RUINS, false)) {
+    Character* probe = boss != nullptr ? Character::create(boss, false, CharacterNode::PLACE_RUINS, false) : nullptr;
+    if (probe != nullptr) {
         probe->resetCharacter();
         fullHp = static_cast<double>(plate.getHp()) * static_cast<double>(probe->getMaxHP());
         probe->cleanup();
@@ -287,6 +287,11 @@ void RuinsExpeditionEventPopup::drawInfo(InfoRuinsExpedition* plate, bool scroll
         hpFrame->setVisible(false);
     }
     drawEnemies(*plate);
+    // Without a boss record in the first column the bar still tells a completed plate from an open one.
+    if (boss) {
+        const int first = plate->getMIdx1();
+        drawBossHp(*plate, first != 0 ? GameManager::getInstance().characters().GetBossInfo(first) : nullptr);
+    }
     UserInfo::getInstance().setSelectRuinsExpeditionIdx(plate->getIdx());
     placeArrow(*plate);
     enterButton->setEnabled(plate->getPlayPlate() && !plate->getCompletePlate());

@@ -175,6 +175,13 @@ TEST_F(RuinsExpeditionEventPopupTest, ABossPlatesRemainingHpIsKeptAndACompletedB
     EXPECT_TRUE(popup->getHpFrame()->isVisible());
     EXPECT_FLOAT_EQ(popup->getHpFill()->getScaleX(), 0.0f);
     EXPECT_FALSE(popup->getEnterButton()->isEnabled());
+
+    // With no boss record to measure, a completed boss plate's bar is still empty.
+    row(4)->setMIdx1(0);
+    popup = open(ruinsRead(127, {1, 2, 4}), 4);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->getHpFrame()->isVisible());
+    EXPECT_FLOAT_EQ(popup->getHpFill()->getScaleX(), 0.0f);
 }
 
 TEST_F(RuinsExpeditionEventPopupTest, AReadLeavingOutABossPlatesHpKeepsTheHpItHad) {
