@@ -110,6 +110,8 @@ void IndianaTilePopup::initEnemies() {
     enemyView->setName("ENEMY_VIEW");
     enemyView->setDirection(platform::ScrollView::Direction::HORIZONTAL);
     enemyView->setBounceable(false);
+    // The row only shows the enemies: it is not dragged.
+    enemyView->setTouchEnabled(false);
     enemyPanel->addChild(enemyView);
 
     const EventBattleTables& tables = GameManager::getInstance().eventBattles();
@@ -122,19 +124,17 @@ void IndianaTilePopup::initEnemies() {
     for (int column = 0; column < kTilePopupColumns; ++column) {
         const int enemyIdx = stage->getMonster(firstColumn + column);
         if (enemyIdx <= 0) continue;
-        const InfoMonster* record = characters.GetMonsterInfo(enemyIdx);
+        InfoMonster* record = characters.GetMonsterInfo(enemyIdx);
         if (isBoss() && enemyIdx == candidate) {
             record = characters.GetBossInfo(candidate);
             bossSlot = column;
         }
         if (record == nullptr) continue;
-        // The shared record stays as the tables made it: the cell shows a copy at the stage's levels.
-        auto* shown = new InfoMonster(*record);
-        shown->autorelease();
-        shown->setLevel(stage->getLevel());
-        shown->setEvolution(stage->getELevel());
-        shown->setReinforce(stage->getRLevel());
-        CellUnit* cell = CellUnit::create(CellUnit::TYPE_ICON, shown, enemyView, nullptr);
+        // The shared record carries the stage's levels, as the battle sets them before fielding it.
+        record->setLevel(stage->getLevel());
+        record->setEvolution(stage->getELevel());
+        record->setReinforce(stage->getRLevel());
+        CellUnit* cell = CellUnit::create(CellUnit::TYPE_ICON, record, enemyView, nullptr);
         if (cell == nullptr) continue;
         cell->setScale(kEnemyScale);
         cell->disableGrayShader();

@@ -16,6 +16,7 @@
 #include "features/event_games/indiana_tile_popup.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "state/deck_info.h"
 #include "team_list_generated.h"
@@ -253,6 +254,9 @@ TEST_F(IndianaTileTouchTest, ADugFighterOpensItsPreviewAndEnterLeadsThroughTheDe
         std::vector<int> columns;
     };
     addFighters();
+    stageRow(1)->setLevel(17);
+    stageRow(1)->setELevel(3);
+    stageRow(1)->setRLevel(2);
     InfoIndianaRandom* row = addTile(8, IndianaTile::kMonster);
     for (const Case& c : std::vector<Case>{{IndianaTile::kMonster, "common_2156", "res/ui/common/common_icon_fightpower_1.png", {0, 2}},
                                            {IndianaTile::kBoss, "common_3251", "res/ui/infinity/infinity_mode_icon1.png", {0}}}) {
@@ -273,8 +277,17 @@ TEST_F(IndianaTileTouchTest, ADugFighterOpensItsPreviewAndEnterLeadsThroughTheDe
             const float step = cell->getContentSize().width * 0.75f + 20.0f;
             EXPECT_FLOAT_EQ(cell->getPositionX(), left + step * static_cast<float>(c.columns[n])) << n;
         }
-        // The shared monster records keep the tables' levels.
-        EXPECT_EQ(GameManager::getInstance().characters().GetMonsterInfo(501)->getLevel(), InfoMonster().getLevel());
+        // The cells show the game data's own records, carrying the stage's levels as the battle will.
+        CharacterTables& characters = GameManager::getInstance().characters();
+        const InfoMonster* first = c.type == IndianaTile::kBoss ? characters.GetBossInfo(900) : characters.GetMonsterInfo(501);
+        EXPECT_EQ(preview->getEnemyCells().front()->getInfo(), first);
+        EXPECT_EQ(first->getLevel(), 17);
+        EXPECT_EQ(first->getEvolution(), 3);
+        EXPECT_EQ(first->getReinforce(), 2);
+        // The row of enemies only shows them.
+        auto* view = dynamic_cast<platform::ScrollView*>(preview->getEnemyPanel()->getChildByName("ENEMY_VIEW"));
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->isTouchEnabled());
         preview->onClick_Close(nullptr);
         shown->hidePopup();
     }
