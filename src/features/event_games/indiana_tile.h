@@ -77,8 +77,8 @@ private:
     void drawKind(const InfoIndianaMain* stage);
     void drawFighter(const InfoIndianaMain* stage, bool boss);
     void finishDig(const platform::RefPtr<IndianaBormicPopup>& board);
-    // The reply of a box or coin claim.
-    static void claimed(const char* reply, bool box);
+    // The reply of a box or coin claim; `shown` says whether its board is still on the HUD.
+    static void claimed(const char* reply, bool box, bool shown);
 
     int type = kPlain;
     int index = 0;

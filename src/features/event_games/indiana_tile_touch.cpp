@@ -111,7 +111,7 @@ void IndianaTile::onClickTile(ZubNode::ZubButtonItem*) {
             if (cleared) break;
             PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
             finish(tileNum, kFinishClear, [board = heldBoard()](const char* reply) {
-                claimed(reply, true);
+                claimed(reply, true, stillShown(board) != nullptr);
                 redrawBoard(board);
             });
             break;
@@ -119,7 +119,7 @@ void IndianaTile::onClickTile(ZubNode::ZubButtonItem*) {
             if (cleared) break;
             alertOne("common_3281", [tileNum] {
                 finish(tileNum, kFinishClear, [board = heldBoard()](const char* reply) {
-                    claimed(reply, false);
+                    claimed(reply, false, false);
                     redrawBoard(board);
                 });
             });
@@ -185,12 +185,13 @@ void IndianaTile::finishDig(const platform::RefPtr<IndianaBormicPopup>& board) {
     finish(index + 1, kind, [settle](const char*) { settle(); }, settle);
 }
 
-void IndianaTile::claimed(const char* reply, bool box) {
+void IndianaTile::claimed(const char* reply, bool box, bool shown) {
     if (box) PopupManager::getInstance()->hideLoadingPopup(false);
     // The message verified the reply before handing it on; a refusal pays nothing.
     const auto* answer = reply != nullptr ? flatbuffers::GetRoot<proto::proto_indianaEventReply>(reply) : nullptr;
     const bool paid = answer != nullptr && answer->value() == kTileDone && answer->rewards() != nullptr;
-    RewardPopup* shared = box ? RewardPopup::shared() : nullptr;
+    // A box answered after its board closed still pays, but lists nothing on a reward popup.
+    RewardPopup* shared = box && shown ? RewardPopup::shared() : nullptr;
     if (shared != nullptr) shared->clearList();
     if (paid) {
         GameScene* scene = GameScene::getInstance();

@@ -172,7 +172,11 @@ TEST_F(IndianaTileTouchTest, ABoxOrCoinClaimAnsweredAfterTheBoardClosedStillPays
         EXPECT_EQ(UserInfo::getInstance().getItemCount(kPaidItem), 5u);
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
         EXPECT_EQ(IndianaBormicPopup::getOpen(), nullptr);
-        if (RewardPopup* shared = RewardPopup::shared()) shared->hidePopup();
+        // Nothing pops up over whatever the player went on to.
+        RewardPopup* shared = RewardPopup::shared();
+        ASSERT_NE(shared, nullptr);
+        EXPECT_FALSE(shared->isVisible());
+        shared->hidePopup();
     }
 }
 
