@@ -2,6 +2,7 @@
 // the countdown and the take results, through the screen's own open and taps.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "data/game_manager.h"
@@ -11,13 +12,21 @@
 #include "features/event/quest_list_fixture.h"
 #include "data/guide/guide_tables.h"
 #include "data/guide/info_content_lock.h"
+#include "data/world/info_dungeon.h"
+#include "features/dungeons/dungeon_join_popup.h"
+#include "features/missions/layer_mission.h"
+#include "features/town/town_intergrate_shop_popup.h"
+#include "scene/game_scene.h"
 #include "features/town/town_piece_trade_popup.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/ui/scroll_view.h"
+#include "scene/game_scene_ui.h"
+#include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
 #include "support/ui_effect_skeleton.h"
+#include "ui/hud_shared_popup.h"
 
 namespace {
 
@@ -39,9 +48,9 @@ protected:
         openScene();
     }
     // The server's progress on quests 1 and 2.
-    static Reply diaryRead(int result, int first, int second) {
+    static Reply diaryRead(int result, int first, int second) { return diaryRead(result, {{1, first, false}, {2, second, false}}); }
+    static Reply diaryRead(int result, const std::vector<proto::proto_heroEvolutionQuestInfo>& quests) {
         return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                    const std::vector<proto::proto_heroEvolutionQuestInfo> quests = {{1, first, false}, {2, second, false}};
                     return proto::Createproto_readEventUserHeroEvolutionReplyDirect(fbb, result, &quests);
                 }),
                 ""};
@@ -199,6 +208,121 @@ TEST_F(HeroGrowthDiaryPopupTest, ARefusedReadLeavesNoDiaryBehindAndClosingBrings
     tapNode(diary->getChildByName("frame")->getChildByName("close"));
     EXPECT_EQ(hud()->getPopup(HeroGrowthDiaryPopup::kName), nullptr);
     EXPECT_NE(dynamic_cast<EventPopup*>(hud()->getPopup("EventPopup")), nullptr);
+}
+
+// Each open quick button but the lists' takes the player to its place and the diary goes; only
+// the shops bring a diary back when they close.
+TEST_F(HeroGrowthDiaryPopupTest, EachOpenQuickButtonGoesToItsPlaceAndOnlyTheShopBringsTheDiaryBack) {
+    auto* made = new InfoDungeon();
+    made->autorelease();
+    const platform::RefPtr<InfoDungeon> dungeon(made);
+    dungeon->setIdx(7);
+    dungeon->setX(31);
+    dungeon->setY(17);
+    UserInfo& user = UserInfo::getInstance();
+    // The scene and the player's place are left as they were found.
+    const struct Restore {
+        int x, y, direction;
+        ~Restore() {
+            if (GameScene* scene = GameScene::getInstance()) scene->setCurrentDungeon(nullptr);
+            UserInfo::getInstance().fieldX = x;
+            UserInfo::getInstance().fieldY = y;
+            UserInfo::getInstance().setLocalMoveDirection(direction);
+        }
+    } restore{user.fieldX, user.fieldY, user.getLocalMoveDirection()};
+    GameScene::getInstance()->setCurrentDungeon(dungeon.get());
+    const struct {
+        int button;
+        const char* screen;  // the HUD popup it opens, or null for the mission tab
+        bool reopens;
+    } cases[] = {{0, DungeonJoinPopup::kName, false}, {1, nullptr, false}, {4, TownIntergrateShopPopup::kName, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const platform::RefPtr<HeroGrowthDiaryPopup> diary(openDiary());
+        ASSERT_TRUE(diary->isVisible());
+        user.fieldX = 2;
+        user.fieldY = 3;
+        tapNode(diary->getQuickButton(c.button));
+        settle();
+        EXPECT_EQ(hud()->getPopup(HeroGrowthDiaryPopup::kName), nullptr) << "the diary hid and went";
+        std::function<void()> leave;
+        if (c.button == 0) {
+            auto* join = hudPrebuiltPopup<DungeonJoinPopup>(DungeonJoinPopup::kName);
+            ASSERT_NE(join, nullptr);
+            EXPECT_TRUE(join->isVisible());
+            EXPECT_EQ(join->getPopupType(), DungeonJoinPopup::DUNGEON_POPUP_NORMAL);
+            EXPECT_EQ(user.fieldX, 31) << "the field walks to the dungeon shown";
+            EXPECT_EQ(user.fieldY, 17);
+            EXPECT_EQ(user.getLocalMoveDirection(), 4);
+            leave = [join] { join->hidePopup(); };
+        } else if (c.button == 1) {
+            LayerMission* missions = LayerMission::fromHud();
+            ASSERT_NE(missions, nullptr);
+            EXPECT_TRUE(missions->isVisible());
+            EXPECT_EQ(hud()->currentMenu, 4) << "the missions button was pressed";
+            EXPECT_EQ(missions->getCurrentTab(), 1);
+            EXPECT_EQ(user.fieldX, 2) << "the field stays";
+            leave = [] { hud()->hideMenuLayer(); };
+        } else {
+            PopupBase* shop = hud()->getPopup(c.screen);
+            ASSERT_NE(dynamic_cast<TownIntergrateShopPopup*>(shop), nullptr);
+            leave = [shop] { shop->hidePopup(); };
+        }
+        transport->forgetTransfers();
+        script(kDiaryRead, {diaryRead(127, 12, 3)});
+        leave();
+        settle();
+        auto* again = dynamic_cast<HeroGrowthDiaryPopup*>(hud()->getPopup(HeroGrowthDiaryPopup::kName));
+        EXPECT_EQ(again != nullptr, c.reopens);
+        EXPECT_EQ(sentTo("v0/user/event/readEventUserHeroEvolution").size(), c.reopens ? 1u : 0u);
+        if (again != nullptr) {
+            EXPECT_NE(again, diary.get());
+            EXPECT_TRUE(again->isVisible());
+            again->hidePopup();
+            settle();
+        }
+        stepSeconds(3.0f);
+    }
+}
+
+// A row's state follows the server's progress and taken flag, never its order in the list.
+TEST_F(HeroGrowthDiaryPopupTest, ARowIsInProgressReadyOrTakenByItsProgressAndFlag) {
+    const struct {
+        int progress;
+        bool taken;
+        float percent;
+        const char* count;
+        bool shine;
+        bool take;
+        bool enabled;
+        const char* title;
+    } cases[] = {
+        {3, false, 30.0f, "3/10", false, true, false, "common_1428"},
+        {10, false, 100.0f, "10/10", true, true, true, "common_1065"},
+        {12, false, 100.0f, "12/10", true, true, true, "common_1065"},
+        {4, true, 40.0f, "4/10", false, false, false, nullptr},
+        {10, true, 100.0f, "10/10", true, false, true, nullptr},
+    };
+    SetUpQuests();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.progress << (c.taken ? " taken" : ""));
+        script(kDiaryRead, {diaryRead(127, {{1, c.progress, c.taken}})});
+        HeroGrowthDiaryPopup* diary = opened(HeroGrowthDiaryPopup::create());
+        ASSERT_TRUE(diary->isVisible());
+        const HeroGrowthQuestCell* cell = diary->getQuestCells().at(0);
+        const quest_row_parts::Row& row = cell->getRow();
+        EXPECT_FLOAT_EQ(row.bar->getPercentage(), c.percent);
+        EXPECT_EQ(row.countLabel->getString(), c.count);
+        EXPECT_EQ(row.shine->isVisible(), c.shine);
+        EXPECT_EQ(row.takeButton->isVisible(), c.take);
+        EXPECT_EQ(row.doneFlag->isVisible(), c.taken);
+        if (c.take) {
+            EXPECT_EQ(row.takeButton->isEnabled(), c.enabled);
+            EXPECT_EQ(dynamic_cast<ZubNode::ZubLabel*>(row.takeButton->getChildByName("text"))->getString(), c.title);
+        }
+        diary->hidePopup();
+        settle();
+    }
 }
 
 }  // namespace
