@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "toolkit/zub_label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/cell_item.h"
 #include "ui/cell_monster.h"
 #include "ui/game_button.h"
 #include "ui/text_button.h"
@@ -65,6 +67,21 @@ protected:
     void SetUp() override {
         MirrorMapScreenTest::SetUp();
         seedBoard(0, {{20, 20}}, {{20, 20}, {21, 20}}, 2);
+    }
+
+    // Selects a closed tile, presses its key button and says yes to the alert; answers how many
+    // openings the server answered meanwhile.
+    std::size_t openWithKey(MirrorMapPopup* map, int x, int y) {
+        tapTile(map, x, y);
+        EXPECT_EQ(map->getSelectedTile()->getY(), y);
+        EXPECT_TRUE(map->getKeyOpenButton()->isVisible());
+        EXPECT_FALSE(map->getEnterButton()->isVisible());
+        tapNode(map->getKeyOpenButton());
+        EXPECT_EQ(alertText(), "common_1017/common_3164");
+        const std::size_t opens = answeredCount("v1/user/event/updateMirrorEventTileInfo");
+        tapAlertYes();
+        settle();
+        return answeredCount("v1/user/event/updateMirrorEventTileInfo") - opens;
     }
 };
 
@@ -126,22 +143,31 @@ TEST_F(MirrorMapBoardTest, AKeyOpensATileBesideTheClearedOneWithoutEnteringIt) {
     start();
     MirrorMapPopup* map = openMirrorMap();
     ASSERT_NE(map, nullptr);
-    tapTile(map, 20, 21);
-    ASSERT_EQ(map->getSelectedTile()->getY(), 21);
-    EXPECT_TRUE(map->getKeyOpenButton()->isVisible());
-    EXPECT_FALSE(map->getEnterButton()->isVisible());
-    tapNode(map->getKeyOpenButton());
-    EXPECT_EQ(alertText(), "common_1017/common_3164");
-    const std::size_t opens = answeredCount("v1/user/event/updateMirrorEventTileInfo");
-    tapAlertYes();
-    settle();
-    EXPECT_EQ(answeredCount("v1/user/event/updateMirrorEventTileInfo") - opens, 1u);
+    // The board's own count is stale; the label must show what the server answers.
+    UserInfo::getInstance().setMirrorMapKeyCount(9);
+    EXPECT_EQ(openWithKey(map, 20, 21), 1u);
     EXPECT_EQ(keyLabel(*map), "1");
     EXPECT_FALSE(map->getTile(20, 21)->getLockSprite()->isVisible());
     EXPECT_TRUE(map->getEnterButton()->isVisible());
     EXPECT_EQ(map->getEnterButton()->label->getString(), "common_1224");
     EXPECT_FALSE(map->getKeyOpenButton()->isVisible());
     EXPECT_FALSE(GameScene::getInstance()->isDungeonMirrorMap());
+}
+
+// Outside a route the alert asks only for some key: at the extreme level one key still sends the
+// opening, and the server's refusal is what the player sees.
+TEST_F(MirrorMapBoardTest, AtTheExtremeLevelOneKeyStillSendsTheOpeningAndTheServerRefusesIt) {
+    seedBoard(3, {{20, 20}}, {{20, 20}}, 1);
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    tapNode(map->getTabButton(3));
+    ASSERT_EQ(map->getLevel(), MIRROR_LEVEL_3);
+    EXPECT_EQ(openWithKey(map, 20, 21), 1u);
+    EXPECT_EQ(toastText(), "common_1222");
+    EXPECT_TRUE(map->getKeyOpenButton()->isVisible());
+    EXPECT_EQ(keyLabel(*map), "1");
+    EXPECT_FALSE(map->getTile(20, 21)->getRecord()->getOpened(MIRROR_LEVEL_3));
 }
 
 TEST_F(MirrorMapBoardTest, AnOpeningTheServerRefusesForWantOfKeysChangesNothing) {
@@ -268,6 +294,26 @@ TEST_F(MirrorMapBoardTest, TheDetailPanelListsEachMonsterOnceWithTheBossesAfterA
     EXPECT_TRUE(map->isInfoUnfolded());
     EXPECT_TRUE(strip->isVisible());
     EXPECT_FLOAT_EQ(map->getDetailPanel()->getContentSize().height, 440.0f);
+}
+
+// Each level's three entries: a gold entry without an index, an item, an empty one. Only the item
+// shows, in the middle cell where it stands, with the shown level's count.
+TEST_F(MirrorMapBoardTest, TheRewardRowShowsTheLevelsEntriesInTheirOwnCells) {
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    for (const auto& [tab, count] : {std::pair{0, 200}, std::pair{2, 800}}) {
+        SCOPED_TRACE(tab);
+        map->onClick_Tab(map->getTabButton(tab));
+        ASSERT_EQ(map->getLevel(), tab);
+        const std::array<CellItem*, MirrorMapPopup::kRewardCells>& cells = map->getRewardCells();
+        ASSERT_NE(cells[1], nullptr);
+        EXPECT_FALSE(cells[0]->isVisible());
+        EXPECT_TRUE(cells[1]->isVisible());
+        EXPECT_FALSE(cells[2]->isVisible());
+        EXPECT_EQ(cells[1]->getRewardIndex(), 1201);
+        EXPECT_EQ(cells[1]->getRewardCount(), count);
+    }
 }
 
 TEST_F(MirrorMapBoardTest, ALevelTabTurnsTheContinuousModeOffAndEmptiesTheRoute) {
