@@ -11,9 +11,11 @@
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "server/mirror_map_screen_fixture.h"
+#include "support/node_texts.h"
 #include "support/sound_probe.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/game_button.h"
 
 namespace {
 
@@ -112,6 +114,57 @@ TEST_F(MirrorMapRouteTest, ACutRouteTakesBackTheMarksOnlyTheRemovedTilesGave) {
     for (const auto& [x, y] : {std::pair{22, 19}, std::pair{22, 21}, std::pair{21, 22}})
         EXPECT_TRUE(map->getTile(x, y)->getBlindSprite()->isVisible()) << x << "," << y;
 }
+
+struct LevelCase {
+    int level;
+    const char* icon;
+    const char* price;
+    const char* title;
+};
+
+// Each tab draws its level: the difficulty icon, the keys one opening costs, the cleared count.
+TEST_F(MirrorMapRouteTest, EachLevelTabShowsItsIconOpeningPriceAndClearedCount) {
+    for (const char* level : {"easy", "normal", "hard", "extreme"})
+        resources.writePng(std::string("res/ui/common/common_icon_difficulty_") + level + ".png", 40, 40);
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    for (const LevelCase& c : std::vector<LevelCase>{
+             {1, "res/ui/common/common_icon_difficulty_normal.png", "1", "Cleared 0/16"},
+             {3, "res/ui/common/common_icon_difficulty_extreme.png", "3", "Cleared 0/16"},
+             {2, "res/ui/common/common_icon_difficulty_hard.png", "1", "Cleared 0/16"},
+             {0, "res/ui/common/common_icon_difficulty_easy.png", "1", "Cleared 1/16"}}) {
+        tapNode(map->getTabButton(c.level));
+        ASSERT_EQ(map->getLevel(), c.level);
+        EXPECT_EQ(map->getDifficultyIcon()->getFileName(), c.icon) << c.level;
+        EXPECT_TRUE(support::showsText(map->getKeyOpenButton(), c.price)) << c.level;
+        EXPECT_FALSE(support::showsText(map->getKeyOpenButton(), c.level == 3 ? "1" : "3")) << c.level;
+        EXPECT_EQ(map->getTitleLabel()->getString(), c.title) << c.level;
+    }
+}
+
+struct AlarmCase {
+    const char* what;
+    std::vector<std::pair<int, int>> cleared;
+    bool alarm;
+};
+
+class MirrorMapAlarmTest : public MirrorMapScreenTest, public testing::WithParamInterface<AlarmCase> {};
+
+// The first point reward asks for one cleared tile: the exchange shop's alarm shows on opening
+// exactly when one waits.
+TEST_P(MirrorMapAlarmTest, TheBoardOpensWithTheShopAlarmOnlyWhileAPointRewardWaits) {
+    const AlarmCase& c = GetParam();
+    seedBoard(0, c.cleared, {{20, 20}}, 2);
+    start();
+    MirrorMapPopup* map = openMirrorMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getExchangeShopAlarm(), nullptr);
+    EXPECT_EQ(map->getExchangeShopAlarm()->isVisible(), c.alarm) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, MirrorMapAlarmTest,
+                         testing::Values(AlarmCase{"nothing cleared", {}, false}, AlarmCase{"one tile cleared", {{20, 20}}, true}));
 
 struct StartCase {
     const char* what;
