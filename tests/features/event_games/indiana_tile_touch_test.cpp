@@ -22,6 +22,7 @@
 #include "team_list_generated.h"
 #include "support/popup_texts.h"
 #include "toolkit/zub_label.h"
+#include "ui/cell_item.h"
 #include "ui/cell_unit.h"
 #include "ui/reward/cell_reward_list.h"
 #include "ui/reward/reward_popup.h"
@@ -235,6 +236,38 @@ TEST_F(IndianaTileTouchTest, EachKindOfCoveredTileIsDugWithItsFinishType) {
         EXPECT_TRUE(UserInfo::getInstance().getIndianaTouchEnabled());
         shown->hidePopup();
     }
+}
+
+// Only a reward naming an item gets a cell, standing in its own slot's place; a stage without a
+// record opens no preview.
+TEST_F(IndianaTileTouchTest, ThePreviewListsTheRewardsThatNameAnItemAndNeedsTheStagesRecord) {
+    addFighters();
+    InfoIndianaRandom* row = addTile(8, IndianaTile::kMonster);
+    row->setRewardType(1, 3);
+    row->setRewardIdx(1, 99999);
+    row->setRewardCount(1, 1);
+    row->setRewardType(2, 3);
+    row->setRewardIdx(2, kPaidItem);
+    row->setRewardCount(2, 5);
+    IndianaBormicPopup* shown = open(dugBoard());
+    ASSERT_NE(shown, nullptr);
+    tapTile(shown, kBesideCentre);
+    IndianaTilePopup* preview = shownTilePopup();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->getRewardCells().size(), 1u);
+    const CellItem* cell = preview->getRewardCells().front();
+    EXPECT_EQ(cell->getRewardIndex(), kPaidItem);
+    EXPECT_EQ(cell->getRewardCount(), 5);
+    const float panelWidth = preview->getBackground()->getChildByName("REWARDS")->getContentSize().width;
+    EXPECT_FLOAT_EQ(cell->getPositionX(), panelWidth * 0.15f + cell->getContentSize().width * 0.6f + 10.0f);
+    preview->onClick_Close(nullptr);
+    EXPECT_EQ(shownTilePopup(), nullptr);
+
+    row->setStageIdx(2);
+    tapTile(shown, kBesideCentre);
+    EXPECT_EQ(shownTilePopup(), nullptr);
+    EXPECT_EQ(UserInfo::getInstance().getIndianaTileNum(), 8);
+    shown->hidePopup();
 }
 
 // The preview opens for any dug monster of a known stage, whichever of its columns hold enemies.
