@@ -20,6 +20,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/skeleton_event.h"
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
 #include "toolkit/zub_label.h"
@@ -381,6 +382,41 @@ TEST_F(HandEventPopupTest, ALossOrDrawPaysNothingAndAWinWithoutAnAnimationReadsA
         }
         EXPECT_EQ(shownRewardToastTitle(), "");
         popup->removePopup();
+        transport->forgetTransfers();
+    }
+}
+
+// The machine's "sound" events play their file; the win and lose jingles bring the music back when
+// they end, other files and other events leave it paused.
+TEST_F(HandEventPopupTest, TheWinAndLoseJinglesResumeTheMusicWhenTheyEnd) {
+    struct Case {
+        std::string event, file;
+        bool resumes;
+    };
+    SoundManager::SetSoundBgmVol(0.5f);
+    for (const Case& c : std::vector<Case>{{"sound", "r_p_s_win.mp3", true},
+                                           {"sound", "r_p_s_lose.mp3", true},
+                                           {"sound", "r_p_s_LED.mp3", false},
+                                           {"hit", "r_p_s_win.mp3", false}}) {
+        SCOPED_TRACE(c.event + " " + c.file);
+        SoundManager::SoundBgmStart("sound/bgm/town.mp3");
+        stepSeconds(0.1f);
+        ASSERT_TRUE(SoundManager::IsBgmPlaying());
+        HandEventPopup* popup = open(readReply(1, 0));
+        ASSERT_NE(popup, nullptr);
+        ASSERT_FALSE(SoundManager::IsBgmPlaying());
+        platform::SkeletonEvent event;
+        event.name = c.event;
+        event.stringValue = c.file;
+        popup->onAnimationEvent(nullptr, event);
+        EXPECT_FALSE(SoundManager::IsBgmPlaying());
+        stepSeconds(1.1f);
+        EXPECT_EQ(platform::AudioEngine::getInstance().isCached("sound/ui/" + c.file), c.event == "sound");
+        EXPECT_EQ(SoundManager::IsBgmPlaying(), c.resumes);
+        popup->removePopup();
+        SoundManager::SoundEffectStop();
+        SoundManager::SoundBgmStop();
+        platform::AudioEngine::getInstance().uncacheAll();
         transport->forgetTransfers();
     }
 }
