@@ -168,6 +168,39 @@ TEST_F(PointRewardScreenTest, AHalloweenClaimAddsItsGoldWhereAMirrorClaimOnlySho
     }
 }
 
+TEST_F(PointRewardScreenTest, AHalloweenClaimListsPassPointsOnlyWhileTheirPassRuns) {
+    // Rows 1 and 2 pay 5 points of the event pass (index 2) first, then item 1201.
+    for (const std::size_t paying : {0u, 1u}) {
+        std::string& row = halloweenRewards.at(paying);
+        for (const auto& [column, value] : {std::pair{"reward1_type", "18"}, std::pair{"reward1_idx", "2"}, std::pair{"reward1_count", "5"}}) {
+            const std::string key = std::string("\"") + column + "\": ";
+            const std::size_t at = row.find(key) + key.size();
+            row.replace(at, row.find(',', at) - at, value);
+        }
+    }
+    seed([](EventStore& events) { events.addMark(kUser, "halloween_stage", {1, 10, 1000}); });
+    start();
+    UserInfo& user = UserInfo::getInstance();
+    user.setHalloweenDungeonTotalPoint(1000);
+    struct Case {
+        bool passRuns;
+        std::size_t row;
+        std::vector<int> shown;  // the toast's cells, index * 10 + type
+    };
+    for (const Case& c : {Case{false, 0, {12014}}, Case{true, 1, {12014, 38}}}) {
+        SCOPED_TRACE(c.passRuns);
+        user.clearEvents();
+        if (c.passRuns) user.addEvent(56, 56, true, 3600);
+        auto* rewards = HalloweenDungeonRewardPopup::create();
+        ASSERT_NE(rewards, nullptr);
+        hud->addPopup(rewards, true);
+        tapNode(rewards->getCells().at(c.row)->getTakeButton());
+        settle();
+        EXPECT_EQ(toastIndices(), c.shown);
+        rewards->onClick_Close(nullptr);
+    }
+}
+
 TEST_F(PointRewardScreenTest, ACostumeSlotCarriesOneGoldFrameThroughEveryRedraw) {
     // Row 2 of the easy level pays a costume in its third slot.
     std::string& row = mirrorRewards.at(1);
