@@ -25,6 +25,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "support/logged_lines.h"
 #include "support/ui_effect_skeleton.h"
 #include "ui/hud_shared_popup.h"
 
@@ -323,6 +324,23 @@ TEST_F(HeroGrowthDiaryPopupTest, ARowIsInProgressReadyOrTakenByItsProgressAndFla
         diary->hidePopup();
         settle();
     }
+}
+
+// Without the event running the diary still opens: the time left reads zero and no banner is
+// fetched; a list of one quest highlights none.
+TEST_F(HeroGrowthDiaryPopupTest, WithoutARunningEventTheTimeReadsZeroNoBannerIsFetchedAndALoneRowIsPlain) {
+    record(45, {1, 1, 1, 7, 10, 4, false});
+    UserInfo::getInstance().clearEvents();
+    const support::LoggedLines logged;
+    script(kDiaryRead, {diaryRead(127, {{1, 4, false}})});
+    HeroGrowthDiaryPopup* diary = opened(HeroGrowthDiaryPopup::create());
+    ASSERT_TRUE(diary->isVisible());
+    EXPECT_EQ(diary->getCountdownLabel()->getString(),
+              "common_582" + ZubUtils::convertNumberToTime(0, ZubUtils::FORM_TEXT_DAYS_HOURS_MINUTES));
+    EXPECT_EQ(logged.count("event_45_inside"), 0) << "no banner asked for";
+    ASSERT_EQ(diary->getQuestCells().size(), 1u);
+    EXPECT_FALSE(diary->getQuestCells().at(0)->getHighlightFrame()->isVisible());
+    EXPECT_FALSE(diary->getQuestCells().at(0)->getRewardEffect()->isVisible());
 }
 
 }  // namespace
