@@ -17,9 +17,12 @@
 #include "data/event_battles/info_indiana_random.h"
 #include "data/game_manager.h"
 #include "event_generated.h"
+#include "features/event/event_coin_shop_popup.h"
+#include "features/event/event_popup.h"
 #include "features/event_games/indiana_board_fixture.h"
 #include "features/event_games/indiana_tile.h"
 #include "net/messages/packet_manager_zuvuvor_tribe.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/render/sprite_frame.h"
 #include "platform/render/sprite_frame_cache.h"
 #include "platform/scene/sprite.h"
@@ -199,6 +202,39 @@ TEST_F(IndianaBormicPopupTest, OnlyABeatenBossBelowTheLastStageTakesATouch) {
         EXPECT_FALSE(tile->getIcon()->isVisible());
         shown->hidePopup();
     }
+}
+
+// The countdown goes on past zero and asks nothing; the exchange opens the event's coin shop, and the
+// close brings back the event list it was opened from.
+TEST_F(IndianaBormicPopupTest, TheCountdownRunsPastZeroAndTheButtonsLeadBackOrToTheCoinShop) {
+    IndianaBoard board;
+    board.value = 1;
+    IndianaBormicPopup* shown = open(board);
+    ASSERT_NE(shown, nullptr);
+    transport->forgetTransfers();
+    stepSeconds(3.0f);
+    EXPECT_FLOAT_EQ(shown->getSecondsLeft(), -2.0f);
+    EXPECT_EQ(IndianaBormicPopup::getOpen(), shown);
+    EXPECT_TRUE(sent().empty());
+
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    tapNode(shown->getExchangeButton());
+    auto* shop = dynamic_cast<EventCoinShopPopup*>(hud->getPrebuilt("EventCoinShopPopup"));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(static_cast<int>(shop->getShopType()), 11);
+    settle();
+    shop->hidePopup();
+
+    const platform::RefPtr<EventPopup> list(EventPopup::create());
+    ASSERT_NE(list.get(), nullptr);
+    list->setVisible(false);
+    hud->setEventPopup(list.get());
+    const platform::Node* close = shown->getBackground()->getChildByName("CLOSE");
+    ASSERT_NE(close, nullptr);
+    tapNode(close);
+    EXPECT_EQ(IndianaBormicPopup::getOpen(), nullptr);
+    EXPECT_TRUE(list->isVisible());
+    hud->setEventPopup(nullptr);
 }
 
 TEST_F(IndianaBormicPopupTest, DiggingAnOpenedTilePlaysTheCrackThenSendsItsFinish) {
