@@ -454,6 +454,32 @@ TEST_F(HandEventPopupTest, ReadyWithoutACoinNamesTheCoinAndSendsNothing) {
     EXPECT_TRUE(sentTo(kHandCoinRead).empty());
 }
 
+// A refused coin shows the message's toast, plays no coin and reads the state again, which gives the
+// buttons of the state the server reports back.
+TEST_F(HandEventPopupTest, ARefusedCoinReadsTheStateAgain) {
+    for (const auto& [code, text] : std::vector<std::pair<int, std::string>>{{6, "common_988"},
+                                                                            {0, "common_1154"},
+                                                                            {9, "refused 9"}}) {
+        SCOPED_TRACE(code);
+        HandEventPopup* popup = open(readReply(0, 0));
+        ASSERT_NE(popup, nullptr);
+        const std::size_t reads = sentTo(kHandRead).size();
+        script(kHandCoinRead, {coinReply(code, 0)});
+        script(kHandRead, {readReply(0, 0)});
+        tapNode(popup->getReadyButton());
+        settle();
+        EXPECT_EQ(toastText(), text);
+        EXPECT_EQ(sentTo(kHandRead).size(), reads + 1);
+        EXPECT_FALSE(popup->getHandAnimation());
+        EXPECT_NE(current(popup->getCoinSlot()), "coin_in");
+        EXPECT_TRUE(popup->getReadyButton()->isEnabled());
+        EXPECT_TRUE(popup->getAutoButton()->isEnabled());
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(416), 3u);
+        popup->removePopup();
+        transport->forgetTransfers();
+    }
+}
+
 TEST_F(HandEventPopupTest, AnAutomaticRunPlaysOneRequestAfterEachReplyAndSumsItUp) {
     UserInfo::getInstance().setItem(416, 9);
     HandEventPopup* popup = open(readReply(0, 0));
