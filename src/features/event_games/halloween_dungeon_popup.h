@@ -34,10 +34,11 @@ public:
 
     void initUI() override;
     void showPopup() override;
+    // The HUD's own hides (by name, the topmost, every popup as the dungeon starts) are the base's:
+    // they neither leave the dungeon nor touch the event list's row.
     using PopupBase::hidePopup;
-    // The base's hide: closing every popup as the dungeon starts must not leave it again.
-    void hidePopup() override { hidePopup(false); }
-    // Leaves the Halloween dungeon when asked to and the player stands in it; the close button asks.
+    // Refreshes the event list's row mark and leaves the Halloween dungeon when asked to and the
+    // player stands in it; the close button asks, the hand-over to the reward popup does not.
     virtual void hidePopup(bool leave);
 
     void recvHalloweenDungeon(const char* reply);

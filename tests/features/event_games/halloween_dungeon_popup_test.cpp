@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -328,6 +329,33 @@ TEST_F(HalloweenDungeonPopupTest, ClosingMarksTheEventListRowByTheRewardsLeft) {
         tapNode(popup->getCloseButton());
         EXPECT_EQ(shown(), nullptr);
         EXPECT_EQ(row->getAlarmIcon()->isVisible(), c.marked);
+    }
+}
+
+// Only the popup's own closing sets the row's mark; the HUD's hides leave it as the list drew it.
+TEST_F(HalloweenDungeonPopupTest, TheHudsOwnHidesLeaveTheEventListRowAlone) {
+    const struct {
+        const char* name;
+        std::function<void()> hide;
+    } ways[] = {
+        {"the topmost", [] { hud()->hidePopup(); }},
+        {"by name", [] { hud()->hidePopup(HalloweenDungeonPopup::kName); }},
+    };
+    openScene();
+    EventPopupList* row = openEventListRow(HalloweenDungeonPopup::kEventType);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getAlarmIcon(), nullptr);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        script(kHalloweenRead, {readReply()});
+        hud()->addPopup(HalloweenDungeonPopup::create(), true);
+        settle();
+        ASSERT_NE(shown(), nullptr);
+        // 100 points reached and nothing claimed: the popup's own closing would mark the row.
+        row->getAlarmIcon()->setVisible(false);
+        way.hide();
+        EXPECT_EQ(shown(), nullptr);
+        EXPECT_FALSE(row->getAlarmIcon()->isVisible());
     }
 }
 
