@@ -152,6 +152,13 @@ TEST_F(MirrorMapBoardTest, AKeyOpensATileBesideTheClearedOneWithoutEnteringIt) {
     EXPECT_EQ(map->getEnterButton()->label->getString(), "common_1224");
     EXPECT_FALSE(map->getKeyOpenButton()->isVisible());
     EXPECT_FALSE(GameScene::getInstance()->isDungeonMirrorMap());
+    // Opened, the tile enters with a second press.
+    tapNode(map->getEnterButton());
+    settle();
+    EXPECT_EQ(platform::UserDefault::getInstance().getIntegerForKey("LastEnterMirrorMapY_0", 0), 21);
+    PopupBase* deck = hud->getContentDeckManager()->getMirrorMap();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_TRUE(deck->isVisible());
 }
 
 // Outside a route the alert asks only for some key: at the extreme level one key still sends the
@@ -428,9 +435,16 @@ TEST_P(MirrorMapCloseTest, TheCloseRebuildsTheFieldTeamOnceAfterATeamChange) {
     UserInfo& user = UserInfo::getInstance();
     // A rebuilt field team starts its damage meters afresh.
     user.setMeterSendDamage(0, 500.0);
+    // A point reward came due while the board was open: the list's row shows its dot on the close.
+    user.setMirrorMapTotalPoint(0, 1);
+    EventPopupList* row = list->getEventList(static_cast<E_EVENTPOPUPTYPE>(59));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getAlarmIcon(), nullptr);
+    row->getAlarmIcon()->setVisible(false);
     tapNode(map->getTitleLabel()->getParent()->getChildByName("CLOSE"));
     EXPECT_EQ(hud->getPopup(MirrorMapPopup::kName), nullptr);
     EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(row->getAlarmIcon()->isVisible());
     EXPECT_EQ(user.getMeterData(0).sendDamage == 0.0, c.rebuilt);
     EXPECT_FALSE(map->isDeckChanged());
 
