@@ -104,6 +104,34 @@ TEST_F(PointRewardScreenTest, TakeAllClaimsTheReachedRowsAndClearsTheTabsRedDot)
     EXPECT_FALSE(map->getExchangeShopAlarm()->isVisible());
 }
 
+TEST_F(PointRewardScreenTest, ATakeAllOnAnotherLevelClaimsThatLevelsRowsAndLeavesTheOthersDots) {
+    // One tile cleared on the easy level, two on the hard one.
+    seedBoard(0, {{20, 20}}, {{20, 20}}, 2);
+    seedBoard(2, {{20, 20}, {21, 20}}, {{20, 20}, {21, 20}}, 2);
+    start();
+    MirrorMapRewardPopup* rewards = openMirrorRewards(openMirrorMap());
+    ASSERT_NE(rewards, nullptr);
+    UserInfo& user = UserInfo::getInstance();
+    ASSERT_EQ(user.getMirrorMapTotalPoint(2), 2);
+    for (const auto& [level, lit] : {std::pair{0, true}, std::pair{1, false}, std::pair{2, true}, std::pair{3, false}})
+        EXPECT_EQ(tabDot(*rewards, level), lit) << level;
+    rewards->onClick_Tab(rewards->getTabButton(2));
+    // Pressing the shown level again keeps it.
+    rewards->onClick_Tab(rewards->getTabButton(2));
+    ASSERT_EQ(rewards->getCurrentTab(), 2);
+    EXPECT_EQ(rewards->getTotalLabel()->getString(), "2");
+    const std::size_t claims = answeredCount("v1/user/event/rewardMirrorEvent");
+    tapNode(rewards->getAllTakeButton());
+    settle();
+    EXPECT_EQ(answeredCount("v1/user/event/rewardMirrorEvent") - claims, 2u);
+    EXPECT_EQ(user.getMirrorMapRewards(2), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(user.getMirrorMapRewards(0).empty());
+    EXPECT_EQ(toastText(), "");
+    for (const auto& [level, lit] : {std::pair{0, true}, std::pair{1, false}, std::pair{2, false}, std::pair{3, false}})
+        EXPECT_EQ(tabDot(*rewards, level), lit) << level;
+    EXPECT_FALSE(rewards->getAllTakeButton()->isEnabled());
+}
+
 TEST_F(PointRewardScreenTest, ACellsClaimListsItsRewardsInTheReverseOfTheReply) {
     seedBoard(0, {{20, 20}}, {{20, 20}}, 2);
     start();
