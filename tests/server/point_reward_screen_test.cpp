@@ -11,6 +11,7 @@
 
 #include "features/event_games/event_point_rewards.h"
 #include "features/event_games/event_reward_popups.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/ui/scroll_view.h"
 #include "server/mirror_map_screen_fixture.h"
@@ -226,6 +227,33 @@ TEST_F(PointRewardScreenTest, AHalloweenClaimListsPassPointsOnlyWhileTheirPassRu
         settle();
         EXPECT_EQ(toastIndices(), c.shown);
         rewards->onClick_Close(nullptr);
+    }
+}
+
+TEST_F(PointRewardScreenTest, TheCountdownRunsOnlyWhileTheEventHasTimeAndNothingIsClaimableWithoutPoints) {
+    start();
+    UserInfo& user = UserInfo::getInstance();
+    user.setHalloweenDungeonTotalPoint(0);
+    for (const int seconds : {0, 3600}) {
+        SCOPED_TRACE(seconds);
+        user.clearEvents();
+        if (seconds > 0) user.addEvent(11, 57, true, seconds);
+        auto* rewards = HalloweenDungeonRewardPopup::create();
+        ASSERT_NE(rewards, nullptr);
+        hud->addPopup(rewards, true);
+        const platform::RefPtr<HalloweenDungeonRewardPopup> held(rewards);
+        EXPECT_EQ(rewards->isCountingDown(), seconds > 0);
+        EXPECT_EQ(rewards->getCanGetRewardIdx(), 0);
+        EXPECT_FALSE(rewards->getAllTakeButton()->isEnabled());
+        EXPECT_EQ(rewards->getList()->getContentOffset().y, rewards->getList()->getMinContainerOffset().y);
+        // A take-all with nothing claimable sends nothing.
+        const std::size_t claims = answeredCount("v0/user/event/rewardHalloweenDungeonEvent");
+        rewards->onClick_AllTake(nullptr);
+        settle();
+        EXPECT_EQ(answeredCount("v0/user/event/rewardHalloweenDungeonEvent"), claims);
+        EXPECT_TRUE(rewards->getPendingClaims().empty());
+        rewards->onClick_Close(nullptr);
+        EXPECT_FALSE(held->isCountingDown());
     }
 }
 
