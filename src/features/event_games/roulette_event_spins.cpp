@@ -47,8 +47,6 @@ constexpr float kSpinIdleLights = 0.5f;
 constexpr int kSpinLetterFlyZ = 2000;
 constexpr int kSpinLetterZ = 1001;
 
-RouletteEventPopup* openRoulette() { return hudSharedPopup<RouletteEventPopup>(); }
-
 platform::FiniteTimeAction* turn(float seconds, float degrees) {
     return platform::RotateBy::create(seconds, degrees);
 }
@@ -186,8 +184,9 @@ void RouletteEventPopup::rouletteAction(bool fast, int rewardIndex, bool letter,
     }
     disc->stopAllActions();
     disc->setRotation(0.0f);
-    auto* next = platform::CallFunc::create([fast, rewardIndex, letter, complete, last] {
-        RouletteEventPopup* popup = openRoulette();
+    // The disc runs this, so the wheel ends on this very screen, never on another of its name.
+    auto* next = platform::CallFunc::create([this, fast, rewardIndex, letter, complete, last] {
+        RouletteEventPopup* popup = listedAsker(this);
         if (popup == nullptr) return;
         if (fast && !last) {
             popup->sendRouletteReward();
@@ -281,8 +280,8 @@ void RouletteEventPopup::letterAction(bool fast, int letterIndex, bool complete)
                 platform::Spawn::create(platform::ScaleTo::create(slow, 2.0f),
                                         platform::MoveTo::create(slow, platform::Vec2(centre, y))));
             steps.push_back(platform::DelayTime::create(early + 1.5f));
-            steps.push_back(platform::CallFunc::create([letterIndex, complete] {
-                if (RouletteEventPopup* popup = openRoulette()) popup->finishLetter(letterIndex, complete);
+            steps.push_back(platform::CallFunc::create([this, letterIndex, complete] {
+                if (RouletteEventPopup* popup = listedAsker(this)) popup->finishLetter(letterIndex, complete);
             }));
             pastWon = true;
         } else if (!pastWon) {

@@ -358,6 +358,82 @@ TEST_F(RouletteEventPopupTest, AClaimAnsweredAfterItsRouletteClosedTouchesTheNex
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
+// A read or a spin answered after its roulette closed touches no screen, but the player still gets
+// what it carries and a spin still costs its ticket.
+TEST_F(RouletteEventPopupTest, RepliesAnsweredAfterTheRouletteClosedStillGrantWhatTheyCarry) {
+    struct Case {
+        const char* path;
+        int prize;
+        std::uint32_t ticketsAfter;
+    };
+    for (const Case& c : {Case{kRouletteRead, kRouletteBonusItem, 9u}, Case{kRouletteSpin, 1203, 8u}}) {
+        SCOPED_TRACE(c.path);
+        RouletteEventPopup* popup = nullptr;
+        if (std::string(c.path) == kRouletteRead) {
+            UserInfo::getInstance().setItem(kRouletteTicket, 9u);
+            openScene();
+            script(kRouletteRead, {rouletteReply(127, 3, false, {{3, c.prize, 1}})});
+            popup = RouletteEventPopup::create();
+            hud()->addPopup(popup, true);
+        } else {
+            popup = open(9, rouletteReply(127, 0, false));
+            ASSERT_NE(popup, nullptr);
+            script(kRouletteSpin, {rouletteReply(127, 3, false, {{3, c.prize, 1}})});
+            tapNode(popup->getSpinButton());
+        }
+        PopupManager::getInstance()->showToastPopup("before");
+        popup->hidePopup();
+        settle();
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(c.prize), 1u);
+        EXPECT_EQ(UserInfo::getInstance().getItemCount(kRouletteTicket), c.ticketsAfter);
+        EXPECT_EQ(toastText(), "before");
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(hud()->getPopup(RouletteEventPopup::kName), nullptr);
+    }
+}
+
+// A roulette pushed over one whose wheel still turns: the wheel ends its own screen's spin, not
+// that of the roulette now first on the list.
+TEST_F(RouletteEventPopupTest, TheWheelEndsTheSpinOfItsOwnScreen) {
+    RouletteEventPopup* first = open(9, rouletteReply(127, 0, false));
+    ASSERT_NE(first, nullptr);
+    script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, 1203, 1}})});
+    tapNode(first->getSpinButton());
+    settle();
+    ASSERT_EQ(sentTo(kRouletteSpin).size(), 1u);
+    script(kRouletteRead, {rouletteReply(127, 0, false)});
+    RouletteEventPopup* second = RouletteEventPopup::create();
+    hud()->addPopup(second, true);
+    settle();
+    ASSERT_EQ(hud()->getPopup(RouletteEventPopup::kName), second);
+    stepSeconds(6.0f);
+    settle();
+    EXPECT_TRUE(first->getSpinButton()->isEnabled());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+// A reward on no slot of the wheel stops it at rest, slot 0 under the pointer; and however many
+// tickets the player holds, a batch takes at most 100.
+TEST_F(RouletteEventPopupTest, AnUnplacedRewardStopsTheWheelAtRestAndABatchIsCapped) {
+    RouletteEventPopup* popup = open(9, rouletteReply(127, 0, false));
+    script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, kRouletteBonusItem, 1}})});
+    tapNode(popup->getSpinButton());
+    settle();
+    stepSeconds(6.0f);
+    settle();
+    EXPECT_NEAR(popup->getDisc()->getRotation(), 1800.0f, 0.01f);
+
+    popup = open(150, rouletteReply(127, 0, false));
+    tapNode(popup->getSpinButton());
+    settle();
+    const CountPopup* quantity = nullptr;
+    for (PopupBase* shown : hud()->popupList) {
+        if (auto* found = dynamic_cast<CountPopup*>(shown)) quantity = found;
+    }
+    ASSERT_NE(quantity, nullptr);
+    EXPECT_EQ(quantity->getSliderMaximum(), 100);
+}
+
 TEST_F(RouletteEventPopupTest, TheChanceListNamesEachWheelSlotOnceHoweverOftenItOpens) {
     RouletteEventPopup* popup = open(1, rouletteReply(127, 0, false));
     for (int tap = 0; tap < 2; ++tap) {
