@@ -99,10 +99,10 @@ void GuidePopup::initPetUI() {
         std::string levels;
         int value;
     };
-    // One line per run of equal values; the last run is open-ended.
+    // One line per run of equal values; the last run is open-ended. A single level makes no run.
     std::vector<Line> lines;
     std::size_t start = 0;
-    while (start < records.size()) {
+    while (records.size() >= 2 && start < records.size()) {
         std::size_t end = start + 1;
         while (end < records.size() && valueOf(*records[end].get()) == valueOf(*records[start].get())) ++end;
         const int level = records[start]->getLevel();

@@ -207,6 +207,33 @@ TEST_F(GuidePopupTest, APetTableWhoseLastCountDiffersListsThatCountToo) {
     EXPECT_EQ(petRows(*guide.get()), (std::vector<std::pair<std::string, std::string>>{{"1-10", "10"}, {"Lv.10 ~", "12"}}));
 }
 
+// Small tables: a run ends where the count changes and its range reaches the next run's first
+// level; a table of one level has no run and lists nothing.
+TEST_F(GuidePopupTest, ThePetPageBuildsItsRunsFromSmallTables) {
+    using Rows = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        std::vector<std::array<int, 3>> pets;
+        Rows rows;
+    } cases[] = {
+        {"two runs", {{1, 10, 0}, {10, 10, 0}, {20, 12, 0}, {30, 12, 0}, {40, 12, 0}}, {{"1-20", "10"}, {"Lv.20 ~", "12"}}},
+        {"one count throughout", {{5, 7, 0}, {6, 7, 0}, {7, 7, 0}}, {{"Lv.5 ~", "7"}}},
+        {"a single level", {{1, 10, 0}}, {}},
+        {"no levels", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::InitAllData();
+        loadPets(c.pets);
+        platform::RefPtr<GuidePopup> guide = open(GuidePopup::PET_EGG);
+        EXPECT_EQ(petRows(*guide.get()), c.rows);
+        auto* scroll = dynamic_cast<platform::ScrollView*>(guide->getFrame()->getChildByName("scroll"));
+        ASSERT_NE(scroll, nullptr) << "the headers and the list stand even when empty";
+        EXPECT_EQ(scroll->getContainerSize().height, 95.0f * static_cast<float>(c.rows.size()));
+        guide->hidePopup();
+    }
+}
+
 TEST_F(GuidePopupTest, ThePagesFillTheirNumbersFromTheSettings) {
     GameManager::SetSettingValue(E_SETTING::CARD_CHANGE_COUNT_RATIO, 1);
     GameManager::SetSettingValue(E_SETTING::CARD_CHANGE_COUNT_PER_ONCE, 10);
