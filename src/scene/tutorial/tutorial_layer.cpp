@@ -110,9 +110,9 @@ std::string TutorialLayer::officeStartKey() const {
         logEvent("m_office_000");
         return kOfficeStartKey;
     }
-    if (user.mainQuestIdx == kFirstMainQuest && user.mainQuestCount == 0) {
-        if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->allPopupClose(false);
-    }
+    // Only a player still on the first quest, at the office's exit, plays the office again.
+    if (user.mainQuestIdx != kFirstMainQuest || user.mainQuestCount != 0) return kNoStartKey;
+    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->allPopupClose(false);
     if (user.fieldX != kOfficeExitX || user.fieldY != kOfficeExitY) return kNoStartKey;
     const InfoWorldMap* first = GameManager::getInstance().world().GetWorldMapInfo(kFirstFieldX, kFirstFieldY);
     if (first != nullptr && first->getState() == kFieldCleared) return kNoStartKey;

@@ -184,6 +184,61 @@ TEST_F(TutorialLayerTest, WithoutItsStartRowTheOfficeReportsTheEndAndStaysHidden
     EXPECT_EQ(layer().TutorialIndex, 0);
 }
 
+// A player whose data are loaded plays the office again only while still on the first quest with
+// nothing done, standing at the office's exit before the first field is cleared; any other player
+// reports the end and plays nothing. The first quest's player loses the open popups either way.
+TEST_F(TutorialLayerTest, ALoadedPlayerReplaysTheOfficeOnlyOnTheFirstQuestAtItsExit) {
+    struct Case {
+        const char* name;
+        int quest;
+        int progress;
+        int x;
+        int firstFieldState;
+        bool replays;
+        bool closesPopups;
+    };
+    const std::vector<Case> cases = {
+        {"first quest at the exit", 1, 0, 30, 0, true, true},
+        {"first field cleared", 1, 0, 30, 2, false, true},
+        {"away from the exit", 1, 0, 31, 0, false, true},
+        {"past the first quest", 2, 0, 30, 0, false, false},
+        {"first quest under way", 1, 1, 30, 0, false, false},
+    };
+    addStep(1, 2, "line_1", "key_1");
+    DataLoadingManager* loader = DataLoadingManager::getInstance();
+    loader->setOnCompleteListener([] {});
+    loader->loadDataWithoutResource();
+    ASSERT_TRUE(support::pumpMainThreadUntil([loader] { return loader->getIsComplete(); }));
+    addField(999, 999, 9, 0);
+    addField(30, 21, 1, 0);
+    addField(31, 21, 1, 0);
+    InfoWorldMap* firstField = addField(30, 20, 1, 0);
+    UserInfo& user = UserInfo::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (layer().isVisible()) layer().closeTutorial();
+        layer().TutorialIndex = 0;
+        user.mainQuestIdx = c.quest;
+        user.mainQuestCount = c.progress;
+        user.fieldX = c.x;
+        user.fieldY = 21;
+        user.setLocalAutoBattle(true);
+        firstField->setState(c.firstFieldState);
+        GameSceneUI::getInstance()->addPopup(scene_test::SlotPopup::make("Open"), true);
+        transport->forgetTransfers();
+        layer().startTutorial(1);
+        support::settleMainThread();
+        EXPECT_EQ(layer().isVisible(), c.replays);
+        EXPECT_EQ(layer().TutorialIndex, c.replays ? 1 : 0);
+        EXPECT_EQ(user.fieldX, c.replays ? 999 : c.x);
+        EXPECT_EQ(user.getLocalAutoBattle(), !c.replays) << "auto battle goes off only for the replay";
+        EXPECT_EQ(progressReports(), c.replays ? std::vector<unsigned>{} : std::vector<unsigned>{100});
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup("Open") == nullptr, c.closesPopups);
+        GameSceneUI::getInstance()->allPopupClose(false);
+    }
+    user.mainQuestCount = 0;
+}
+
 // The shipped table, through its loader: a new account's office waits for its banner, then shows
 // its first line; every action row names an action the layer knows.
 TEST_F(TutorialLayerTest, WithTheShippedPrologueTheLayerShowsItsFirstLineOnceTheBannerHasFinished) {
