@@ -78,7 +78,10 @@ void TutorialLayer::showComic() {
     if (comic == nullptr) {
         comic = platform::SkeletonAnimation::createWithJsonFile(kComicSkeleton, kComicAtlas, 1.0f);
         if (comic == nullptr) {
+            // The cut cannot play; the step still has to be left with a touch.
             platform::Log::warning("tutorial: no comic skeleton, the cut is skipped");
+            stepCallback = nullptr;
+            showNextButton();
             return;
         }
         comic->setName("comic");

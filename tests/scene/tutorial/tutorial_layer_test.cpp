@@ -326,6 +326,19 @@ TEST_F(TutorialLayerTest, TheOfficeLineTypesItselfOutAndTwoTouchesMoveOn) {
     EXPECT_FALSE(layer().getComic()->isVisible());
 }
 
+// Without the comics' skeleton the cut plays nothing, and a touch still leaves it.
+TEST_F(TutorialLayerTest, ACutWithoutTheComicSkeletonIsLeftWithATouch) {
+    addStep(7, 1, "cut_1_1");
+    addStep(7, 2, "line_1");
+    layer().startTutorial(7);
+    ASSERT_TRUE(layer().isVisible());
+    EXPECT_EQ(layer().getComic(), nullptr);
+    EXPECT_TRUE(layer().getNextButton()->isVisible());
+    tapNext();
+    EXPECT_EQ(layer().getStep(), 2);
+    EXPECT_TRUE(layer().getDialogBox()->isVisible());
+}
+
 // The office reads the player's data while its lines play: no read of that load may raise the
 // loading cover, which would take the taps meant for the line.
 TEST_F(TutorialLayerTest, TheOfficeReadsThePlayersDataBehindNoLoadingCover) {
