@@ -76,7 +76,8 @@ void TutorialLayer::SetEffectPlaying(EffectPlaying hook) { effectPlaying() = std
 void TutorialLayer::update(float) {
     if (GameScene::getInstance() == nullptr || GameSceneUI::getInstance() == nullptr) return;
     trackTarget();
-    if (pollWaitingAction()) return;
+    // A wait that drew its next step has that step's arrow held on the screen in the same frame.
+    pollWaitingAction();
     clampPointer();
 }
 
@@ -218,8 +219,9 @@ bool TutorialLayer::pollWaitingAction() {
 }
 
 void TutorialLayer::clampPointer() {
-    if (!pointer->isVisible() || displayKind != kKindArrow) return;
     const GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr || GameScene::getInstance() == nullptr || !pointer->isVisible() || displayKind != kKindArrow)
+        return;
     platform::Vec2 at = pointer->getPosition();
     const platform::Vec2 before = at;
     at.x = std::clamp(at.x, 0.0f, screen.width);

@@ -488,6 +488,22 @@ TEST_F(TutorialLayerTest, AFieldArrowOffTheScreenStaysOnItsEdgeTurnedTowardsItsT
     EXPECT_EQ(layer().getPointer()->getRotation(), 0.0f);
 }
 
+// The frame in which a wait moves on already holds the next step's arrow on the screen's edge.
+TEST_F(TutorialLayerTest, AnArrowDrawnByAWaitIsHeldOnTheScreenInTheSameFrame) {
+    platform::Node* mail = GameSceneUI::getInstance()->getTopButton(3);
+    ASSERT_NE(mail, nullptr);
+    const platform::Vec2 home = mail->getPosition();
+    mail->setPosition(mail->getParent()->convertToNodeSpace(platform::Vec2(-200.0f, 600.0f)));
+    addStep(8, 4, "Wait_All_Enemy_Die");
+    addStep(8, 3, "Action_GiftPopup");
+    layer().startTutorial(8);
+    support::stepFrames(1);
+    EXPECT_EQ(layer().getStep(), 2);
+    EXPECT_EQ(layer().getPointer()->getPosition().x, 0.0f);
+    EXPECT_NE(layer().getPointer()->getRotation(), 0.0f);
+    mail->setPosition(home);
+}
+
 TEST_F(TutorialLayerTest, WaitingStepsPollTheirState) {
     // No enemies count as all fallen.
     addStep(8, 4, "Wait_All_Enemy_Die");
