@@ -15,6 +15,7 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/rewarded_video.h"
 #include "ui/system_popup_parts.h"
@@ -36,12 +37,13 @@ void takeLogAdvert(bool skipped) {
                                   std::vector<std::string>{skipped ? "Y" : "N"}, false);
 }
 
-// The take's reply reaches whichever calendar is on the HUD by then, if any.
-void takeToday(bool byAd) {
+// The take's reply reaches the calendar that sent it while the HUD still lists it, never another
+// calendar opened beside it.
+void takeToday(AttendPopup* asker, bool byAd) {
     PacketManager::Attendance::takeAttend(
         byAd,
-        [](const char* reply) {
-            if (AttendPopup* popup = AttendPopup::shown()) {
+        [held = platform::RefPtr<AttendPopup>(asker)](const char* reply) {
+            if (AttendPopup* popup = stillShown(held)) {
                 popup->recvTakeReward(reply);
                 return;
             }
@@ -59,7 +61,7 @@ void takeToday(bool byAd) {
 void AttendPopup::onClick_Take() {
     SoundManager::SoundEffectStart(system_popup::kButtonSound);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    takeToday(false);
+    takeToday(this, false);
 }
 
 void AttendPopup::onClick_ADS() {
@@ -70,8 +72,8 @@ void AttendPopup::onClick_ADS() {
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, kTakeVideoCoverSeconds);
-    rewarded_video::show([](int result) {
-        if (AttendPopup* popup = AttendPopup::shown()) {
+    rewarded_video::show([held = platform::RefPtr<AttendPopup>(this)](int result) {
+        if (AttendPopup* popup = stillShown(held)) {
             popup->resultShowADS(result);
         } else {
             takeHideLoading();
@@ -86,7 +88,7 @@ void AttendPopup::onClick_Close() {
 }
 
 void AttendPopup::resultShowADS(int result) {
-    if (shown() != this) {
+    if (!hudLists(this)) {
         takeHideLoading();
         return;
     }
@@ -99,7 +101,7 @@ void AttendPopup::resultShowADS(int result) {
     }
     if (adsButton != nullptr) adsButton->setEnabled(false);
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-    takeToday(true);
+    takeToday(this, true);
 }
 
 bool AttendPopup::applyTake(const char* reply) {
@@ -136,9 +138,9 @@ void AttendPopup::recvTakeReward(const char* reply) {
 void AttendPopup::loadAttendInfo() {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     PacketManager::Attendance::readAttendInfo(
-        [](const char* reply) {
+        [held = platform::RefPtr<AttendPopup>(this)](const char* reply) {
             takeHideLoading();
-            AttendPopup* popup = shown();
+            AttendPopup* popup = stillShown(held);
             if (popup == nullptr) return;
             const auto* info = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readAttendanceInfoReply>(reply) : nullptr;
             const int seconds = info != nullptr ? info->rest_time() : 0;

@@ -138,6 +138,45 @@ TEST_F(AttendPopupTest, ItStaysOpenUntilTakenAndARefusedTakeReadsTheStateAgain) 
     EXPECT_EQ(AttendPopup::shown(), nullptr);
 }
 
+// Two calendars on the HUD at once: the start of play's on top (z-order 310) and a menu's opened
+// after it beneath (201), so the later one leads the HUD's list. The take and the video answer
+// the one that was pressed, not the first of the name.
+TEST_F(AttendPopupTest, TheTakeAnswersTheCalendarThatSentIt) {
+    for (const bool byVideo : {false, true}) {
+        SCOPED_TRACE(byVideo);
+        user().attendDay = 4;
+        user().attendTaken = false;
+        AttendPopup* pressed = openCalendar(0);
+        pressed->setLocalZOrder(310);
+        AttendPopup* first = openCalendar(0);
+        first->setLocalZOrder(201);
+        ASSERT_EQ(AttendPopup::shown(), first);
+        answerTake(127, 3600);
+        if (byVideo) {
+            tapNode(pressed->getAdsButton());
+            ASSERT_EQ(videoCallbacks().size(), 1u);
+            videoCallbacks().front()(0);
+            videoCallbacks().clear();
+            EXPECT_TRUE(first->getAdsButton()->isEnabled());
+        } else {
+            tapNode(pressed->getTakeButton());
+        }
+        awaitRequests(kTakePath, byVideo ? 2 : 1);
+        awaitReply();
+        EXPECT_EQ(user().attendDay, 5);
+        EXPECT_EQ(pressed->getDayBox(5)->getLook(), AttendItem::kLookStamping);
+        EXPECT_TRUE(pressed->getDoneArea()->isVisible());
+        EXPECT_EQ(countdown(pressed), "next 01:00:00");
+        EXPECT_TRUE(first->getTakeArea()->isVisible());
+        EXPECT_EQ(first->getDayBox(5)->getLook(), AttendItem::kLookOpen);
+        EXPECT_FALSE(first->isCounting());
+        pressed->removePopup();
+        first->removePopup();
+        settle();
+    }
+    EXPECT_EQ(takeFlags(), (std::vector<bool>{false, true}));
+}
+
 TEST_F(AttendPopupTest, WithTheAdvertPassOneAdvertButtonTakesAtOnce) {
     setAdvertPass(5);
     AttendPopup* popup = openCalendar(0);
