@@ -178,17 +178,30 @@ TEST_F(GuidePopupTest, ThePageButtonsSwitchPagesAndEveryOpeningStartsOnTheFirst)
 
 TEST_F(GuidePopupTest, ThePetPagesListOneRowPerRunOfEqualCounts) {
     loadShippedPets();
+    Language::TextTable texts = testing_support::currentTexts();
+    for (const char* key : {"common_1812", "common_1807", "common_1001", "common_493", "common_741", "common_743"})
+        texts[key] = key;
+    Language::SetTextTable(0, texts);
     const struct {
         int type;
+        const char* title;
+        const char* leftHeader;
         std::vector<std::pair<std::string, std::string>> rows;
     } cases[] = {
-        {GuidePopup::PET_EGG, {{"1-4", "3"}, {"4-8", "4"}, {"Lv.8 ~", "5"}}},
-        {GuidePopup::PET_CARROT, {{"1-3", "5"}, {"3-6", "6"}, {"6-9", "7"}, {"Lv.9 ~", "8"}}},
-        {99, {{"1-3", "5"}, {"3-6", "6"}, {"6-9", "7"}, {"Lv.9 ~", "8"}}},
+        {GuidePopup::PET_EGG, "common_1812", "common_1001", {{"1-4", "3"}, {"4-8", "4"}, {"Lv.8 ~", "5"}}},
+        {GuidePopup::PET_CARROT, "common_1807", "common_493", {{"1-3", "5"}, {"3-6", "6"}, {"6-9", "7"}, {"Lv.9 ~", "8"}}},
+        {99, "", "common_741", {{"1-3", "5"}, {"3-6", "6"}, {"6-9", "7"}, {"Lv.9 ~", "8"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         platform::RefPtr<GuidePopup> guide = open(c.type);
+        EXPECT_EQ(text(guide->getTitle()), c.title);
+        std::vector<std::string> headers;
+        for (const platform::Node* child : guide->getFrame()->getChildren()) {
+            const std::string label = text(child);
+            if (label == c.leftHeader || label == "common_743") headers.push_back(label);
+        }
+        EXPECT_EQ(headers, (std::vector<std::string>{c.leftHeader, "common_743"}));
         EXPECT_EQ(petRows(*guide.get()), c.rows);
         auto* scroll = dynamic_cast<platform::ScrollView*>(guide->getFrame()->getChildByName("scroll"));
         const platform::Size content = scroll->getContainerSize();
@@ -231,6 +244,32 @@ TEST_F(GuidePopupTest, ThePetPageBuildsItsRunsFromSmallTables) {
         ASSERT_NE(scroll, nullptr) << "the headers and the list stand even when empty";
         EXPECT_EQ(scroll->getContainerSize().height, 95.0f * static_cast<float>(c.rows.size()));
         guide->hidePopup();
+    }
+}
+
+// The pub dungeon's eight rows hang one below the other at whole heights, so a row that wraps
+// pushes the rows under it down; the first is the larger, brown one.
+TEST_F(GuidePopupTest, ThePubDungeonRowsHangBelowEachOtherAndAWrappedRowPushesTheRestDown) {
+    Language::TextTable texts = testing_support::currentTexts();
+    for (int key = 95; key <= 102; ++key) texts["str_pirupub_" + std::to_string(key)] = "row " + std::to_string(key);
+    texts["str_pirupub_97"] = std::string(400, 'w') + " " + std::string(400, 'w');
+    Language::SetTextTable(0, texts);
+    platform::RefPtr<GuidePopup> guide = open(GuidePopup::PUB_DUNGEON);
+    const platform::Node* frame = guide->getFrame();
+    float edge = frame->getChildByName("line")->getBoundingBox().getMinY();
+    const float gaps[] = {25, 30, 20, 20, 20, 20, 20, 20};
+    for (int j = 0; j < 8; ++j) {
+        SCOPED_TRACE(j);
+        const auto* row = dynamic_cast<const platform::Label*>(frame->getChildByName("lb_" + std::to_string(j)));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getString(), j == 2 ? texts["str_pirupub_97"] : "row " + std::to_string(95 + j));
+        EXPECT_EQ(row->getTTFConfig().fontSize, j == 0 ? 28.0f : 20.0f);
+        EXPECT_EQ(row->getColor(), j == 0 ? GuidePopup::kBrown : GuidePopup::kAmber);
+        EXPECT_EQ(row->getMaxLineWidth(), 540.0f);
+        EXPECT_FLOAT_EQ(row->getBoundingBox().getMinX(), 60.0f);
+        EXPECT_FLOAT_EQ(row->getBoundingBox().getMaxY(), static_cast<float>(static_cast<int>(edge - gaps[j])));
+        if (j == 2) EXPECT_GT(row->getBoundingBox().size.height, 2.0f * frame->getChildByName("lb_1")->getBoundingBox().size.height);
+        edge = row->getBoundingBox().getMinY();
     }
 }
 
