@@ -24,6 +24,7 @@ namespace {
 
 namespace proto = GameWeb::Document::Protocol::Definition;
 
+// The server's success code, of the take and of the read alike.
 constexpr int kTakeTaken = 127;
 constexpr int kTakeAttendDailyQuest = 9;
 constexpr int kTakeAttendPortrait = 60;
@@ -145,8 +146,10 @@ void AttendPopup::loadAttendInfo() {
             const auto* info = reply != nullptr ? flatbuffers::GetRoot<proto::proto_readAttendanceInfoReply>(reply) : nullptr;
             const int seconds = info != nullptr ? info->rest_time() : 0;
             popup->setRestTime(seconds > 0 ? static_cast<unsigned int>(seconds) : 0u);
-            // A day the server will not give now leaves the player a way out of the calendar.
-            if (info != nullptr && (!info->available() || seconds > 0)) popup->showTakeArea(false);
+            // A day the server will not give now leaves the player a way out of the calendar; a
+            // read that failed says nothing of the day, so the take stays offered.
+            const bool refused = info != nullptr && info->result() == kTakeTaken && !info->available();
+            if (refused || seconds > 0) popup->showTakeArea(false);
         },
         [] {
             platform::Log::warning("attendance: no reply to the attendance read");

@@ -177,6 +177,35 @@ TEST_F(AttendPopupTest, TheTakeAnswersTheCalendarThatSentIt) {
     EXPECT_EQ(takeFlags(), (std::vector<bool>{false, true}));
 }
 
+// The countdown's read failing says nothing of the day: the take is offered again, while a read
+// that says the day is not to be had leaves the close button.
+TEST_F(AttendPopupTest, AFailedReadAtTheCountdownsEndOffersTheTake) {
+    struct Case {
+        int result;
+        bool available;
+        bool takeOffered;
+    };
+    for (const Case& c : {Case{5, false, true}, Case{127, false, false}, Case{127, true, true}}) {
+        SCOPED_TRACE(c.result);
+        user().attendTaken = true;
+        AttendPopup* popup = openCalendar(1);
+        server.route("GET", kAttendReadPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
+                                                                        return proto::Createproto_readAttendanceInfoReply(
+                                                                            fbb, c.result, c.available, false, false, 0, false, false);
+                                                                    })});
+        const std::size_t reads = requestsTo(kAttendReadPath);
+        step(1.0f);
+        awaitRequests(kAttendReadPath, reads + 1);
+        awaitReply();
+        EXPECT_EQ(popup->getTakeArea()->isVisible(), c.takeOffered);
+        EXPECT_EQ(popup->getDoneArea()->isVisible(), !c.takeOffered);
+        EXPECT_FALSE(popup->isCounting());
+        PopupManager::getInstance()->hideToastPopup();
+        popup->removePopup();
+        settle();
+    }
+}
+
 TEST_F(AttendPopupTest, WithTheAdvertPassOneAdvertButtonTakesAtOnce) {
     setAdvertPass(5);
     AttendPopup* popup = openCalendar(0);
