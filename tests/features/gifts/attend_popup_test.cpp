@@ -206,6 +206,39 @@ TEST_F(AttendPopupTest, AFailedReadAtTheCountdownsEndOffersTheTake) {
     }
 }
 
+// A calendar gone from the HUD before its answers: the take's reply still counts the day and
+// lights the mail without touching the calendar; a watched video's result sends nothing.
+TEST_F(AttendPopupTest, AnswersAfterTheCalendarWentTouchNoCalendar) {
+    user().attendDay = 4;
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    hud->setAttendAlarm(true);
+    hud->setMailAlarm(false);
+    const platform::RefPtr<AttendPopup> gone(openCalendar(0));
+    answerTake(127, 3600);
+    tapNode(gone->getTakeButton());
+    gone->removePopup();
+    awaitRequests(kTakePath, 1);
+    awaitReply();
+    EXPECT_EQ(user().attendDay, 5);
+    EXPECT_TRUE(user().attendTaken);
+    EXPECT_FALSE(hud->getAttendAlarm());
+    EXPECT_TRUE(hud->getMailAlarm());
+    EXPECT_EQ(gone->getDayBox(5)->getLook(), AttendItem::kLookOpen);
+    EXPECT_TRUE(gone->getTakeArea()->isVisible());
+    EXPECT_FALSE(gone->isCounting());
+
+    user().attendTaken = false;
+    AttendPopup* watched = openCalendar(0);
+    tapNode(watched->getAdsButton());
+    ASSERT_EQ(videoCallbacks().size(), 1u);
+    watched->removePopup();
+    videoCallbacks().front()(0);
+    videoCallbacks().clear();
+    settle();
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_EQ(takeFlags(), std::vector<bool>{false});
+}
+
 TEST_F(AttendPopupTest, WithTheAdvertPassOneAdvertButtonTakesAtOnce) {
     setAdvertPass(5);
     AttendPopup* popup = openCalendar(0);
