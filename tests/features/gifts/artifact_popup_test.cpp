@@ -358,4 +358,17 @@ TEST_F(ArtifactPopupTest, TheArtifactTutorialShowsTheWindowsHeroUnderItsEvolutio
     window->hidePopup();
 }
 
+// Shown on a hero the artifact table has no row for, the artifact tutorial has nothing to show
+// and closes at its first draw.
+TEST_F(ArtifactPopupTest, TheArtifactTutorialClosesOnAHeroWithoutAnArtifact) {
+    row("tutorial", R"({"idx": 20, "type": 2, "restart_key": "", "text_ko": "tutorial_20_001", "text_en": "t"})");
+    UserInfo::getInstance().completedTutorials.clear();
+    InfoUnit* plain = addHero(104);
+    window->showPopup(plain, 1, false, {plain});
+    TutorialLayer* tutorial = GameSceneUI::getInstance()->getTutorialLayer();
+    tutorial->startTutorial(20);
+    EXPECT_FALSE(tutorial->isVisible());
+    window->hidePopup();
+}
+
 }  // namespace

@@ -119,6 +119,16 @@ protected:
         }
     }
 
+    // A node of the scene a pointer or spotlight is put on, centred where it stands.
+    platform::Node* addTarget(const platform::Size& size, const platform::Vec2& at) {
+        auto* target = platform::Node::create();
+        target->setContentSize(size);
+        target->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+        target->setPosition(at);
+        scene->addChild(target);
+        return target;
+    }
+
     static std::size_t typed() { return layer().getDialogText()->getString().size(); }
 
     // The office prologue as the shipped table lays it out, ending in tutorial 1000's line.
@@ -449,11 +459,7 @@ TEST_F(TutorialLayerTest, TheCompletedListDoesNotHoldATutorialBack) {
 TEST_F(TutorialLayerTest, AnArrowSitsOnTheNodesTopEdgeOverAHoleTheSizeOfTheNode) {
     addStep(6, 3, "Wait_Show_AlertPopup");
     layer().startTutorial(6);
-    auto* target = platform::Node::create();
-    target->setContentSize(platform::Size(100.0f, 40.0f));
-    target->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    target->setPosition(375.0f, 600.0f);
-    scene->addChild(target);
+    platform::Node* target = addTarget(platform::Size(100.0f, 40.0f), platform::Vec2(375.0f, 600.0f));
     layer().showArrow_Scene(target, {});
     EXPECT_EQ(layer().getPointer()->getPosition(), platform::Vec2(375.0f, 620.0f));
     EXPECT_EQ(layer().getNextButton()->getContentSize(), platform::Size(100.0f, 40.0f));
@@ -681,6 +687,155 @@ TEST_F(TutorialLayerTest, TheHeroShowClosesWhenTheLastStoryQuestGaveNoHero) {
     EXPECT_FALSE(layer().isVisible());
     EXPECT_EQ(layer().TutorialIndex, 40);
     if (noQuestsBefore) story.mainQuestList.clear();
+}
+
+// A caption as it should stand on the comic text layer: the key's text, placed from the layer's
+// centre.
+struct ExpectedCaption {
+    const char* key;
+    float size;
+    float x;
+    float y;
+    float rotation;
+    platform::Color3B colour;
+    int outlineSize;
+};
+
+std::vector<std::string> captionTexts(const platform::Node* layer) {
+    std::vector<std::string> texts;
+    for (const platform::Node* child : layer->getChildren())
+        if (const auto* label = dynamic_cast<const platform::Label*>(child)) texts.push_back(label->getString());
+    return texts;
+}
+
+TEST_F(TutorialLayerTest, EachCutAddsItsCaptionsOnceItsOpeningEndsAndANewPageClearsThem) {
+    writeSkeleton("res/ui/effect/tutorial_comics",
+                  {"cut_2_2", "cut_2_2_loop", "cut_1_1", "cut_1_1_loop", "cut_3", "cut_3_loop"});
+    Language::SetTextTable(0, {{"line_1", kFirstLine},
+                               {"common_2640", "common_2640"},
+                               {"common_2642", "common_2642"},
+                               {"common_2643", "common_2643"},
+                               {"common_2644", "common_2644"},
+                               {"common_2645", "common_2645"},
+                               {"common_2646", "common_2646"}});
+    struct Cut {
+        const char* name;
+        std::vector<std::string> shown;
+    };
+    // "cut_1_1" keeps what the page before left; the other cuts start a page of their own.
+    const std::vector<Cut> cuts = {
+        {"cut_2_2", {"common_2642", "common_2643"}},
+        {"cut_1_1", {"common_2642", "common_2643", "common_2640"}},
+        {"cut_3", {"common_2644", "common_2645", "common_2646"}},
+    };
+    for (const Cut& cut : cuts) addStep(6, 1, cut.name);
+    addStep(6, 2, "line_1");
+    layer().startTutorial(6);
+    ASSERT_NE(layer().getComic(), nullptr);
+    const platform::Node* text = layer().getComicTextLayer();
+    for (std::size_t index = 0; index < cuts.size(); ++index) {
+        SCOPED_TRACE(cuts[index].name);
+        if (index > 0) tapNext();
+        ASSERT_EQ(layer().getStep(), static_cast<int>(index) + 1);
+        // A touch while the opening plays is not taken.
+        support::stepFrames(10);
+        tapNext();
+        EXPECT_EQ(layer().getStep(), static_cast<int>(index) + 1);
+        support::stepFrames(60);
+        EXPECT_EQ(captionTexts(text), cuts[index].shown);
+        // The loop's rounds add nothing.
+        support::stepFrames(130);
+        EXPECT_EQ(captionTexts(text), cuts[index].shown);
+    }
+
+    // How two of them stand, as the comic lays them out.
+    const std::vector<ExpectedCaption> placed = {
+        {"common_2644", 28, 0, 370, 0, platform::Color3B::BLACK, 0},
+        {"common_2646", 19, -220, -134, 0, platform::Color3B::BLACK, 0},
+    };
+    const platform::Size size = text->getContentSize();
+    for (const ExpectedCaption& want : placed) {
+        SCOPED_TRACE(want.key);
+        const platform::Label* label = nullptr;
+        for (const platform::Node* child : text->getChildren()) {
+            const auto* candidate = dynamic_cast<const platform::Label*>(child);
+            if (candidate != nullptr && candidate->getString() == want.key) label = candidate;
+        }
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getPosition(), platform::Vec2(size.width * 0.5f + want.x, size.height * 0.5f + want.y));
+        EXPECT_FLOAT_EQ(label->getRotation(), want.rotation);
+        EXPECT_EQ(label->getColor(), want.colour);
+        EXPECT_EQ(label->getOutlineSize(), want.outlineSize);
+        EXPECT_EQ(label->getTTFConfig().fontSize, want.size);
+    }
+}
+
+TEST_F(TutorialLayerTest, AnOpeningCaptionLeansAndCarriesItsGreyOutline) {
+    writeSkeleton("res/ui/effect/tutorial_comics", {"cut_1_1", "cut_1_1_loop"});
+    Language::SetTextTable(0, {{"common_2640", "common_2640"}});
+    addStep(6, 1, "cut_1_1");
+    layer().startTutorial(6);
+    support::stepFrames(70);
+    const platform::Node* text = layer().getComicTextLayer();
+    ASSERT_EQ(text->getChildren().size(), 1u);
+    const auto* label = dynamic_cast<const platform::Label*>(text->getChildren().front());
+    ASSERT_NE(label, nullptr);
+    const platform::Size size = text->getContentSize();
+    EXPECT_EQ(label->getPosition(), platform::Vec2(size.width * 0.5f + 12, size.height * 0.5f + 193));
+    EXPECT_FLOAT_EQ(label->getRotation(), -2.8f);
+    EXPECT_EQ(label->getColor(), platform::Color3B::WHITE);
+    EXPECT_EQ(label->getOutlineSize(), 8);
+    EXPECT_EQ(label->getOutlineColor(), platform::Color4B(86, 85, 81, 255));
+    EXPECT_EQ(label->getTTFConfig().fontSize, 36.0f);
+}
+
+TEST_F(TutorialLayerTest, ALineWithoutTouchLeavesTheStepsTouchAreaAndCallback) {
+    addStep(6, 3, "Wait_Show_AlertPopup");
+    layer().startTutorial(6);
+    platform::Node* target = addTarget(platform::Size(100.0f, 40.0f), platform::Vec2(375.0f, 600.0f));
+    int pressed = 0;
+    layer().showArrow_Scene(target, [&pressed] { ++pressed; });
+    layer().showDialogWithoutTouch("line_1");
+    EXPECT_TRUE(layer().getDialogBox()->isVisible());
+    support::stepFrames(40);
+    EXPECT_EQ(layer().getDialogText()->getString(), kFirstLine);
+    // Typing out shows no arrow: the line waits for nothing.
+    EXPECT_FALSE(layer().getDialogArrow()->isVisible());
+    EXPECT_EQ(layer().getNextButton()->getContentSize(), platform::Size(100.0f, 40.0f));
+    EXPECT_EQ(layer().getNextButton()->getPosition(), platform::Vec2(375.0f, 600.0f));
+    tapAt(platform::Vec2(375.0f, 600.0f));
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(TutorialLayerTest, ASpotlightCutsAHoleOverItsNodeAndAHeldOneTakesNoTouch) {
+    addStep(6, 3, "Wait_Show_AlertPopup");
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "open");
+        // A held spotlight may fall inside a running step; its touch must not move that step on.
+        if (held) layer().startTutorial(6);
+        platform::Node* target = addTarget(platform::Size(60.0f, 30.0f), platform::Vec2(200.0f, 300.0f));
+        target->setScale(2.0f);
+        layer().setSkipBtnVisible(held);
+        layer().showJustBlackWithClipping(target, held);
+        ASSERT_TRUE(layer().isVisible());
+        EXPECT_EQ(layer().getSkipButton()->isVisible(), !held);
+        EXPECT_EQ(layer().getNextButton()->getContentSize(), platform::Size(120.0f, 60.0f));
+        EXPECT_EQ(layer().getNextButton()->getPosition(), platform::Vec2(200.0f, 300.0f));
+        EXPECT_TRUE(layer().getDimmingLayer()->isVisible());
+        if (held) {
+            EXPECT_EQ(layer().getDisplayKind(), TutorialLayer::kKindNone);
+            const int before = layer().getStep();
+            tapAt(platform::Vec2(200.0f, 300.0f));
+            EXPECT_EQ(layer().getStep(), before);
+            EXPECT_TRUE(layer().isVisible());
+        }
+        // The node moved: the touch area and its hole follow.
+        target->setPosition(250.0f, 350.0f);
+        layer().updateSJBCPosition(target);
+        EXPECT_EQ(layer().getNextButton()->getPosition(), platform::Vec2(250.0f, 350.0f));
+        layer().closeTutorial();
+        target->removeFromParent();
+    }
 }
 
 }  // namespace
