@@ -104,7 +104,15 @@ TEST_F(TutorialScreenActionsTest, AScreenNotInTheStateItsStepExpectsMovesTheStep
          [] {
              for (int id : {2, 4, 5, 6}) user().getCharacter(id)->setLevel(0);
          }},
+        {"Action_Default_TeamMenu_Select_114", "no hero of level 1 or more",
+         [] {
+             for (int id : {1, 2, 4, 5, 6}) user().getCharacter(id)->setLevel(0);
+         },
+         false},
         {"Action_TeamMenu_Select", "no hero to summon", [] { user().getCharacter(3)->setPiece(0, false); }, false, 3},
+        {"Action_Arena_TeamMenu_Select_101", "no arena entry", nothing, false, 2},
+        // The touch closes the tutorial, and the advance after it shows the next step.
+        {"Action_QuestNpcTalk", "no quest giver in the town", nothing, true, 2},
         {"Action_DungeonPopup_Select_133", "no such hero in the dungeon team", nothing, false, 4},
         {"Action_QuestPopup_Accept", "no quest board", nothing, false, 2},
         {"Action_ArenaPopup_Click", "no arena chooser", nothing, false, 0},
@@ -159,28 +167,48 @@ TEST_F(TutorialScreenActionsTest, ATouchWhoseCallbackDrewAnotherStepReportsThatS
     EXPECT_EQ(reported, std::vector<unsigned>{5});
 }
 
-TEST_F(TutorialScreenActionsTest, TheLevelUpStepKeepsTheFirstTeamHeroOverALowerOneThatCannotGrow) {
-    // Slot 1 empty; slot 3's hero is the first, slot 5's stands lower but, with no level rows, cannot
-    // level up either.
-    DeckInfo* team = user().getDeckInfo(0);
-    ASSERT_NE(team, nullptr);
-    for (int slot = 0; slot < 5; ++slot) team->setUnit(slot, 0);
-    team->setUnit(2, 1);
-    team->setUnit(4, 6);
-    addStep(4, "Action_Touch_LevelUp_Unit");
-    addStep(2, "line");
-    layer().startTutorial(kTutorial);
-    const DeckView* editor = dynamic_cast<LayerDeck*>(GameSceneUI::getInstance()->getMenuLayer(1))->getDeckView();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_FALSE(user().getCharacter(6)->isUpgradeLevelEnable());
-    ASSERT_LT(user().getCharacter(6)->getLevel(), user().getCharacter(1)->getLevel());
-    EXPECT_FALSE(layer().getNextButton()->isVisible()) << "the pointer waits for the editor to settle";
-    step(0.6f);
-    const platform::Node* cell = editor->getUnitSlotCells().at(2)->getButton();
-    const platform::Vec2 at = cell->convertToWorldSpace(platform::Vec2(cell->getContentSize().width / 2,
-                                                                         cell->getContentSize().height / 2));
-    EXPECT_TRUE(layer().getNextButton()->isVisible());
-    EXPECT_EQ(layer().getNextButton()->getPosition(), layer().convertToNodeSpace(at));
+TEST_F(TutorialScreenActionsTest, TheLevelUpStepKeepsTheFirstTeamHeroUnlessALaterOneCanGrowAndStandsLower) {
+    // Slot 1 empty; slot 3's hero is the first and cannot level up; slot 5's stands lower and, with
+    // level rows for it, can.
+    const struct {
+        const char* what;
+        bool lowerCanGrow;
+        int pointedSlot;
+    } cases[] = {
+        {"the lower hero cannot grow", false, 3},
+        {"the lower hero can grow", true, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager::getInstance().guide().tutorialList.clear();
+        DeckInfo* team = user().getDeckInfo(0);
+        ASSERT_NE(team, nullptr);
+        for (int slot = 0; slot < 5; ++slot) team->setUnit(slot, 0);
+        team->setUnit(2, 1);
+        team->setUnit(4, 6);
+        if (c.lowerCanGrow) {
+            loadRow("character_data_maxlevel", R"({"level": 1, "max_level": 50})");
+            loadRow("character_data_exp", R"({"level": 5, "count": 0, "gold": 0})");
+            // Slot 3's hero, of level 10, cannot pay for its next level.
+            loadRow("character_data_exp", R"({"level": 10, "count": 0, "gold": 999999})");
+        }
+        addStep(4, "Action_Touch_LevelUp_Unit");
+        addStep(2, "line");
+        layer().startTutorial(kTutorial);
+        const DeckView* editor = dynamic_cast<LayerDeck*>(GameSceneUI::getInstance()->getMenuLayer(1))->getDeckView();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_FALSE(user().getCharacter(1)->isUpgradeLevelEnable());
+        ASSERT_EQ(user().getCharacter(6)->isUpgradeLevelEnable(), c.lowerCanGrow);
+        ASSERT_LT(user().getCharacter(6)->getLevel(), user().getCharacter(1)->getLevel());
+        EXPECT_FALSE(layer().getNextButton()->isVisible()) << "the pointer waits for the editor to settle";
+        step(0.6f);
+        const platform::Node* cell = editor->getUnitSlotCells().at(c.pointedSlot - 1)->getButton();
+        const platform::Vec2 at = cell->convertToWorldSpace(platform::Vec2(cell->getContentSize().width / 2,
+                                                                             cell->getContentSize().height / 2));
+        EXPECT_TRUE(layer().getNextButton()->isVisible());
+        EXPECT_EQ(layer().getNextButton()->getPosition(), layer().convertToNodeSpace(at));
+        layer().closeTutorial();
+    }
 }
 
 TEST_F(TutorialScreenActionsTest, TheFirstSlotStepPointsOnceTheEditorSettledAndOnlyWhileItShows) {
