@@ -129,6 +129,19 @@ protected:
         return target;
     }
 
+    // A fresh start for the next case: no tutorial shown, the player on the quest and the field,
+    // and one popup open for the start to close or keep.
+    static void readyForStart(int quest, int progress, int x, int y) {
+        if (layer().isVisible()) layer().closeTutorial();
+        layer().TutorialIndex = 0;
+        UserInfo& user = UserInfo::getInstance();
+        user.mainQuestIdx = quest;
+        user.mainQuestCount = progress;
+        user.fieldX = x;
+        user.fieldY = y;
+        GameSceneUI::getInstance()->addPopup(scene_test::SlotPopup::make("Open"), true);
+    }
+
     static std::size_t typed() { return layer().getDialogText()->getString().size(); }
 
     // The office prologue as the shipped table lays it out, ending in tutorial 1000's line.
@@ -226,15 +239,9 @@ TEST_F(TutorialLayerTest, ALoadedPlayerReplaysTheOfficeOnlyOnTheFirstQuestAtItsE
     UserInfo& user = UserInfo::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (layer().isVisible()) layer().closeTutorial();
-        layer().TutorialIndex = 0;
-        user.mainQuestIdx = c.quest;
-        user.mainQuestCount = c.progress;
-        user.fieldX = c.x;
-        user.fieldY = 21;
+        readyForStart(c.quest, c.progress, c.x, 21);
         user.setLocalAutoBattle(true);
         firstField->setState(c.firstFieldState);
-        GameSceneUI::getInstance()->addPopup(scene_test::SlotPopup::make("Open"), true);
         transport->forgetTransfers();
         layer().startTutorial(1);
         support::settleMainThread();
@@ -247,6 +254,57 @@ TEST_F(TutorialLayerTest, ALoadedPlayerReplaysTheOfficeOnlyOnTheFirstQuestAtItsE
         GameSceneUI::getInstance()->allPopupClose(false);
     }
     user.mainQuestCount = 0;
+}
+
+// What a start does besides drawing: the second quest's tutorial only at its field, the town's
+// tutorial with the player put in the town, and the tutorials that run over open popups.
+TEST_F(TutorialLayerTest, EachStartGatesClosesPopupsAndMovesThePlayerAsItsTutorialAsks) {
+    struct Case {
+        const char* name;
+        int tutorial;
+        int quest;
+        int y;
+        bool starts;
+        bool closesPopups;
+        int movedToX;
+    };
+    const std::vector<Case> cases = {
+        {"second quest at its field", 1001, 2, 20, true, true, 30},
+        {"second quest elsewhere", 1001, 2, 21, false, false, 30},
+        {"second quest not yet", 1001, 1, 20, false, false, 30},
+        {"the town's tutorial", 2, 1, 20, true, true, 12},
+        {"over the pub's guests", 22, 1, 20, true, false, 30},
+        {"over the pub's exchange", 23, 1, 20, true, false, 30},
+        {"over the defeat popup", 1003, 1, 20, true, false, 30},
+        {"any other", 50, 1, 20, true, true, 30},
+    };
+    for (int tutorial : {1001, 2, 22, 23, 1003, 50}) {
+        addStep(tutorial, 2, "line_1");
+        addStep(tutorial, 2, "line_1");
+    }
+    addTown(101, 12, 8);
+    addField(30, 20, 1, 0);
+    addField(30, 21, 1, 0);
+    addField(12, 8, 2, 0);
+    UserInfo& user = UserInfo::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        readyForStart(c.quest, 0, 30, c.y);
+        platform::AttributionKit::getInstance().reset();
+        layer().startTutorial(c.tutorial);
+        EXPECT_EQ(layer().isVisible(), c.starts);
+        EXPECT_EQ(layer().TutorialIndex, c.starts ? c.tutorial : 0);
+        EXPECT_EQ(GameSceneUI::getInstance()->getPopup("Open") == nullptr, c.closesPopups);
+        EXPECT_EQ(user.fieldX, c.movedToX);
+        if (c.starts) {
+            tapNext();
+            tapNext();
+            const std::vector<std::string> events = platform::AttributionKit::getInstance().eventNames();
+            const std::string left = ZubUtils::format("m_tuto_%02d_%03d", c.tutorial, 1);
+            EXPECT_NE(std::find(events.begin(), events.end(), left), events.end()) << left;
+        }
+        GameSceneUI::getInstance()->allPopupClose(false);
+    }
 }
 
 // The shipped table, through its loader: a new account's office waits for its banner, then shows
