@@ -7,6 +7,7 @@
 #include "features/gifts/attendance_fixture.h"
 #include "platform/scene/sprite.h"
 #include "shop_generated.h"
+#include "support/daily_quest_rows.h"
 #include "support/timing_offer_watch.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -74,6 +75,7 @@ TEST_F(AttendPopupTest, ATakeStampsTodayLightsTheMailAndCountsDownToTheNextDay) 
     GameSceneUI* hud = GameSceneUI::getInstance();
     hud->setAttendAlarm(true);
     hud->setMailAlarm(false);
+    const InfoQuestDaily* attendQuest = support::addFarDailyQuest(9);
     AttendPopup* popup = openCalendar(0);
     ASSERT_NE(popup, nullptr);
     answerTake(127, 3600);
@@ -85,6 +87,7 @@ TEST_F(AttendPopupTest, ATakeStampsTodayLightsTheMailAndCountsDownToTheNextDay) 
     EXPECT_TRUE(user().attendTaken);
     EXPECT_FALSE(hud->getAttendAlarm());
     EXPECT_TRUE(hud->getMailAlarm());
+    EXPECT_EQ(attendQuest->getCount(), 1);
     EXPECT_EQ(popup->getDayBox(5)->getLook(), AttendItem::kLookStamping);
     EXPECT_FALSE(popup->getTakeArea()->isVisible());
     EXPECT_TRUE(popup->getDoneArea()->isVisible());
@@ -213,6 +216,7 @@ TEST_F(AttendPopupTest, AnswersAfterTheCalendarWentTouchNoCalendar) {
     GameSceneUI* hud = GameSceneUI::getInstance();
     hud->setAttendAlarm(true);
     hud->setMailAlarm(false);
+    const InfoQuestDaily* attendQuest = support::addFarDailyQuest(9);
     const platform::RefPtr<AttendPopup> gone(openCalendar(0));
     answerTake(127, 3600);
     tapNode(gone->getTakeButton());
@@ -223,6 +227,7 @@ TEST_F(AttendPopupTest, AnswersAfterTheCalendarWentTouchNoCalendar) {
     EXPECT_TRUE(user().attendTaken);
     EXPECT_FALSE(hud->getAttendAlarm());
     EXPECT_TRUE(hud->getMailAlarm());
+    EXPECT_EQ(attendQuest->getCount(), 1);
     EXPECT_EQ(gone->getDayBox(5)->getLook(), AttendItem::kLookOpen);
     EXPECT_TRUE(gone->getTakeArea()->isVisible());
     EXPECT_FALSE(gone->isCounting());
