@@ -294,7 +294,9 @@ void ArtifactPopup::drawResultUniqueRow(const InfoCharacterArtifact* reached) {
     if (reached == nullptr) return;
     const float width = resultStatPanel->getContentSize().width;
     if (artifactLevel == kArtifactUniqueLevels[0]) {
+        // The increase beside the new cap says how it grew: the result's cap row has no arrow.
         showArtifactRow(row, true);
+        row.arrow->setVisible(false);
         row.title->setString(Language::Lang("common_2862"));
         const int cap = artifactLevelCap(heroIdx);
         row.current->setString(artifactNumber(cap - reached->getUniqueValue(1)));

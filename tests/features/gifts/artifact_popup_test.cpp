@@ -249,6 +249,7 @@ TEST_F(ArtifactPopupTest, ASuccessfulUpgradeAppliesTheReplyPlaysTheEffectAndShow
     EXPECT_EQ(text(rowNodes(resultPanel, "ROW_CURRENT")[5]), "60");
     EXPECT_EQ(text(rowNodes(resultPanel, "ROW_NEXT")[5]), "70");
     EXPECT_EQ(text(increases[5]), "▲ 10");
+    EXPECT_FALSE(rowNodes(resultPanel, "ROW_ARROW")[5]->isVisible()) << "the cap row shows its increase, no arrow";
     EXPECT_EQ(upgrade()->getPriceLabel()->getString(), "MAX");
     EXPECT_FALSE(upgrade()->isEnabled());
     EXPECT_FALSE(itemSlot("ITEM_1")->isVisible());
