@@ -586,6 +586,20 @@ TEST_F(TutorialLayerTest, WaitingStepsPollTheirState) {
     support::stepFrames(5);
     EXPECT_EQ(layer().getStep(), 1);
     EXPECT_TRUE(layer().isVisible());
+    layer().closeTutorial();
+
+    // The walk to the field exit waits for a battle field, then the field's own tutorial starts.
+    addStep(11, 3, "Action_Leader_Move");
+    addStep(3, 2, "line_1");
+    scene->setCurrentFieldType(2);
+    layer().startTutorial(11);
+    support::stepFrames(2);
+    EXPECT_EQ(layer().TutorialIndex, 11);
+    scene->setCurrentFieldType(1);
+    support::stepFrames(1);
+    EXPECT_EQ(layer().TutorialIndex, 3);
+    EXPECT_EQ(layer().getStep(), 1);
+    EXPECT_TRUE(layer().getDialogBox()->isVisible());
 }
 
 TEST_F(TutorialLayerTest, AnUnknownActionClosesAndTheGameTakesTheNextTap) {
