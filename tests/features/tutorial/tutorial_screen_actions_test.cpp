@@ -211,6 +211,40 @@ TEST_F(TutorialScreenActionsTest, TheLevelUpStepKeepsTheFirstTeamHeroUnlessALate
     }
 }
 
+// The step takes the amount to one level before pointing, so that its touch turns it to all the
+// levels the player can pay for; an amount already at one level is left alone.
+TEST_F(TutorialScreenActionsTest, TheLevelMaxStepTurnsTheAmountToOneLevelFirstOnlyWhenItShowsX1) {
+    auto* window = dynamic_cast<UnitPopup*>(GameSceneUI::getInstance()->getPrebuilt("UnitPopup"));
+    ASSERT_NE(window, nullptr);
+    InfoUnit* hero = user().getCharacter(6);
+    loadRow("character_data_maxlevel", R"({"level": 1, "max_level": 50})");
+    const struct {
+        const char* what;
+        bool showX1;
+    } cases[] = {{"the amount button shows x1", true}, {"the amount is already one level", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameManager::getInstance().guide().tutorialList.clear();
+        window->showPopup(hero, 1, false, {hero});
+        ZubNode::ZubSpriteButton* amount = window->getLevelUpChangeButton();
+        ASSERT_NE(amount, nullptr);
+        ASSERT_NE(amount->label, nullptr);
+        if (amount->label->getString() != "max") amount->runClickListener();
+        ASSERT_EQ(amount->label->getString(), "max");
+        if (c.showX1) amount->runClickListener();
+        ASSERT_EQ(amount->label->getString(), c.showX1 ? "x1" : "max");
+        addStep(4, "Action_UnitPopup_LevelMax");
+        addStep(2, "line");
+        layer().startTutorial(kTutorial);
+        EXPECT_EQ(amount->label->getString(), "max");
+        tapNext();
+        EXPECT_EQ(amount->label->getString(), "x1") << "the touch pressed the amount button";
+        EXPECT_EQ(layer().getStep(), 2);
+        layer().closeTutorial();
+        window->hidePopup();
+    }
+}
+
 TEST_F(TutorialScreenActionsTest, TheFirstSlotStepPointsOnceTheEditorSettledAndOnlyWhileItShows) {
     addStep(4, "Action_TeamMenu_Select_Slot1");
     addStep(2, "line");
