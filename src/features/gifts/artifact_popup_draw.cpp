@@ -1,4 +1,5 @@
 // The artifact upgrade's drawing: header, stat panel, material slots, requirements and result.
+#include <cstdint>
 #include <string>
 
 #include "data/characters/character_tables.h"
@@ -255,8 +256,9 @@ void ArtifactPopup::checkMaterial() {
         if (label != nullptr) label->setColor(met ? kArtifactMet : kArtifactUnmet);
         all = all && met;
     };
+    // Compared in 64 bits: a negative count asks for nothing and must not wrap to a huge one.
     const auto itemMet = [&](int material) {
-        return user.getItemCount(next->getMIdx(material)) >= static_cast<std::uint32_t>(next->getMCount(material));
+        return static_cast<std::int64_t>(user.getItemCount(next->getMIdx(material))) >= next->getMCount(material);
     };
     if (next->getMCount(2) != 0) mark(itemSlots[0] != nullptr ? itemSlots[0]->getCountLabel() : nullptr, itemMet(2));
     if (next->getMCount(3) != 0) {
@@ -270,7 +272,7 @@ void ArtifactPopup::checkMaterial() {
     ZubNode::ZubLabel* price = upgradeButton->getPriceLabel();
     if (price != nullptr) price->setPositionX(upgradeButton->getContentSize().width * 0.55f);
     upgradeButton->setPriceText(artifactNumber(next->getMCount(1)), 0.0f);
-    mark(price, user.getGoods(currency) >= static_cast<std::uint32_t>(std::max(0, next->getMCount(1))));
+    mark(price, static_cast<std::int64_t>(user.getGoods(currency)) >= next->getMCount(1));
     upgradeButton->setEnabled(all);
 }
 

@@ -183,6 +183,16 @@ TEST_F(ArtifactPopupTest, LevelNineShowsTheNextLevelsStatsBonusAndMaterials) {
     EXPECT_FALSE(upgrade()->isEnabled());
 }
 
+// A table row may ask for a negative count: nothing is missing, so it never holds the upgrade back.
+TEST_F(ArtifactPopupTest, ANegativeItemCountIsAlwaysMet) {
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_REINFORCE_MAX_OPEN, 20);
+    row("character_artifact", artifactRow(11, 10, kItem, -1, 0, 110, 11, 6, 0, 0, 0));
+    UserInfo::getInstance().setItem(kItem, 0);
+    popup->showPopup(kHero, 10, false);
+    EXPECT_EQ(itemSlot("ITEM_1")->getCountLabel()->getColor(), kEnough);
+    EXPECT_TRUE(upgrade()->isEnabled());
+}
+
 TEST_F(ArtifactPopupTest, ThePiecePickerAsksForTheClassAndTotalAndItsAnswerMeetsTheRequirement) {
     popup->showPopup(kHero, 9, false);
     auto* pieceLabel = dynamic_cast<ZubNode::ZubLabel*>(pieceSlot()->getChildByName("NAME"));
