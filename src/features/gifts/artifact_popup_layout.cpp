@@ -253,6 +253,7 @@ void ArtifactPopup::buildStatPanel() {
                                                 [this](ZubNode::ZubButtonItem* b) { onClick_Btn(b); })) {
         unique->setName("UNIQUE_INFO");
         unique->setText(Language::Lang("common_3031"), 0.0f);
+        if (unique->label != nullptr) unique->label->setMaxScaleWidth(150.0f);
         unique->setPosition(panelSize.width * 0.85f, panelSize.height - 37.0f);
         statPanel->addChild(unique);
     }
@@ -269,6 +270,7 @@ void ArtifactPopup::buildStatPanel() {
                                                [this](ZubNode::ZubButtonItem* b) { onClick_Btn(b); })) {
         close->setName("CLOSE");
         close->setText(Language::Lang("common_1507"), 0.0f);
+        if (close->label != nullptr) close->label->setMaxScaleWidth(225.0f);
         close->setPosition(paperSize.width * 0.27f, 82.0f);
         paper->addChild(close);
     }
@@ -278,6 +280,7 @@ void ArtifactPopup::buildStatPanel() {
         upgradeButton->setName("UPGRADE");
         upgradeButton->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
         upgradeButton->setTitleText(Language::Lang("common_1967"), 0.0f);
+        if (upgradeButton->label != nullptr) upgradeButton->label->setMaxScaleWidth(225.0f);
         upgradeButton->setPriceIcon(E_GOODS::GOLD);
         upgradeButton->setPosition(paperSize.width * 0.73f, 82.0f);
         paper->addChild(upgradeButton);

@@ -97,6 +97,7 @@ void ArtifactUniqueInfoPopup::initUI() {
                                                  [this](ZubNode::ZubButtonItem* b) { onClick_Btn(b); })) {
         confirm->setName("CLOSE");
         confirm->setText(Language::Lang("common_1733"), 0.0f);
+        if (confirm->label != nullptr) confirm->label->setMaxScaleWidth(225.0f);
         confirm->setPosition(w / 2.0f, 135.0f);
         panel->addChild(confirm);
         platform::Sprite* lower = ui_nodes::sprite("res/ui/common/small_popup/common_spopup_line_1.png", kUniqueScreen);

@@ -21,6 +21,7 @@
 #include "ui/cells/grade_star.h"
 #include "ui/cell_unit.h"
 #include "ui/price_button.h"
+#include "ui/text_button.h"
 
 namespace {
 
@@ -191,6 +192,41 @@ TEST_F(ArtifactPopupTest, ANegativeItemCountIsAlwaysMet) {
     popup->showPopup(kHero, 10, false);
     EXPECT_EQ(itemSlot("ITEM_1")->getCountLabel()->getColor(), kEnough);
     EXPECT_TRUE(upgrade()->isEnabled());
+}
+
+// Long translations shrink to the width their button leaves, here and on the unique bonuses.
+TEST_F(ArtifactPopupTest, ButtonTextsFitTheirButtons) {
+    Language::TextTable texts = testing_support::currentTexts();
+    for (const char* key : {"common_3031", "common_1507", "common_1967", "common_1733"})
+        texts[key] = std::string(80, 'W');
+    Language::SetTextTable(0, texts);
+    popup->showPopup(kHero, 9, false);
+    platform::Node* paper = background()->getChildByName("PAPER");
+    auto* unique = dynamic_cast<ZubNode::ZubSpriteButton*>(statPanel()->getChildByName("UNIQUE_INFO"));
+    ASSERT_NE(unique, nullptr);
+    tap(unique);
+    auto* bonuses = hudPopupOf<ArtifactUniqueInfoPopup>();
+    ASSERT_NE(bonuses, nullptr);
+    ZubNode::ZubSpriteButton* confirm = nullptr;
+    for (platform::Node* panel : bonuses->getChildren()) {
+        for (platform::Node* child : panel->getChildren())
+            if (auto* button = dynamic_cast<TextButton*>(child)) confirm = button;
+    }
+    ASSERT_NE(confirm, nullptr);
+    const struct {
+        const char* name;
+        ZubNode::ZubLabel* label;
+        float most;
+    } cases[] = {{"unique info", unique->label, 150.0f},
+                 {"close", dynamic_cast<ZubNode::ZubSpriteButton*>(paper->getChildByName("CLOSE"))->label, 225.0f},
+                 {"upgrade", upgrade()->label, 225.0f},
+                 {"bonus confirm", confirm->label, 225.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.label, nullptr);
+        EXPECT_LE(c.label->getContentSize().width, c.most + 0.5f);
+    }
+    bonuses->hidePopup();
 }
 
 TEST_F(ArtifactPopupTest, ThePiecePickerAsksForTheClassAndTotalAndItsAnswerMeetsTheRequirement) {
