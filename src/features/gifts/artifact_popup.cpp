@@ -65,6 +65,16 @@ const char* artifactEffectColour(const InfoCharacterArtifact* reached) {
     return "yellow";
 }
 
+// Every member of the player's field team showing the hero takes the aura of its artifact level.
+void artifactAura(int hero, int level) {
+    Battle* battle = Battle::getInstance();
+    if (battle == nullptr) return;
+    for (Character* member : battle->getMyTeam()) {
+        if (member != nullptr && member->getInfo() != nullptr && member->getInfo()->getIdx() == hero)
+            member->setCharacterAura(level);
+    }
+}
+
 }  // namespace
 
 ArtifactPopup* ArtifactPopup::create() { return initSharedPopup(new (std::nothrow) ArtifactPopup); }
@@ -167,30 +177,28 @@ void ArtifactPopup::sendUpgrade() {
         if (hero != nullptr) materials.push_back({hero->getIdx(), cell->getTag()});
     }
     // The frame raises the loading cover for the request and lowers it on every outcome.
-    PacketManager::Growth::updateArtifactReinforce(heroIdx, materials, [](const char* body) {
-        // The message layer has applied the player's side; a popup closed meanwhile plays nothing.
+    const int upgraded = heroIdx;
+    PacketManager::Growth::updateArtifactReinforce(heroIdx, materials, [upgraded](const char* body) {
+        // The message layer has verified the reply and applied the player's side of a success.
+        const auto* reply =
+            body != nullptr ? flatbuffers::GetRoot<proto::proto_reinforceHeroArtifactReply>(body) : nullptr;
+        if (reply == nullptr || reply->result() != kArtifactDone) return;
+        const int level = std::max(0, reply->artifact_level());
+        // The field's heroes wear the new aura even when the popup closed meanwhile.
+        artifactAura(upgraded, level);
         ArtifactPopup* popup = hudSharedPopup<ArtifactPopup>();
-        if (popup != nullptr && popup->isVisible()) popup->onUpgradeReply(body);
+        if (popup != nullptr && popup->isVisible() && popup->getHeroIdx() == upgraded) popup->onUpgradeReply(level);
     });
 }
 
-void ArtifactPopup::onUpgradeReply(const char* body) {
-    // The message layer has verified the reply and applied the player's side of a success.
-    const auto* reply = body != nullptr ? flatbuffers::GetRoot<proto::proto_reinforceHeroArtifactReply>(body) : nullptr;
-    if (reply == nullptr || reply->result() != kArtifactDone) return;
-    artifactLevel = std::max(0, reply->artifact_level());
+void ArtifactPopup::onUpgradeReply(int reached) {
+    artifactLevel = reached;
     releaseSelection();
     showEffect();
     if (UnitPopup* window = hudPopupOf<UnitPopup>(); window != nullptr && window->isVisible()) {
         window->redrawTopInfo(false);
         window->redrawGrowTab();
         window->redrawSkillTab();
-    }
-    if (Battle* battle = Battle::getInstance()) {
-        for (Character* member : battle->getMyTeam()) {
-            if (member != nullptr && member->getInfo() != nullptr && member->getInfo()->getIdx() == heroIdx)
-                member->setCharacterAura(artifactLevel);
-        }
     }
 }
 

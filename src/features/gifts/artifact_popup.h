@@ -83,10 +83,11 @@ private:
     int maxLevel() const;
     bool atMax() const;
 
-    // --- Upgrade (artifact_popup_upgrade.cpp) ---
+    // --- Upgrade (artifact_popup.cpp) ---
     void onCardsSelected(const std::vector<CellUnit*>& cells);
     void releaseSelection();
-    void onUpgradeReply(const char* body);
+    // A successful upgrade of the hero shown, to the level reached.
+    void onUpgradeReply(int reached);
     void onScaleUp();
 
     int heroIdx = 0;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/result_popups.h"
+#include "battle/battle.h"
+#include "battle/character.h"
 #include "equipment_generated.h"
 #include "features/gifts/artifact_unique_info_popup.h"
 #include "features/heroes/unit_popup_fixture.h"
@@ -303,6 +305,34 @@ TEST_F(ArtifactPopupTest, ASuccessfulUpgradeAppliesTheReplyPlaysTheEffectAndShow
 
     tap(result->getChildByName("RESULT_CLOSE"));
     EXPECT_FALSE(result->isVisible());
+}
+
+// The popup closes while its upgrade is on the way: the reply plays nothing on it, but the field's
+// hero still takes the aura of the level reached.
+TEST_F(ArtifactPopupTest, AnUpgradeAnsweredAfterThePopupClosedStillGivesTheFieldHeroItsAura) {
+    resources.write("res/character/aura/halidom_aura.json",
+                    R"({"size": {"width": 40, "height": 40}, "bones": [{"name": "root"}],)"
+                    R"( "animations": [{"name": "yellow_1", "duration": 1.0}]})");
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    Character* member = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+    ASSERT_NE(member, nullptr);
+    ASSERT_NE(member->auraSpine, nullptr);
+    battle->addChild(member);
+    battle->addMyTeam(member);
+    popup->showPopup(kHero, 9, false);
+    pickPieces();
+    answerReinforce(127);
+    tap(upgrade());
+    popup->hidePopup();
+    ASSERT_TRUE(until([this] {
+        return server.requests().size() == 1u && hero->getArtifactLevel() == 10 &&
+               !PopupManager::getInstance()->isLoadingPopup();
+    }));
+    ASSERT_NE(member->auraSpine->getCurrent(1), nullptr);
+    EXPECT_EQ(member->auraSpine->getCurrent(1)->getAnimationName(), "yellow_1");
+    EXPECT_EQ(popup->getArtifactLevel(), 9);
+    EXPECT_FALSE(popup->getChildByName("RESULT")->isVisible());
 }
 
 // 0 and the listed codes tell their text; a code the upgrade does not list shows nothing.
