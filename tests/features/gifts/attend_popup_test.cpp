@@ -11,6 +11,7 @@
 #include "support/timing_offer_watch.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/popups/resource_popup.h"
 
 namespace gifts_test {
 namespace {
@@ -313,6 +314,19 @@ TEST_F(AttendPopupTest, ABoxTapTellsItsReward) {
     PopupManager::getInstance()->hideToastPopup();
     tapNode(popup->getDayBox(4)->getTouchArea());
     EXPECT_EQ(toastText(), "2 hours of Boost");
+    PopupManager::getInstance()->hideToastPopup();
+
+    // Any other kind opens the HUD's resource popup on the day's reward, as a reward cell, without
+    // the pass note.
+    ResourcePopup* resource = ResourcePopup::shared();
+    ASSERT_NE(resource, nullptr);
+    tapNode(popup->getDayBox(6)->getTouchArea());
+    EXPECT_TRUE(resource->isVisible());
+    EXPECT_EQ(resource->getReward().type, 1);
+    EXPECT_EQ(resource->getReward().index, 1);
+    EXPECT_EQ(resource->getReward().count, 600);
+    EXPECT_EQ(resource->getKind(), CellItem::CELLITEM_REWARD);
+    EXPECT_FALSE(resource->getPassNote());
 }
 
 }  // namespace
