@@ -24,6 +24,8 @@
 #include "platform/runtime/director.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/skeleton/skeleton_animation.h"
+#include "platform/skeleton/track_entry.h"
 #include "scene/field_move_fixture.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "support/frame_stepper.h"
@@ -33,6 +35,7 @@
 #include "timers_generated.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_clipping_layer.h"
+#include "toolkit/zub_joystick.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
@@ -49,6 +52,7 @@ protected:
     void SetUp() override {
         // The skip button's size is its image's; the HUD builds it in the scene's start.
         resources.writePng("res/ui/tutorial/tutorial_skip_0.png", 100, 100);
+        writeSkeleton("res/ui/effect/tutorial", {"tutorial_arrow", "tutorial_arrow2", "tutorial_hand"});
         FieldMoveTest::SetUp();
         transport->fallback({200, unreadReply(), ""});
         GameManager::getInstance().guide().tutorialList.clear();
@@ -907,6 +911,54 @@ TEST_F(TutorialLayerTest, ASpotlightCutsAHoleOverItsNodeAndAHeldOneTakesNoTouch)
         EXPECT_EQ(layer().getNextButton()->getPosition(), platform::Vec2(250.0f, 350.0f));
         layer().closeTutorial();
         target->removeFromParent();
+    }
+}
+
+// The pointer's animation by the row's display kind, with the field's second arrow only on tutorial
+// 2's step 44; a field pointer brings the joystick up over the layer.
+TEST_F(TutorialLayerTest, ThePointerPlaysTheAnimationOfItsRowAndAFieldPointerRaisesTheJoystick) {
+    struct Case {
+        const char* name;
+        int tutorial;
+        int kind;
+        int step;
+        bool field;
+        const char* animation;
+    };
+    const std::vector<Case> cases = {
+        {"field arrow on the town's step 44", 2, 3, 44, true, "tutorial_arrow2"},
+        {"scene arrow on the town's step 44", 2, 3, 44, false, "tutorial_arrow"},
+        {"field arrow on the town's step 43", 2, 3, 43, true, "tutorial_arrow"},
+        {"field arrow elsewhere", 6, 3, 1, true, "tutorial_arrow"},
+        {"field hand", 6, 4, 1, true, "tutorial_hand"},
+        {"scene hand", 6, 4, 1, false, "tutorial_hand"},
+    };
+    ASSERT_NE(layer().getPointerSkeleton(), nullptr);
+    platform::Node* target = addTarget(platform::Size(50.0f, 50.0f), platform::Vec2(300.0f, 600.0f));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().guide().tutorialList.clear();
+        addStep(c.tutorial, c.kind, "Wait_Show_AlertPopup");
+        layer().startTutorial(c.tutorial);
+        ASSERT_TRUE(layer().isVisible());
+        layer().addSteps(c.step - 1);
+        if (c.field) {
+            layer().showArrow_FieldObject(target, {});
+        } else {
+            layer().showArrow_Scene(target, {});
+        }
+        EXPECT_TRUE(layer().getPointer()->isVisible());
+        const platform::TrackEntry* playing = layer().getPointerSkeleton()->getCurrent(1);
+        ASSERT_NE(playing, nullptr);
+        EXPECT_EQ(playing->getAnimationName(), c.animation);
+        EXPECT_TRUE(playing->getLoop());
+        if (c.field) {
+            const ZubNode::ZubJoystick* joystick = GameSceneUI::getInstance()->getJoystick();
+            ASSERT_NE(joystick, nullptr);
+            EXPECT_TRUE(joystick->isVisible());
+            EXPECT_EQ(joystick->getLocalZOrder(), layer().getLocalZOrder() + 1);
+        }
+        layer().closeTutorial();
     }
 }
 
