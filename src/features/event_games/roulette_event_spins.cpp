@@ -47,6 +47,12 @@ constexpr float kSpinIdleLights = 0.5f;
 constexpr int kSpinLetterFlyZ = 2000;
 constexpr int kSpinLetterZ = 1001;
 
+// Ends the looping spin sound and gives the music back.
+void spinSoundOff() {
+    SoundManager::SoundEffectStop();
+    SoundManager::SoundBgmResume();
+}
+
 platform::FiniteTimeAction* turn(float seconds, float degrees) {
     return platform::RotateBy::create(seconds, degrees);
 }
@@ -110,15 +116,19 @@ void RouletteEventPopup::sendRouletteReward() {
                 self->onSpinReply(reply);
                 return;
             }
+            // The screen that started the spin sound is gone, so nothing else would stop it.
             PopupManager::getInstance()->hideLoadingPopup(true);
+            spinSoundOff();
             roulette_rewards::applyLate(reply, true);
         },
         // A spin given up ends the run: the sticky cover would otherwise keep every touch.
         [self] {
-            if (self->getParent() != nullptr)
+            if (self->getParent() != nullptr) {
                 self->endFailedRun();
-            else
-                PopupManager::getInstance()->hideLoadingPopup(true);
+                return;
+            }
+            PopupManager::getInstance()->hideLoadingPopup(true);
+            spinSoundOff();
         });
 }
 
@@ -212,8 +222,7 @@ void RouletteEventPopup::rouletteAction(bool fast, int rewardIndex, bool letter,
 void RouletteEventPopup::finishSpin() {
     PopupManager::getInstance()->hideLoadingPopup(true);
     PopupManager::getInstance()->showToastPopup(Language::Lang("common_1989"));
-    SoundManager::SoundEffectStop();
-    SoundManager::SoundBgmResume();
+    spinSoundOff();
     SoundManager::SoundEffectStart(kSpinEndSound);
     spinButton->setEnabled(true);
     if (!singleSpin) showBatchRewards({});
@@ -222,8 +231,7 @@ void RouletteEventPopup::finishSpin() {
 
 void RouletteEventPopup::endFailedRun() {
     PopupManager::getInstance()->hideLoadingPopup(true);
-    SoundManager::SoundEffectStop();
-    SoundManager::SoundBgmResume();
+    spinSoundOff();
     spinButton->setEnabled(true);
     remainingSpins = 0;
     if (RewardPopup* rewards = RewardPopup::shared();
@@ -305,8 +313,7 @@ void RouletteEventPopup::letterAction(bool fast, int letterIndex, bool complete)
 void RouletteEventPopup::finishLetter(int letterIndex, bool complete) {
     PopupManager::getInstance()->hideLoadingPopup(true);
     PopupManager::getInstance()->showToastPopup(Language::Lang("common_1989"));
-    SoundManager::SoundEffectStop();
-    SoundManager::SoundBgmResume();
+    spinSoundOff();
     SoundManager::SoundEffectStart(kSpinEndSound);
     spinButton->setEnabled(true);
     for (std::size_t i = 0; i < flyingLetters.size() && i < letterSlots.size(); ++i) {

@@ -359,7 +359,7 @@ TEST_F(RouletteEventPopupTest, AClaimAnsweredAfterItsRouletteClosedTouchesTheNex
 }
 
 // A read or a spin answered after its roulette closed touches no screen, but the player still gets
-// what it carries and a spin still costs its ticket.
+// what it carries, a spin still costs its ticket, and its looping sound stops for the music.
 TEST_F(RouletteEventPopupTest, RepliesAnsweredAfterTheRouletteClosedStillGrantWhatTheyCarry) {
     struct Case {
         const char* path;
@@ -373,17 +373,31 @@ TEST_F(RouletteEventPopupTest, RepliesAnsweredAfterTheRouletteClosedStillGrantWh
             UserInfo::getInstance().setItem(kRouletteTicket, 9u);
             openScene();
             script(kRouletteRead, {rouletteReply(127, 3, false, {{3, c.prize, 1}})});
+            // Played once, so the only clip that loops is the spin sound.
+            SoundManager::SoundBgmStart("sound/bgm/town.mp3", false);
             popup = RouletteEventPopup::create();
             hud()->addPopup(popup, true);
         } else {
             popup = open(9, rouletteReply(127, 0, false));
             ASSERT_NE(popup, nullptr);
+            // Played once, so the only clip that loops is the spin sound, loaded so that it starts
+            // with the tap rather than with the reply.
+            SoundManager::SoundBgmStart("sound/bgm/town.mp3", false);
+            SoundManager::SoundPreload("sound/ui/r_p_s_coin.mp3");
+            settle();
+            ASSERT_TRUE(SoundManager::IsBgmPlaying());
             script(kRouletteSpin, {rouletteReply(127, 3, false, {{3, c.prize, 1}})});
             tapNode(popup->getSpinButton());
         }
         PopupManager::getInstance()->showToastPopup("before");
         popup->hidePopup();
         settle();
+        EXPECT_TRUE(SoundManager::IsBgmPlaying());
+        platform::AudioEngine& audio = platform::AudioEngine::getInstance();
+        for (int id = 0; id < 64; ++id) {
+            SCOPED_TRACE(id);
+            EXPECT_FALSE(audio.isLoop(id) && audio.getState(id) == platform::AudioState::Playing);
+        }
         EXPECT_EQ(UserInfo::getInstance().getItemCount(c.prize), 1u);
         EXPECT_EQ(UserInfo::getInstance().getItemCount(kRouletteTicket), c.ticketsAfter);
         EXPECT_EQ(toastText(), "before");
