@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kGuideScreen = "Guide popup";
-constexpr float kGuideBodySize = 22.0f;
 constexpr float kChainedX = 55.0f;
 constexpr float kChainedTopBelow = 140.0f;
 constexpr float kChainedWidth = 540.0f;
@@ -70,8 +69,7 @@ void GuidePopup::initUI() {
 }
 
 void GuidePopup::addTitle() {
-    title = bodyLabel("", kBrown);
-    title->setTTFFontSize(32.0f);
+    title = bodyLabel("", kBrown, 32.0f);
     title->setAnchorPoint(platform::Vec2::ANCHOR_MIDDLE);
     title->setName("title");
     title->setPosition(frameWidth() / 2.0f, frameHeight() - 80.0f);
@@ -187,8 +185,8 @@ void GuidePopup::resizeFrame(float width, float height, float titleBelowTop) {
     placeTitleAt(height - titleBelowTop);
 }
 
-ZubNode::ZubLabel* GuidePopup::bodyLabel(const std::string& text, const platform::Color3B& color) {
-    ZubNode::ZubLabel* label = ui_nodes::label("", Language::CommonFont(), kGuideBodySize, color);
+ZubNode::ZubLabel* GuidePopup::bodyLabel(const std::string& text, const platform::Color3B& color, float size) {
+    ZubNode::ZubLabel* label = ui_nodes::label("", Language::CommonFont(), size, color);
     label->setAlignment(platform::TextHAlignment::LEFT, platform::TextVAlignment::TOP);
     if (!text.empty()) label->setString(text);
     return label;
@@ -273,8 +271,7 @@ void GuidePopup::pagedSheet(const std::array<std::vector<PagedRow>, 2>& pages, c
                 row->setColor(paged.color);
                 row->setMaxLineWidth(width);
             } else {
-                ZubNode::ZubLabel* label = bodyLabel("", paged.color);
-                label->setTTFFontSize(paged.fontSize);
+                ZubNode::ZubLabel* label = bodyLabel("", paged.color, paged.fontSize);
                 if (style.scaleToWidth) {
                     label->setMaxScaleWidth(width);
                 } else {

@@ -104,7 +104,8 @@ private:
     // Resizes the frame and puts the title (and on the small frame the line) back.
     void resizeFrame(float width, float height, float titleBelowTop);
     void placeTitleAt(float y);
-    ZubNode::ZubLabel* bodyLabel(const std::string& text, const platform::Color3B& color);
+    // Made at its size: setting the text brings a label back to the size it was made with.
+    ZubNode::ZubLabel* bodyLabel(const std::string& text, const platform::Color3B& color, float size = 22.0f);
     float frameWidth() const;
     float frameHeight() const;
     void rowSheet(const std::vector<float>& ys, const std::vector<SheetRow>& rows);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/e_setting.h"
 #include "data/game_manager.h"
+#include "net/sound_manager.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
@@ -86,6 +89,11 @@ protected:
         for (const auto& row : kShippedPets) rows.push_back({row[0], row[1], row[2]});
         loadPets(rows);
     }
+    static void textsReadAsKeys(std::initializer_list<const char*> keys) {
+        Language::TextTable texts = testing_support::currentTexts();
+        for (const char* key : keys) texts[key] = key;
+        Language::SetTextTable(0, texts);
+    }
     // The pet page's rows: the level range and the count of each.
     static std::vector<std::pair<std::string, std::string>> petRows(const GuidePopup& guide) {
         auto* scroll = dynamic_cast<platform::ScrollView*>(guide.getFrame()->getChildByName("scroll"));
@@ -122,6 +130,7 @@ TEST_F(GuidePopupTest, EachTypeBuildsItsFrame) {
         EXPECT_EQ(frameSize(*guide.get()), platform::Size(c.width, c.height));
         EXPECT_EQ(guide->getChildByName("close_anywhere") != nullptr, c.large);
         EXPECT_EQ(guide->getFrame()->getChildByName("close") != nullptr, !c.large);
+        EXPECT_EQ(guide->getTitle()->getTTFConfig().fontSize, 32.0f) << "the page's title text keeps its size";
         guide->hidePopup();
     }
 }
@@ -153,35 +162,68 @@ TEST_F(GuidePopupTest, TheTowerPageOpensScrolledToItsFirstRow) {
 }
 
 TEST_F(GuidePopupTest, ThePageButtonsSwitchPagesAndEveryOpeningStartsOnTheFirst) {
-    for (int opening = 0; opening < 2; ++opening) {
-        SCOPED_TRACE(opening);
-        platform::RefPtr<GuidePopup> guide = open(GuidePopup::SUPPORTER);
-        EXPECT_EQ(text(guide->getTitle()), "Supporters");
-        platform::Node* first = guide->getFrame()->getChildByName("page_1");
-        platform::Node* second = guide->getFrame()->getChildByName("page_2");
-        ASSERT_TRUE(first->isVisible());
-        EXPECT_FALSE(second->isVisible());
-        EXPECT_EQ(text(first->getChildByName("lb_0")), "About supporters");
-        tap(guide->getPageButton(0));
-        EXPECT_TRUE(first->isVisible()) << "the page on show has its button disabled";
-        if (opening == 0) {
-            tap(guide->getPageButton(1));
-            EXPECT_FALSE(first->isVisible());
-            EXPECT_TRUE(second->isVisible());
-            EXPECT_EQ(text(second->getChildByName("lb_0")), "Supporter skills");
-            EXPECT_FALSE(guide->getPageButton(1)->isEnabled());
-            EXPECT_TRUE(guide->getPageButton(0)->isEnabled());
+    textsReadAsKeys({"event_59_bottom", "common_2069", "common_3173"});
+    const struct {
+        int type;
+        const char* title;
+        const char* firstRow;
+        const char* secondRow;
+    } cases[] = {
+        {GuidePopup::SUPPORTER, "Supporters", "About supporters", "Supporter skills"},
+        {GuidePopup::MIRROR_MAP, "event_59_bottom", "common_2069", "common_3173"},
+    };
+    for (const auto& c : cases) {
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE(testing::Message() << c.type << " opening " << opening);
+            platform::RefPtr<GuidePopup> guide = open(c.type);
+            EXPECT_EQ(text(guide->getTitle()), c.title);
+            platform::Node* first = guide->getFrame()->getChildByName("page_1");
+            platform::Node* second = guide->getFrame()->getChildByName("page_2");
+            ASSERT_TRUE(first->isVisible());
+            EXPECT_FALSE(second->isVisible());
+            EXPECT_EQ(text(first->getChildByName("lb_0")), c.firstRow);
+            tap(guide->getPageButton(0));
+            EXPECT_TRUE(first->isVisible()) << "the page on show has its button disabled";
+            if (opening == 0) {
+                SoundManager::SoundUnload();
+                platform::AudioEngine::getInstance().reset();
+                tap(guide->getPageButton(1));
+                EXPECT_TRUE(soundRequested("sound/ui/ui_button.mp3"));
+                EXPECT_FALSE(first->isVisible());
+                EXPECT_TRUE(second->isVisible());
+                EXPECT_EQ(text(second->getChildByName("lb_0")), c.secondRow);
+                EXPECT_FALSE(guide->getPageButton(1)->isEnabled());
+                EXPECT_TRUE(guide->getPageButton(0)->isEnabled());
+            }
+            guide->hidePopup();
         }
-        guide->hidePopup();
     }
+}
+
+// The mirror map's rows hang from their places: the heading larger and amber, 30 below the line,
+// the next rows brown, each 14 below the one before.
+TEST_F(GuidePopupTest, TheMirrorMapRowsHangBelowTheLine) {
+    platform::RefPtr<GuidePopup> guide = open(GuidePopup::MIRROR_MAP);
+    const platform::Node* frame = guide->getFrame();
+    EXPECT_EQ(guide->getTitle()->getColor(), GuidePopup::kAmber);
+    const platform::Node* page = frame->getChildByName("page_1");
+    float edge = frame->getChildByName("line")->getBoundingBox().getMinY();
+    for (int j = 0; j < 5; ++j) {
+        SCOPED_TRACE(j);
+        const auto* row = dynamic_cast<const platform::Label*>(page->getChildByName("lb_" + std::to_string(j)));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getTTFConfig().fontSize, j == 0 ? 32.0f : 28.0f);
+        EXPECT_EQ(row->getColor(), j == 0 ? GuidePopup::kAmber : GuidePopup::kBrown);
+        EXPECT_FLOAT_EQ(row->getBoundingBox().getMinX(), 60.0f);
+        EXPECT_FLOAT_EQ(row->getBoundingBox().getMaxY(), edge - (j == 0 ? 30.0f : 14.0f));
+        edge = row->getBoundingBox().getMinY();
+    }
+    EXPECT_EQ(page->getChildByName("lb_5"), nullptr);
 }
 
 TEST_F(GuidePopupTest, ThePetPagesListOneRowPerRunOfEqualCounts) {
     loadShippedPets();
-    Language::TextTable texts = testing_support::currentTexts();
-    for (const char* key : {"common_1812", "common_1807", "common_1001", "common_493", "common_741", "common_743"})
-        texts[key] = key;
-    Language::SetTextTable(0, texts);
+    textsReadAsKeys({"common_1812", "common_1807", "common_1001", "common_493", "common_741", "common_743"});
     const struct {
         int type;
         const char* title;
