@@ -332,7 +332,8 @@ void ArtifactPopup::buildResultPanel() {
                                                              [this](ZubNode::ZubButtonItem* b) { onClick_Btn(b); })) {
         close->setName("RESULT_CLOSE");
         close->setContentSize(size);
-        close->setOpacity(0);
+        // The button passes its opacity to its children: only the image goes, the tap text stays.
+        if (close->sprite != nullptr) close->sprite->setOpacity(0);
         close->setAnchorPoint(platform::Vec2(0.5f, 0.0f));
         close->setPosition(size.width / 2.0f, 30.0f);
         ZubNode::ZubLabel* tapLabel = artifactOutlined(Language::Lang("common_1728"), 45.0f, kArtifactLight);

@@ -303,7 +303,13 @@ TEST_F(ArtifactPopupTest, ASuccessfulUpgradeAppliesTheReplyPlaysTheEffectAndShow
     EXPECT_FALSE(itemSlot("ITEM_1")->isVisible());
     EXPECT_FALSE(pieceSlot()->isVisible());
 
-    tap(result->getChildByName("RESULT_CLOSE"));
+    platform::Node* closer = result->getChildByName("RESULT_CLOSE");
+    ZubNode::ZubLabel* tapText = nullptr;
+    for (platform::Node* child : closer->getChildren())
+        if (auto* label = dynamic_cast<ZubNode::ZubLabel*>(child)) tapText = label;
+    ASSERT_NE(tapText, nullptr);
+    EXPECT_EQ(tapText->getDisplayedOpacity(), 255) << "only the tap area's image is transparent";
+    tap(closer);
     EXPECT_FALSE(result->isVisible());
 }
 
