@@ -491,6 +491,28 @@ TEST_F(RouletteEventPopupTest, AWonLetterFliesToItsSlotAndTheLastOneCompletesThe
     EXPECT_EQ(UserInfo::getInstance().getItemCount(434), 0u);
 }
 
+// In a batch only the last spin may play the letter reel: a letter won before it only turns the
+// wheel to the letter slot and the next spin follows.
+TEST_F(RouletteEventPopupTest, ALetterWonBeforeTheLastSpinOfABatchPlaysNoReel) {
+    letters({433, 434});
+    RouletteEventPopup* popup = open(10, rouletteReply(127, 0, false));
+    script(kRouletteSpin,
+           {rouletteReply(127, 1, false, {{3, 433, 1}}), rouletteReply(127, 2, false, {{3, 1202, 1}})});
+    tapNode(popup->getSpinButton());
+    confirmBatch(2);
+    settle();
+    stepSeconds(0.95f);
+    settle();
+    ASSERT_EQ(sentTo(kRouletteSpin).size(), 2u);
+    for (const platform::Sprite* flying : popup->getFlyingLetters())
+        EXPECT_EQ(flying->getNumberOfRunningActions(), 0u);
+    stepSeconds(1.0f);
+    settle();
+    EXPECT_EQ(UserInfo::getInstance().getItemCount(433), 1u);
+    EXPECT_TRUE(popup->getSpinButton()->isEnabled());
+    EXPECT_EQ(shownRows(RewardPopup::shared()), (std::vector<std::string>{"433x1", "1202x1"}));
+}
+
 // The slot of a letter just won pops to fixed sizes and rests at full size, whatever it was drawn at.
 TEST_F(RouletteEventPopupTest, TheWonLettersSlotPopsToFixedSizes) {
     letters({433, 434});
