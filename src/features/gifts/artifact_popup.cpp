@@ -138,8 +138,8 @@ void ArtifactPopup::showCardSelect() {
     const int classType = next->getMType(3) <= kArtifactLastClass ? std::max(next->getMType(3), kArtifactAnyClass) : kArtifactAnyClass;
     const int needed = next->getMCount(3);
     picker->showPieceSelectMultiplePopup(
-        [](const std::vector<CellUnit*>& cells, bool) {
-            if (ArtifactPopup* popup = hudSharedPopup<ArtifactPopup>()) popup->onCardsSelected(cells);
+        [this](const std::vector<CellUnit*>& cells, bool) {
+            if (ArtifactPopup* popup = listedAsker(this)) popup->onCardsSelected(cells);
         },
         classType, nullptr);
     picker->setTitle(Language::Lang("common_1524"));
