@@ -186,6 +186,42 @@ TEST_F(ArtifactPopupTest, LevelNineShowsTheNextLevelsStatsBonusAndMaterials) {
     EXPECT_FALSE(upgrade()->isEnabled());
 }
 
+// Below levels 20 and 30 the sixth row names the bonus coming and the hint the one after it.
+TEST_F(ArtifactPopupTest, TheNextBonusRowAndHintFollowTheLevelReached) {
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["common_2867"] = "Skill bonus";
+    texts["common_2869"] = "Ability bonus";
+    texts["common_3027"] = "skill +%d";
+    texts["common_2870"] = "ability +%d";
+    texts["common_2868"] = "ability +%d at 30";
+    Language::SetTextTable(0, texts);
+    GameManager::SetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_REINFORCE_MAX_OPEN, 30);
+    const struct {
+        int level;
+        const char* title;
+        const char* next;
+        const char* hint;
+    } cases[] = {{19, "Skill bonus", "skill +5", "skill +5 at 20"}, {29, "Ability bonus", "ability +3", "ability +3 at 30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        popup->showPopup(kHero, c.level, false);
+        platform::Node* panel = statPanel();
+        platform::Node* title = rowNodes(panel, "ROW_TITLE")[5];
+        platform::Node* next = rowNodes(panel, "ROW_NEXT")[5];
+        EXPECT_TRUE(title->isVisible());
+        EXPECT_EQ(text(title), c.title);
+        EXPECT_FALSE(rowNodes(panel, "ROW_CURRENT")[5]->isVisible());
+        EXPECT_FALSE(rowNodes(panel, "ROW_ARROW")[5]->isVisible());
+        ASSERT_TRUE(next->isVisible());
+        EXPECT_EQ(text(next), c.next);
+        EXPECT_NEAR(next->getPositionX(), panel->getContentSize().width * 0.65f, 0.01f);
+        platform::Node* hint = background()->getChildByName("PAPER")->getChildByName("HINT");
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(text(hint), c.hint);
+        popup->hidePopup();
+    }
+}
+
 // A table row may ask for a negative count: nothing is missing, so it never holds the upgrade back.
 TEST_F(ArtifactPopupTest, ANegativeItemCountIsAlwaysMet) {
     GameManager::SetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_REINFORCE_MAX_OPEN, 20);
