@@ -11,14 +11,17 @@
 #include "features/gifts/gifts_fixture.h"
 #include "features/heroes/unit_popup.h"
 #include "features/summons/pickup_gacha_popup.h"
+#include "features/team_editing/deck_view.h"
 #include "platform/runtime/director.h"
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/deck_info.h"
 #include "support/language_texts.h"
+#include "support/loopback_server.h"
 #include "support/office_tutorial_start.h"
 #include "timers_generated.h"
 #include "toolkit/zub_sprite_button.h"
+#include "toolkit/zub_utils.h"
 #include "ui/layer_deck.h"
 #include "ui/popup_manager.h"
 #include "ui/price_button.h"
@@ -243,6 +246,37 @@ TEST_F(TutorialScreenActionsTest, TheLevelMaxStepTurnsTheAmountToOneLevelFirstOn
         layer().closeTutorial();
         window->hidePopup();
     }
+}
+
+// The third slot is where the team tutorial can no longer be skipped: the device remembers it for
+// the player and the server hears of it before the pointer goes to the slot.
+TEST_F(TutorialScreenActionsTest, TheThirdSlotStepMarksTheTutorialUnskippableAndReportsIt) {
+    const std::string key = ZubUtils::format("%d_isNoneSkip", user().getUserIdx());
+    ZubUtils::UserDefaultBool(key, false, true);
+    const std::string report =
+        ZubUtils::format("/v0/user/resource/updateUserTutorialSkip/%d/3", user().getUserIdx());
+    server.route("GET", report, support::ScriptedReply{200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                                           return proto::Createproto_unreadReply(fbb);
+                                                       })});
+    addStep(4, "Action_TeamMenu_Select_Slot3");
+    addStep(2, "line");
+    layer().startTutorial(kTutorial);
+    settle();
+    EXPECT_TRUE(ZubUtils::UserDefaultBool(key, false, false));
+    std::size_t reports = 0;
+    for (const support::RecordedRequest& request : server.requests())
+        if (request.path.find("/v0/user/resource/updateUserTutorialSkip/") == 0) {
+            ++reports;
+            EXPECT_EQ(request.path, report);
+        }
+    EXPECT_EQ(reports, 1u);
+    const DeckView* editor = dynamic_cast<LayerDeck*>(GameSceneUI::getInstance()->getMenuLayer(1))->getDeckView();
+    ASSERT_NE(editor, nullptr);
+    const platform::Node* slot = editor->getUnitSlotCells().at(2)->getButton();
+    EXPECT_EQ(layer().getNextButton()->getPosition(),
+              layer().convertToNodeSpace(slot->convertToWorldSpace(
+                  platform::Vec2(slot->getContentSize().width / 2, slot->getContentSize().height / 2))));
+    ZubUtils::UserDefaultBool(key, false, true);
 }
 
 TEST_F(TutorialScreenActionsTest, TheFirstSlotStepPointsOnceTheEditorSettledAndOnlyWhileItShows) {
