@@ -183,18 +183,7 @@ void GiftPopup::drawUI(bool keepOffset) {
     current->setEnabled(false);
     if (current->label != nullptr) current->label->setColor(kMailboxLightText);
 
-    if (currentTab == kUnreceivedTab) {
-        UserInfo& user = UserInfo::getInstance();
-        // The last post of the player's list comes first.
-        const platform::RefVector<InfoGift>& posts = user.getNewGifts();
-        unreceived.clear();
-        received.clear();
-        for (auto it = posts.end(); it != posts.begin();) {
-            InfoGift* post = *--it;
-            (post->getIsReceived() ? received : unreceived).pushBack(post);
-        }
-        if (unreceived.empty()) user.setExistGift(0);
-    }
+    sortPosts();
     if (allButton != nullptr) {
         allButton->setVisible(currentTab == kUnreceivedTab);
         allButton->setEnabled(currentTab == kUnreceivedTab && !unreceived.empty());
@@ -205,6 +194,20 @@ void GiftPopup::drawUI(bool keepOffset) {
     drawSelectScrollView();
     if (keepOffset) view->setContentOffset(offset, false);
     drawEmptyNotice();
+}
+
+void GiftPopup::sortPosts() {
+    if (currentTab != kUnreceivedTab) return;
+    UserInfo& user = UserInfo::getInstance();
+    // The last post of the player's list comes first.
+    const platform::RefVector<InfoGift>& posts = user.getNewGifts();
+    unreceived.clear();
+    received.clear();
+    for (auto it = posts.end(); it != posts.begin();) {
+        InfoGift* post = *--it;
+        (post->getIsReceived() ? received : unreceived).pushBack(post);
+    }
+    if (unreceived.empty()) user.setExistGift(0);
 }
 
 // Tells of a tab with nothing to list: no post to receive, or none received yet.

@@ -55,6 +55,8 @@ protected:
 
 private:
     void drawEmptyNotice();
+    // Sorts the player's posts into the two lists; only the unreceived tab does.
+    void sortPosts();
 
     int currentTab = kUnreceivedTab;
     ZubNode::ZubLabel* emptyLabel = nullptr;

@@ -32,10 +32,16 @@ void mailAlert(const char* text) {
                                                 Language::Lang(text), nullptr, nullptr);
 }
 
+// The shared reward popup while it holds what a run collected.
+RewardPopup* collected() {
+    RewardPopup* rewards = RewardPopup::shared();
+    return rewards != nullptr && rewards->isRewardList() ? rewards : nullptr;
+}
+
 // Shows what a run collected; false when it collected nothing.
 bool showCollected() {
-    RewardPopup* rewards = RewardPopup::shared();
-    if (rewards == nullptr || !rewards->isRewardList()) return false;
+    RewardPopup* rewards = collected();
+    if (rewards == nullptr) return false;
     rewards->showPopup(Language::Lang("common_861"), "", RewardPopup::TYPE_COLLECT, kCollectedText);
     return true;
 }
@@ -97,11 +103,14 @@ void GiftPopup::sendNewAllReceive() {
         pickedInRun.clear();
         if (RewardPopup* rewards = RewardPopup::shared()) rewards->clearList();
     }
+    // A run that goes on after the mailbox closed still receives and reports, but opens nothing.
+    const bool shown = isVisible();
     if (unreceived.empty()) {
         popups->hideLoadingPopup(false);
-        if (showCollected()) {
+        if (collected() != nullptr) {
+            if (shown) showCollected();
             reportReceivedMail();
-        } else {
+        } else if (shown) {
             mailAlert("common_704");
         }
         return;
@@ -119,7 +128,7 @@ void GiftPopup::sendNewAllReceive() {
         picked != nullptr && std::find(pickedInRun.begin(), pickedInRun.end(), picked->getGiftIdx()) != pickedInRun.end();
     if (picked == nullptr || picked->getGiftIdx() == 0 || pickedBefore) {
         popups->hideLoadingPopup(false);
-        if (!showCollected()) mailAlert(pickedBefore ? "common_704" : "common_295");
+        if (shown && !showCollected()) mailAlert(pickedBefore ? "common_704" : "common_295");
         return;
     }
     pickedInRun.push_back(picked->getGiftIdx());
@@ -129,12 +138,16 @@ void GiftPopup::sendNewAllReceive() {
     PacketManager::Mail::recvNewGift(
         static_cast<unsigned int>(picked->getGiftIdx()), true,
         [endRun](const char* body) {
-            GiftPopup* popup = shownMailbox();
+            GiftPopup* popup = mailbox();
             if (popup == nullptr) {
                 endRun();
                 return;
             }
-            popup->drawUI(true);
+            if (popup->isVisible()) {
+                popup->drawUI(true);
+            } else {
+                popup->sortPosts();
+            }
             // Refused: the handler has told why.
             if (resultOf(body) != 0) {
                 endRun();

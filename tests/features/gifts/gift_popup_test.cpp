@@ -140,6 +140,13 @@ protected:
         user().inventoryBase = user().getInventoryCount();
         return popup;
     }
+    // Top first: B, C; both fit.
+    GiftPopup* openRoomyBag() {
+        answerPosts({{13, kGold}, {12, {{1, 2, 30}}}});
+        answerReceive(12, 0, {{1, 2, 30}});
+        answerReceive(13, 0, kGold);
+        return openMailbox();
+    }
     void receiveAll() {
         tapNode(popup->getAllButton());
         EXPECT_EQ(alertText(), "common_1017|common_655");
@@ -161,6 +168,41 @@ TEST_F(ReceiveAllTest, AFullBagReceivesThePostsWithoutBagRewardsInListOrder) {
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     ASSERT_EQ(popup->getUnreceivedList().size(), 1u);
     EXPECT_EQ(popup->getUnreceivedList().front()->getGiftIdx(), 11);
+}
+
+// The run takes the posts from the top, shows what it collected and, having emptied the list,
+// reads the offers again once.
+TEST_F(ReceiveAllTest, ARoomyBagReceivesFromTheTopAndReadsTheOffersAtTheEnd) {
+    const support::TimingOfferWatch offer(13, 9013);
+    server.route("GET", kOfferReadPath, support::ScriptedReply{200, offer.openReply()});
+    popup = openRoomyBag();
+    receiveAll();
+    EXPECT_EQ(receivedPaths(), (std::vector<std::string>{"12", "13"}));
+    EXPECT_EQ(listedRewards(), (std::vector<std::pair<int, int>>{{2, 30}, {1, 100}}));
+    EXPECT_TRUE(popup->getUnreceivedList().empty());
+    awaitRequests(kOfferReadPath, 1);
+    EXPECT_EQ(requestsTo(kOfferReadPath), 1u);
+}
+
+// Closed while a run is out, the mailbox draws nothing more, but the run still receives the rest
+// and reads the offers again, opening neither the reward popup nor an alert.
+TEST_F(ReceiveAllTest, ARunGoesOnAfterTheMailboxClosesWithoutShowingAnything) {
+    const support::TimingOfferWatch offer(13, 9013);
+    server.route("GET", kOfferReadPath, support::ScriptedReply{200, offer.openReply()});
+    popup = openRoomyBag();
+    tapNode(popup->getAllButton());
+    tapAlertYes();
+    popup->hidePopup();
+    support::pumpMainThreadUntil([this] { return receivedPaths().size() == 2 && !PopupManager::getInstance()->isLoadingPopup(); });
+    settle();
+    EXPECT_EQ(receivedPaths(), (std::vector<std::string>{"12", "13"}));
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+    EXPECT_FALSE(RewardPopup::shared()->isVisible());
+    EXPECT_TRUE(RewardPopup::shared()->isRewardList());
+    EXPECT_EQ(alertText(), "");
+    EXPECT_FALSE(popup->isVisible());
+    awaitRequests(kOfferReadPath, 1);
+    EXPECT_EQ(requestsTo(kOfferReadPath), 1u);
 }
 
 // A refusal ends the run behind its own alert: what was collected stays listed, unshown.
