@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/result_popups.h"
@@ -69,20 +71,18 @@ protected:
                         R"({"animations": [{"name": "RED_down", "duration": 1, "events": [{"name": "scaleup", "time": 0.5}]},
                                            {"name": "RED_up", "duration": 1}, {"name": "yellow_down", "duration": 1},
                                            {"name": "yellow_up", "duration": 1}]})");
-        Language::TextTable texts = testing_support::currentTexts();
-        texts["artifact_name_101"] = "%s's Artifact";
-        texts["str_character101"] = "Aria";
-        texts["common_2861"] = "cap +%d at 10";
-        texts["common_2866"] = "skill +%d at 20";
-        texts["common_2862"] = "Level cap";
-        texts["common_3033"] = "cap +%d";
-        texts["common_3034"] = "skill +%d";
-        texts["common_3035"] = "ability +%d";
-        texts["common_2113"] = "Busy artifact";
-        texts["common_32"] = "need %d";
-        texts["common_207"] = "class %s";
-        texts["item_name_402"] = "Badge";
-        Language::SetTextTable(0, texts);
+        addTexts({{"artifact_name_101", "%s's Artifact"},
+                  {"str_character101", "Aria"},
+                  {"common_2861", "cap +%d at 10"},
+                  {"common_2866", "skill +%d at 20"},
+                  {"common_2862", "Level cap"},
+                  {"common_3033", "cap +%d"},
+                  {"common_3034", "skill +%d"},
+                  {"common_3035", "ability +%d"},
+                  {"common_2113", "Busy artifact"},
+                  {"common_32", "need %d"},
+                  {"common_207", "class %s"},
+                  {"item_name_402", "Badge"}});
         GameManager::SetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_REINFORCE_MAX_OPEN, 10);
         InstallResultPopups();
         capRow(1, 60);
@@ -108,6 +108,12 @@ protected:
         UnitPopupTest::TearDown();
     }
 
+    // The texts shown so far, with these added or replaced.
+    static void addTexts(std::initializer_list<std::pair<const char*, std::string>> more) {
+        Language::TextTable texts = testing_support::currentTexts();
+        for (const auto& [key, value] : more) texts[key] = value;
+        Language::SetTextTable(0, texts);
+    }
     platform::Node* background() const { return popup->getChildByName("BG"); }
     platform::Node* statPanel() const { return background()->getChildByName("PAPER")->getChildByName("STAT_PANEL"); }
     // The labels of one stat row, in row order (title, current, next); the arrow by name.
@@ -188,13 +194,11 @@ TEST_F(ArtifactPopupTest, LevelNineShowsTheNextLevelsStatsBonusAndMaterials) {
 
 // Below levels 20 and 30 the sixth row names the bonus coming and the hint the one after it.
 TEST_F(ArtifactPopupTest, TheNextBonusRowAndHintFollowTheLevelReached) {
-    Language::TextTable texts = testing_support::currentTexts();
-    texts["common_2867"] = "Skill bonus";
-    texts["common_2869"] = "Ability bonus";
-    texts["common_3027"] = "skill +%d";
-    texts["common_2870"] = "ability +%d";
-    texts["common_2868"] = "ability +%d at 30";
-    Language::SetTextTable(0, texts);
+    addTexts({{"common_2867", "Skill bonus"},
+              {"common_2869", "Ability bonus"},
+              {"common_3027", "skill +%d"},
+              {"common_2870", "ability +%d"},
+              {"common_2868", "ability +%d at 30"}});
     GameManager::SetSettingValue(E_SETTING::CHARACTER_UNIQUE_SLOT_REINFORCE_MAX_OPEN, 30);
     const struct {
         int level;
@@ -234,10 +238,8 @@ TEST_F(ArtifactPopupTest, ANegativeItemCountIsAlwaysMet) {
 
 // Long translations shrink to the width their button leaves, here and on the unique bonuses.
 TEST_F(ArtifactPopupTest, ButtonTextsFitTheirButtons) {
-    Language::TextTable texts = testing_support::currentTexts();
-    for (const char* key : {"common_3031", "common_1507", "common_1967", "common_1733"})
-        texts[key] = std::string(80, 'W');
-    Language::SetTextTable(0, texts);
+    const std::string wide(80, 'W');
+    addTexts({{"common_3031", wide}, {"common_1507", wide}, {"common_1967", wide}, {"common_1733", wide}});
     popup->showPopup(kHero, 9, false);
     platform::Node* paper = background()->getChildByName("PAPER");
     auto* unique = dynamic_cast<ZubNode::ZubSpriteButton*>(statPanel()->getChildByName("UNIQUE_INFO"));
