@@ -276,6 +276,16 @@ void RouletteEventPopup::showPopup() {
     sendCovered(&PacketManager::EventGames::readRouletteEvent, &RouletteEventPopup::onReadReply);
 }
 
+void RouletteEventPopup::hidePopup() {
+    spinSoundOff();
+    PopupBase::hidePopup();
+}
+
+void RouletteEventPopup::removePopup() {
+    spinSoundOff();
+    PopupBase::removePopup();
+}
+
 void RouletteEventPopup::sendCovered(Sender send, void (RouletteEventPopup::*handle)(const char*)) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     send(

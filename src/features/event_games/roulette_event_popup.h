@@ -40,6 +40,10 @@ public:
 
     void initUI() override;
     void showPopup() override;
+    // A close while the wheel turns stops its actions, so the finishing step that ends the spin
+    // sound never runs: the close ends it.
+    void hidePopup() override;
+    void removePopup() override;
 
     void drawInfo();
     void onClick_Spin(ZubNode::ZubButtonItem* sender);
@@ -96,11 +100,15 @@ private:
     void finishLetter(int letterIndex, bool complete);
     void showBatchRewards(const std::function<void()>& closed);
     void spinSoundOn();
+    // Ends the spin sound this screen started, once, whichever of the finish, the close or a late
+    // reply comes first.
+    void spinSoundOff();
 
     int spinCount = 0;
     bool bonusReceived = false;
     int remainingSpins = 0;
     bool singleSpin = true;
+    bool spinSounding = false;
     platform::RefVector<platform::Sprite> letterSlots;
     platform::RefVector<platform::Sprite> flyingLetters;
     platform::RefVector<CellItem> wheelItems;

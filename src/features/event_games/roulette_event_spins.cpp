@@ -47,12 +47,6 @@ constexpr float kSpinIdleLights = 0.5f;
 constexpr int kSpinLetterFlyZ = 2000;
 constexpr int kSpinLetterZ = 1001;
 
-// Ends the looping spin sound and gives the music back.
-void spinSoundOff() {
-    SoundManager::SoundEffectStop();
-    SoundManager::SoundBgmResume();
-}
-
 platform::FiniteTimeAction* turn(float seconds, float degrees) {
     return platform::RotateBy::create(seconds, degrees);
 }
@@ -60,8 +54,16 @@ platform::FiniteTimeAction* turn(float seconds, float degrees) {
 }  // namespace
 
 void RouletteEventPopup::spinSoundOn() {
+    spinSounding = true;
     SoundManager::SoundEffectStart(kSpinSound, true);
     SoundManager::SoundBgmPause();
+}
+
+void RouletteEventPopup::spinSoundOff() {
+    if (!spinSounding) return;
+    spinSounding = false;
+    SoundManager::SoundEffectStop();
+    SoundManager::SoundBgmResume();
 }
 
 void RouletteEventPopup::onClick_Spin(ZubNode::ZubButtonItem*) {
@@ -118,7 +120,7 @@ void RouletteEventPopup::sendRouletteReward() {
             }
             // The screen that started the spin sound is gone, so nothing else would stop it.
             PopupManager::getInstance()->hideLoadingPopup(true);
-            spinSoundOff();
+            self->spinSoundOff();
             roulette_rewards::applyLate(reply, true);
         },
         // A spin given up ends the run: the sticky cover would otherwise keep every touch.
@@ -128,7 +130,7 @@ void RouletteEventPopup::sendRouletteReward() {
                 return;
             }
             PopupManager::getInstance()->hideLoadingPopup(true);
-            spinSoundOff();
+            self->spinSoundOff();
         });
 }
 

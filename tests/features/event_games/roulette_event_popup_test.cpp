@@ -406,6 +406,35 @@ TEST_F(RouletteEventPopupTest, RepliesAnsweredAfterTheRouletteClosedStillGrantWh
     }
 }
 
+// Every popup closed at once (a scene change, a tutorial) while the wheel still turns: its actions
+// stop with it, so the close itself ends the looping spin sound and gives the music back.
+TEST_F(RouletteEventPopupTest, ClosingEveryPopupWhileTheWheelTurnsEndsTheSpinSound) {
+    RouletteEventPopup* popup = open(9, rouletteReply(127, 0, false));
+    ASSERT_NE(popup, nullptr);
+    // Played once, so the only clip that loops is the spin sound, loaded so that it starts with
+    // the tap.
+    SoundManager::SoundBgmStart("sound/bgm/town.mp3", false);
+    SoundManager::SoundPreload("sound/ui/r_p_s_coin.mp3");
+    settle();
+    script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, 1203, 1}})});
+    tapNode(popup->getSpinButton());
+    settle();
+    ASSERT_EQ(sentTo(kRouletteSpin).size(), 1u);
+    ASSERT_FALSE(SoundManager::IsBgmPlaying());
+    stepSeconds(0.5f);
+    hud()->allPopupClose(false);
+    settle();
+    EXPECT_EQ(hud()->getPopup(RouletteEventPopup::kName), nullptr);
+    EXPECT_TRUE(SoundManager::IsBgmPlaying());
+    // The wheel's own end never comes to stop it later.
+    stepSeconds(6.0f);
+    platform::AudioEngine& audio = platform::AudioEngine::getInstance();
+    for (int id = 0; id < 64; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(audio.isLoop(id) && audio.getState(id) == platform::AudioState::Playing);
+    }
+}
+
 // A roulette pushed over one whose wheel still turns: the wheel ends its own screen's spin, not
 // that of the roulette now first on the list.
 TEST_F(RouletteEventPopupTest, TheWheelEndsTheSpinOfItsOwnScreen) {
