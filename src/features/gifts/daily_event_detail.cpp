@@ -86,7 +86,8 @@ void DailyEventPopup::onClick_EventDetail() {
         label->setName("line_" + std::to_string(j));
         label->setAnchorPoint(platform::Vec2(0.0f, 0.5f));
         label->setPosition(80.0f, iconY + (j + 1 == kWeekDays ? 2.0f : 7.0f));
-        label->setMaxLineWidth(510.0f);
+        // Kept to its two lines: a long text shrinks rather than run into the next line.
+        label->setMaxScaleWidth(510.0f);
         panel->addChild(label);
         if (!name.empty()) ZubUtils::ChangeLabel(label, name, kDetailHeading, false, true);
     }

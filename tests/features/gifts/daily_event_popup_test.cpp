@@ -5,13 +5,16 @@
 
 #include <optional>
 
+#include "data/game_manager.h"
 #include "features/gifts/attendance_fixture.h"
 #include "features/gifts/daily_event_popup.h"
 #include "net/messages/packet_manager_event.h"
 #include "platform/io/user_default.h"
 #include "platform/scene/sprite.h"
 #include "scene/tutorial/tutorial_layer.h"
+#include "support/language_texts.h"
 #include "support/pinned_local_time.h"
+#include "toolkit/language.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_utils.h"
 
@@ -175,6 +178,40 @@ TEST_F(DailyEventPopupTest, TheDetailViewListsTheBuffsAndAnyTapClosesIt) {
     tapNode(panel);
     EXPECT_EQ(popup->getDetailView(), nullptr);
     EXPECT_TRUE(popup->isVisible());
+}
+
+// Each buff's line is its reward name over its own description, the name picked out; a text too wide
+// for the panel shrinks on its two lines rather than wrap into the line below.
+TEST_F(DailyEventPopupTest, ADetailLineIsTheBuffsNameOverItsTextAndALongTextShrinks) {
+    const char* const keys[] = {"common_1189", "common_1190", "common_1192", "common_492",
+                                "common_1000", "common_1191", "common_543"};
+    const std::string wide(120, 'W');
+    struct TextsBack {
+        Language::TextTable saved = testing_support::currentTexts();
+        ~TextsBack() { Language::SetTextTable(0, saved); }
+    } textsBack;
+    Language::TextTable table = textsBack.saved;
+    for (const char* key : keys) table[key] = key;
+    table["common_1192"] = wide;
+    Language::SetTextTable(0, table);
+    DailyEventPopup* popup = open(0, {1, 2, 3, 4, 5, 6, 7});
+    popup->onClick_EventDetail();
+    platform::Node* panel = popup->getDetailView()->getChildByName("panel");
+    const std::string name = GameManager::GetRewardName(3, 401);
+    for (int j = 0; j < 7; ++j) {
+        SCOPED_TRACE(j);
+        auto* line = dynamic_cast<ZubNode::ZubLabel*>(panel->getChildByName("line_" + std::to_string(j)));
+        ASSERT_NE(line, nullptr);
+        const std::string text = j == 2 ? wide : keys[j];
+        EXPECT_EQ(line->getString(), name + "\n" + text);
+        EXPECT_EQ(line->getStringNumLines(), 2u);
+        EXPECT_LE(line->getContentSize().width, 510.5f);
+        if (j == 2) {
+            EXPECT_LT(line->getTTFConfig().fontSize, 24.0f);
+        } else {
+            EXPECT_FLOAT_EQ(line->getTTFConfig().fontSize, 24.0f);
+        }
+    }
 }
 
 TEST_F(DailyEventPopupTest, EachButtonPlaysTheButtonSoundBeforeItActs) {
