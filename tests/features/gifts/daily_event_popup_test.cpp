@@ -214,6 +214,20 @@ TEST_F(DailyEventPopupTest, ADetailLineIsTheBuffsNameOverItsTextAndALongTextShri
     }
 }
 
+// A day that is no row of the list marks none and is an ordinary day.
+TEST_F(DailyEventPopupTest, ADayOutsideTheListMarksNoRow) {
+    DailyEventPopup* popup = open(7, {15, 15, 15, 15, 15, 15, 15});
+    for (int row = 0; row < 7; ++row) {
+        SCOPED_TRACE(row);
+        ASSERT_NE(popup->getRow(row), nullptr);
+        EXPECT_EQ(popup->getRow(row)->getChildByName("highlight"), nullptr);
+        EXPECT_EQ(popup->getRow(row)->getChildByName("marker"), nullptr);
+    }
+    EXPECT_FALSE(popup->isTodayAllBuffEvent());
+    EXPECT_EQ(dynamic_cast<platform::Sprite*>(popup->getFrame()->getChildByName("paper")->getChildByName("art"))->getFileName(),
+              "res/ui/daily_buff/daliy_buff_art_1.png");
+}
+
 TEST_F(DailyEventPopupTest, EachButtonPlaysTheButtonSoundBeforeItActs) {
     DailyEventPopup* popup = open(0, {1, 2, 3, 4, 5, 6, 7});
     platform::Node* info = popup->getFrame()->getChildByName("bottom_bg")->getChildren().front()->getChildByName("info");
