@@ -87,6 +87,33 @@ TEST_F(DailyEventPopupTest, TheStoredDateHidesTheDaysOwnPopupForThatDateOnly) {
     ASSERT_NE(readWeek(3), nullptr);
 }
 
+// The server lists the week last day first; the popup's rows run from the first day.
+TEST_F(DailyEventPopupTest, TheWeeksReadOpensThePopupWithItsListFirstDayFirst) {
+    answerWeek(2, {7, 6, 5, 4, 3, 15, 1});
+    PacketManager::Event::readDailyEvent({});
+    awaitRequests(kWeekPath, ++weekReads);
+    DailyEventPopup* popup = listed();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getSchedule(), (std::vector<int>{1, 15, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(popup->getDay(), 2);
+    EXPECT_NE(popup->getRow(1)->getChildByName("buff_0"), nullptr);
+    EXPECT_NE(popup->getRow(2)->getChildByName("highlight"), nullptr);
+    EXPECT_FALSE(popup->isTodayAllBuffEvent());
+}
+
+// Hidden for today, the day's popup opens only from the HUD's button, and opens ticked.
+TEST_F(DailyEventPopupTest, AHiddenDayStillOpensFromTheHudButtonTicked) {
+    platform::UserDefault::getInstance().setStringForKey("3_no_show", "2024_7_5_no_show");
+    ASSERT_EQ(readWeek(3), nullptr);
+    GameSceneUI::getInstance()->onClick_DailyBuff();
+    awaitRequests(kWeekPath, ++weekReads);
+    DailyEventPopup* popup = listed();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->getHideToday());
+    EXPECT_TRUE(popup->getCheckBox()->icon->isVisible());
+}
+
 TEST_F(DailyEventPopupTest, ClosingStoresTheCheckAsTheDateItClosesOn) {
     DailyEventPopup* popup = open(3, {1, 2, 3, 4, 5, 6, 7});
     EXPECT_FALSE(popup->getCheckBox()->icon->isVisible());
