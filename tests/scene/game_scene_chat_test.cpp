@@ -350,6 +350,19 @@ TEST_F(GameSceneChatTest, ConnectingAgainClosesThePreviousConnection) {
     // The old server's late news reaches nobody and schedules nothing.
     EXPECT_FALSE(old.deliver("1"));
     EXPECT_FALSE(game->isChatReconnectPending());
+
+    // Nor does anything the replaced manager is still handed once the new link is up: a late
+    // confirmation joins no room twice, and a loss is not the current link's.
+    confirm();
+    ASSERT_EQ(joins().size(), 3u);
+    oldManager->onConnectServer(*game->chatClient, quoted(R"({"result":true})"));
+    EXPECT_EQ(joins().size(), 3u);
+    EXPECT_FALSE(oldManager->connected);
+    oldManager->connected = true;
+    oldManager->onClose(*game->chatClient);
+    oldManager->onError(*game->chatClient, "late");
+    EXPECT_FALSE(game->isChatReconnectPending());
+    EXPECT_TRUE(game->isChatConnected());
 }
 
 TEST_F(GameSceneChatTest, WithoutAChatAddressNoConnectionIsMade) {

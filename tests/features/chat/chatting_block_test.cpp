@@ -12,6 +12,9 @@
 #include "features/chat/chatting_management_cell.h"
 #include "features/chat/chatting_management_popup.h"
 #include "platform/io/user_default.h"
+#include "platform/render/texture2d.h"
+#include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "support/finished_buffer.h"
 #include "support/life_mark.h"
 #include "support/main_thread_pump.h"
@@ -75,9 +78,15 @@ TEST_F(ChatBlockTest, BlockingFromTheCardStoresTheSenderAndDropsHisLaterMessages
 TEST_F(ChatBlockTest, UnblockingFromTheListRemovesTheRowAtOnceAndShowsTheEmptyText) {
     CHATMSG cy;
     cy.name = "Cy";
+    // Emblem numbers left over without a guild are not drawn.
+    cy.emblem1 = 4;
+    cy.emblem2 = 5;
+    cy.emblem3 = 6;
     UserInfo::getInstance().addBlockUser(cy);
     CHATMSG bob = hud()->chatMessages[0].front();
     UserInfo::getInstance().addBlockUser(bob);
+    for (const char* image : {"res/icon/guild/edge_00.png", "res/icon/guild/bg_00.png", "res/icon/guild/symbol_00.png"})
+        resources.writePng(image, 100, 100);
     tapNode(findNamed(window, "BLOCK_LIST"));
     auto* list = dynamic_cast<ChattingManagementPopup*>(hud()->getPopup(ChattingManagementPopup::kName));
     ASSERT_NE(list, nullptr);
@@ -90,6 +99,19 @@ TEST_F(ChatBlockTest, UnblockingFromTheListRemovesTheRowAtOnceAndShowsTheEmptyTe
     // A sender without a guild shows the no-guild text and the number-0 layers.
     EXPECT_EQ(first->getGuildLabel()->getString(), "common_1508");
     EXPECT_EQ(second->getGuildLabel()->getString(), "Owls");
+    const struct {
+        ChattingManagementCell* cell;
+        const char* layers[3];
+    } emblems[] = {{first, {"res/icon/guild/edge_00.png", "res/icon/guild/bg_00.png", "res/icon/guild/symbol_00.png"}},
+                   {second, {"res/icon/guild/edge_04.png", "res/icon/guild/bg_05.png", "res/icon/guild/symbol_06.png"}}};
+    for (const auto& e : emblems) {
+        for (int layer = 0; layer < 3; ++layer) {
+            const platform::Sprite* shown = e.cell->getEmblemLayer(layer);
+            ASSERT_TRUE(shown != nullptr && shown->getTexture() != nullptr) << e.cell->getMessage().name << layer;
+            const std::string& path = shown->getTexture()->getPath();
+            EXPECT_TRUE(path.ends_with(std::string("/") + e.layers[layer])) << e.cell->getMessage().name << ": " << path;
+        }
+    }
     EXPECT_FALSE(list->getEmptyText()->isVisible());
 
     tapNode(first->getButton());
@@ -106,6 +128,45 @@ TEST_F(ChatBlockTest, UnblockingFromTheListRemovesTheRowAtOnceAndShowsTheEmptyTe
     EXPECT_FALSE(first->isVisible());
     EXPECT_TRUE(list->getEmptyText()->isVisible());
     EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("chatblocklist"), "[]");
+}
+
+// Rows are 132 high in an 810 high list: eight rows overflow it by 246.
+TEST_F(ChatBlockTest, TheListKeepsItsScrollPlaceAcrossAnUnblockAndIsPulledBackWhenTheEndShrinks) {
+    for (int i = 0; i < 8; ++i) {
+        CHATMSG user;
+        user.name = "U" + std::to_string(i);
+        UserInfo::getInstance().addBlockUser(user);
+    }
+    tapNode(findNamed(window, "BLOCK_LIST"));
+    auto* list = dynamic_cast<ChattingManagementPopup*>(hud()->getPopup(ChattingManagementPopup::kName));
+    ASSERT_TRUE(list != nullptr && list->isVisible());
+    platform::ScrollView* view = list->getList();
+    ASSERT_FLOAT_EQ(list->getRowHeight(), 132.0f);
+    ASSERT_FLOAT_EQ(view->getMinContainerOffset().y, -246.0f);
+
+    // A place inside the range stays where the player left it.
+    view->setContentOffset(platform::Vec2(0.0f, -100.0f));
+    tapNode(list->getCells()[2]->getButton());
+    answerYes();
+    EXPECT_FLOAT_EQ(view->getMinContainerOffset().y, -114.0f);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, -100.0f);
+
+    // At the far end the shorter list pulls the place back to its lowest offset: the rows fit and
+    // the first one stands at the top.
+    view->setContentOffset(platform::Vec2(0.0f, -114.0f));
+    tapNode(list->getCells()[0]->getButton());
+    answerYes();
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, 18.0f);
+    EXPECT_FLOAT_EQ(view->getMinContainerOffset().y, 18.0f);
+    const std::vector<std::string> left{"U1", "U3", "U4", "U5", "U6", "U7"};
+    ASSERT_EQ(list->getCells().size(), 8u);
+    for (std::size_t i = 0; i < list->getCells().size(); ++i) {
+        ChattingManagementCell* cell = list->getCells()[i];
+        ASSERT_EQ(cell->isVisible(), i < left.size()) << i;
+        if (i >= left.size()) continue;
+        EXPECT_EQ(cell->getMessage().name, left[i]);
+        EXPECT_FLOAT_EQ(cell->getPositionY(), 792.0f - 66.0f - 132.0f * static_cast<float>(i)) << i;
+    }
 }
 
 TEST_F(ChatBlockTest, TheReportGoesOutOnceAndShowsItsToastAfterTheReply) {
