@@ -14,6 +14,7 @@
 #include "platform/actions/action_instant.h"
 #include "platform/actions/delay_time.h"
 #include "platform/actions/sequence.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/ui/edit_box.h"
@@ -243,10 +244,11 @@ void ChattingPopup::showPopup() {
     InfoGuild& guild = windowGuild();
     if (guild.getIdx() > 0 && guild.getName().empty()) {
         PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
-        PacketManager::Guild::readGuildInfo(static_cast<unsigned int>(guild.getIdx()), &guild, [](const char*) {
+        // Only this window opens on the answer: a HUD built since has a window of its own.
+        const platform::RefPtr<ChattingPopup> asker(this);
+        PacketManager::Guild::readGuildInfo(static_cast<unsigned int>(guild.getIdx()), &guild, [asker](const char*) {
             PopupManager::getInstance()->hideLoadingPopup(false);
-            // The window may have gone with the HUD while the guild was read.
-            if (auto* window = hudPrebuiltPopup<ChattingPopup>(kName)) window->openWindow();
+            if (ChattingPopup* window = stillShown(asker)) window->openWindow();
         }, [] {
             // Without the guild's data the window stays closed and the chat button usable.
             PopupManager::getInstance()->hideLoadingPopup(false);

@@ -6,6 +6,8 @@
 #include "features/chat/chat_fixture.h"
 #include "guild_generated.h"
 #include "support/finished_buffer.h"
+#include "support/held_transport.h"
+#include "support/scene_start_reads.h"
 #include "support/main_thread_pump.h"
 #include "support/sound_probe.h"
 #include "platform/scene/scale9_sprite.h"
@@ -72,6 +74,37 @@ TEST_F(ChatTest, AGuildNotYetNamedIsReadFirstAndAFailedReadLowersTheCover) {
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
     EXPECT_EQ(guild().getName(), "Owls");
     EXPECT_TRUE(window->getTab(1)->isEnabled());
+}
+
+// The guild read answered after its HUD gave way to a new one still fills the player's guild, and
+// opens neither the old window nor the new HUD's.
+TEST_F(ChatTest, AGuildReadAnsweredAfterTheHudWasBuiltAgainOpensNoWindow) {
+    guild().setIdx(7);
+    const std::string path = "http://game.test/v2/guild/info/7";
+    transport->script(path, support::ScriptedTransport::Reply{
+                                200, support::finishedBuffer([](flatbuffers::FlatBufferBuilder& fbb) {
+                                    return GameWeb::Document::Protocol::Definition::Createproto_readGuildInfoReplyDirect(fbb, "Owls", "Boss");
+                                }),
+                                ""});
+    auto held = std::make_shared<support::HeldTransport>(transport, path);
+    platform::HttpClient::getInstance().setTransport(held);
+    auto* chatButton = dynamic_cast<ZubNode::ZubSpriteButton*>(hud()->chatBar);
+    ASSERT_NE(chatButton, nullptr);
+    const platform::Rect box = chatButton->getBoundingBox();
+    tap(chatButton->getParent()->convertToWorldSpace(platform::Vec2(box.getMinX() + box.size.width / 4, box.getMidY())));
+    ASSERT_TRUE(support::pumpMainThreadUntil([&] { return held->isWaiting(); }));
+    ASSERT_FALSE(window->isVisible());
+
+    platform::Director::getInstance()->replaceScene(GameScene::createScene());
+    platform::Director::getInstance()->step(0.0f);
+    held->release();
+    support::settleSceneStartReads();
+    ASSERT_TRUE(support::settleMainThread());
+    EXPECT_EQ(guild().getName(), "Owls");
+    auto* fresh = dynamic_cast<ChattingPopup*>(hud()->getPrebuilt(ChattingPopup::kName));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->isVisible());
+    EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
 }
 
 TEST_F(ChatTest, ASendGoesOutAsTheWireObjectAndTheDelayHoldsTheNextOne) {

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,6 +15,7 @@
 #include "platform/scene/layer.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "support/held_transport.h"
 #include "support/language_texts.h"
 #include "support/main_thread_pump.h"
 #include "support/scripted_transport.h"
@@ -27,41 +25,6 @@
 namespace {
 
 constexpr const char* kBannerAddress = "http://pictures.test/banner_daily.png";
-
-// Passes every transfer to the scripted transport, but keeps the one to `held` waiting until
-// `release`: a picture that takes as long as the test wants.
-class HeldPictureTransport : public platform::HttpTransport {
-public:
-    HeldPictureTransport(std::shared_ptr<support::ScriptedTransport> inner, std::string held)
-        : inner(std::move(inner)), held(std::move(held)) {}
-    platform::HttpTransferResult perform(const platform::HttpTransfer& transfer,
-                                         const std::atomic<bool>& cancelled) override {
-        if (transfer.url == held) {
-            std::unique_lock lock(mutex);
-            waiting = true;
-            changed.notify_all();
-            changed.wait(lock, [&] { return released || cancelled.load(); });
-        }
-        return inner->perform(transfer, cancelled);
-    }
-    bool isWaiting() {
-        std::lock_guard lock(mutex);
-        return waiting;
-    }
-    void release() {
-        std::lock_guard lock(mutex);
-        released = true;
-        changed.notify_all();
-    }
-
-private:
-    std::shared_ptr<support::ScriptedTransport> inner;
-    std::string held;
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool waiting = false;
-    bool released = false;
-};
 
 // The package shop's banner and countdown over texts and timers the test sets.
 class PackagePopupBannerTest : public shop_test::ShopTest {
@@ -134,10 +97,10 @@ TEST_F(PackagePopupBannerTest, TheCoverStaysUpUntilASlowPictureArrives) {
     const std::string png =
         platform::FileUtils::getInstance().getContents(resources.writePng("picture.png", 4, 2)).value_or("");
     transport->script(kBannerAddress, {200, png, ""});
-    auto held = std::make_shared<HeldPictureTransport>(transport, kBannerAddress);
+    auto held = std::make_shared<support::HeldTransport>(transport, kBannerAddress);
     platform::HttpClient::getInstance().setTransport(held);
     struct PutBack {
-        std::shared_ptr<HeldPictureTransport> held;
+        std::shared_ptr<support::HeldTransport> held;
         std::shared_ptr<support::ScriptedTransport> scripted;
         ~PutBack() {
             held->release();
