@@ -73,6 +73,16 @@ TEST_F(ChatBlockTest, BlockingFromTheCardStoresTheSenderAndDropsHisLaterMessages
     EXPECT_EQ(support::shownAlertText(), "common_1438/unblock Bob?");
     PopupManager::getInstance()->hideAlertPopup();
     EXPECT_TRUE(UserInfo::getInstance().isExistBlockUser("Bob"));
+
+    // Yes unblocks from the card: the button turns back and Bob's next line is kept again.
+    tapNode(card->getBlockButton());
+    answerYes();
+    EXPECT_EQ(blockButtonText(*card), "common_1437");
+    EXPECT_EQ(window->getBroadcastLabel()->getString(), "Bob unblocked");
+    EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("chatblocklist"), "[]");
+    receive("en-1", "Bob", "back");
+    ASSERT_EQ(hud()->chatMessages[0].size(), 2u);
+    EXPECT_EQ(hud()->chatMessages[0].front().message, "back");
 }
 
 TEST_F(ChatBlockTest, UnblockingFromTheListRemovesTheRowAtOnceAndShowsTheEmptyText) {
