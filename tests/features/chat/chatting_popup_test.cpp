@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,112 @@ TEST_F(ChatTest, ASendGoesOutAsTheWireObjectAndTheDelayHoldsTheNextOne) {
     EXPECT_EQ(window->getInputBox()->getText(), "");
 }
 
+TEST_F(ChatTest, EachTabSendsToItsOwnRoom) {
+    guild().setIdx(7);
+    guild().setName("Owls");
+    openWindow();
+    const struct {
+        int tab;
+        const char* channel;
+    } cases[] = {{2, "Global-1"}, {1, "Guild-7"}, {0, "en-1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel);
+        tapNode(window->getTab(c.tab));
+        ASSERT_EQ(window->getCategory(), c.tab);
+        const std::size_t before = sentMessages().size();
+        typeAndSend("to " + std::string(c.channel));
+        ASSERT_EQ(sentMessages().size(), before + 1);
+        EXPECT_NE(sentMessages().back().payload.find(R"("channel":")" + std::string(c.channel) + "\""), std::string::npos)
+            << sentMessages().back().payload;
+        // The guild's name and emblem go with every line, whatever the room.
+        EXPECT_NE(sentMessages().back().payload.find(R"("guild_name":"Owls")"), std::string::npos);
+        step(3.0f);
+    }
+}
+
+// Each kind's bubble is its text plus the kind's margin, never below the kind's least size, and the
+// row is as tall as the bubble reaches below its top, plus 16.
+TEST_F(ChatTest, EachKindSizesItsBubbleFromItsTextAndTheRowFromTheBubble) {
+    openWindow();
+    const std::string longText(400, 'w');
+    const struct {
+        const char* name;
+        std::string text;
+        ChattingText::Kind kind;
+        platform::Size least;
+        platform::Size margin;
+        float top;  // how far below the row's top the bubble starts
+    } cases[] = {
+        {"Ann", "hi", ChattingText::OTHER, {126, 100}, {64, 70}, 40},
+        {"Ann", longText, ChattingText::OTHER, {126, 100}, {64, 70}, 40},
+        {"Me", "hi", ChattingText::OWN, {126, 100}, {64, 70}, 0},
+        {"Me", longText, ChattingText::OWN, {126, 100}, {64, 70}, 0},
+        {"[NOTIFY]", "hi", ChattingText::NOTICE, {600, 72}, {0, 40}, 0},
+        {"[NOTIFY]", longText, ChattingText::NOTICE, {600, 72}, {0, 40}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.text.size()));
+        receive("en-1", c.name, c.text);
+        ChattingText* row = window->getRows(0).front();
+        ASSERT_EQ(row->getKind(), c.kind);
+        const bool centred = c.kind == ChattingText::NOTICE;
+        const platform::Size text = (centred ? row->getCentredLabel() : row->getMessageLabel())->getContentSize();
+        const platform::Size bubble = row->getBubble()->getContentSize();
+        EXPECT_FLOAT_EQ(bubble.width, std::max(c.least.width, text.width + c.margin.width));
+        EXPECT_FLOAT_EQ(bubble.height, std::max(c.least.height, text.height + c.margin.height));
+        EXPECT_FLOAT_EQ(row->getContentSize().height, c.top + bubble.height + 16);
+    }
+    // The long texts wrap, so that their bubbles grow past the least height.
+    EXPECT_GT(window->getRows(0).front()->getBubble()->getContentSize().height, 72.0f);
+}
+
+TEST_F(ChatTest, AnotherPlayersGuildStandsBeforeHisName) {
+    openWindow();
+    receive("en-1", "Ann", "hi", R"("guild_name":"Owls","emblem1":4,"emblem2":5,"emblem3":6)");
+    ChattingText* withGuild = window->getRows(0).front();
+    EXPECT_TRUE(withGuild->getEmblem()->isVisible());
+    EXPECT_FLOAT_EQ(withGuild->getEmblem()->getPositionX(), 76.0f);
+    EXPECT_EQ(withGuild->getGuildLabel()->getString(), "Owls");
+    EXPECT_FLOAT_EQ(withGuild->getGuildLabel()->getPositionX(), 110.0f);
+    EXPECT_FLOAT_EQ(withGuild->getNameLabel()->getPositionX(),
+                    110.0f + withGuild->getGuildLabel()->getContentSize().width + 6.0f);
+    EXPECT_EQ(withGuild->getNameLabel()->getString(), "Ann");
+
+    // Recycled for a sender without a guild, the row drops the emblem and the name moves left.
+    for (int i = 0; i < 100; ++i) receive("en-1", "Bo", "n" + std::to_string(i));
+    ASSERT_EQ(window->getRows(0).size(), 100u);
+    ChattingText* without = window->getRows(0).front();
+    EXPECT_EQ(without, withGuild);
+    EXPECT_FALSE(without->getEmblem()->isVisible());
+    EXPECT_EQ(without->getGuildLabel()->getString(), "");
+    EXPECT_FLOAT_EQ(without->getGuildLabel()->getPositionX(), 76.0f);
+    EXPECT_FLOAT_EQ(without->getNameLabel()->getPositionX(), 76.0f + without->getGuildLabel()->getContentSize().width + 6.0f);
+}
+
+// The window draws nothing while closed; opening draws the current tab from the store, and the tab
+// is kept across a close.
+TEST_F(ChatTest, MessagesKeptWhileClosedShowWhenTheWindowOpensOnTheTabLeftOpen) {
+    for (const char* text : {"one", "two", "three"}) receive("en-1", "Ann", text);
+    receive("Global-1", "Bo", "far");
+    EXPECT_TRUE(window->getRows(0).empty());
+    openWindow();
+    ASSERT_EQ(window->getRows(0).size(), 3u);
+    EXPECT_EQ(window->getRows(0).front()->getMessage().message, "three");
+    EXPECT_EQ(window->getRows(0).back()->getMessage().message, "one");
+    EXPECT_TRUE(window->getRows(2).empty());
+
+    tapNode(window->getTab(2));
+    ASSERT_EQ(window->getRows(2).size(), 1u);
+    EXPECT_EQ(window->getRows(2).front()->getMessage().message, "far");
+    window->hidePopup();
+    receive("Global-1", "Bo", "later");
+    EXPECT_EQ(window->getRows(2).front()->getMessage().message, "far");
+    openWindow();
+    EXPECT_EQ(window->getCategory(), 2);
+    ASSERT_EQ(window->getRows(2).size(), 2u);
+    EXPECT_EQ(window->getRows(2).front()->getMessage().message, "later");
+}
+
 TEST_F(ChatTest, AnOwnMessageComesBackAsTheRightHandBubbleAndTheStoreKeepsAHundredRows) {
     openWindow();
     typeAndSend("hello");
@@ -250,6 +357,10 @@ TEST_F(ChatTest, ARowsPortraitAndInfoButtonPlayTheButtonSound) {
     EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [&] { tapNode(notice->getInfoButton()); }));
     EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [&] { tapNode(other->getPortrait()); }));
     EXPECT_NE(hud()->getPopup("ChattingBlockPopup"), nullptr);
+    // A guild notice that names no equipment has no info button.
+    receive("Guild-7", "[SYSTEM]", R"({"type":12,"arg1":"Mira","arg2":31,"arg3":0})");
+    EXPECT_EQ(window->getRows(1).front()->getKind(), ChattingText::SYSTEM);
+    EXPECT_FALSE(window->getRows(1).front()->getInfoButton()->isVisible());
 }
 
 TEST_F(ChatTest, ADisabledChatHidesTheWindowOnTheNextDrawing) {
