@@ -8,6 +8,7 @@
 #include "guild_generated.h"
 #include "support/finished_buffer.h"
 #include "support/held_transport.h"
+#include "support/logged_lines.h"
 #include "support/scene_start_reads.h"
 #include "support/main_thread_pump.h"
 #include "support/sound_probe.h"
@@ -150,6 +151,10 @@ TEST_F(ChatTest, EachTabSendsToItsOwnRoom) {
         int tab;
         const char* channel;
     } cases[] = {{2, "Global-1"}, {1, "Guild-7"}, {0, "en-1"}};
+    // Each line sent counts once towards the titles earned by chatting.
+    const support::LoggedLines logged;
+    const char* const chatTitle = "portrait condition 10033 re-tested with 0, 0";
+    int counted = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.channel);
         tapNode(window->getTab(c.tab));
@@ -161,6 +166,10 @@ TEST_F(ChatTest, EachTabSendsToItsOwnRoom) {
             << sentMessages().back().payload;
         // The guild's name and emblem go with every line, whatever the room.
         EXPECT_NE(sentMessages().back().payload.find(R"("guild_name":"Owls")"), std::string::npos);
+        EXPECT_EQ(logged.count(chatTitle), ++counted);
+        // Held back by the delay, a line counts nothing.
+        typeAndSend("again");
+        EXPECT_EQ(logged.count(chatTitle), counted);
         step(3.0f);
     }
 }
