@@ -87,17 +87,15 @@ void BattleScoreTestPopup::showEquip(int index) {
 }
 
 void BattleScoreTestPopup::showBattleScore(int heroId) {
-    const InfoUnit* record = GameManager::getInstance().characters().GetCharacterInfo(heroId);
+    InfoUnit* record = GameManager::getInstance().characters().GetCharacterInfo(heroId);
     if (record == nullptr) {
         PopupManager::getInstance()->showToastPopup("Not Found Character idx");
         return;
     }
-    // Computed on a copy: the table's record keeps its values for every other screen.
-    auto* copy = new InfoUnit(*record);
-    copy->setLevel(dev_tools::numberOf(levelBox, true));
-    copy->setEvolution(dev_tools::numberOf(evolutionBox, true));
-    copy->setReinforce(dev_tools::numberOf(reinforceBox, true));
-    std::string digits = std::to_string(copy->getBattleScore());
-    static_cast<platform::Ref*>(copy)->release();
+    // The table's own record takes the typed values and keeps them for the rest of the run.
+    record->setLevel(dev_tools::numberOf(levelBox, true));
+    record->setEvolution(dev_tools::numberOf(evolutionBox, true));
+    record->setReinforce(dev_tools::numberOf(reinforceBox, true));
+    std::string digits = std::to_string(record->getBattleScore());
     scoreResultAlert(ZubUtils::addCommaToString(digits));
 }

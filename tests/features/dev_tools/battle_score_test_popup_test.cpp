@@ -61,42 +61,50 @@ TEST_F(BattleScoreTestPopupTest, AnItemIndexWinsAndShowsTheNameAndCore) {
     EXPECT_EQ(shownToast(), "Not Found Equip idx");
 }
 
-TEST_F(BattleScoreTestPopupTest, TheHeroScoreIsComputedOnACopyWithCommasAndEmptyBoxesReadZero) {
+TEST_F(BattleScoreTestPopupTest, TheHeroScoreIsTheTableRecordsAtTheTypedValuesWhichStayOnIt) {
     for (int classType = 1; classType <= 5; ++classType) {
         loader_test::Columns weights{{"type", "1"}, {"class_type", std::to_string(classType)}, {"skilllevel_value", "0"}};
         for (int n = 1; n <= 17; ++n) weights.emplace_back("stat" + std::to_string(n) + "_value", "1000");
         row("battle_power", loader_test::rowJson(weights, {}));
     }
+    const InfoUnit* table = characters().GetCharacterInfo(101);
+    ASSERT_NE(table, nullptr);
+    // The hero's scores at the typed values and at 0, from a record of its table values alone.
+    auto* reference = new InfoUnit(*table);
+    reference->setLevel(50);
+    reference->setEvolution(3);
+    reference->setReinforce(2);
+    const std::uint32_t atTyped = reference->getBattleScore();
+    reference->setLevel(0);
+    reference->setEvolution(0);
+    reference->setReinforce(0);
+    const std::uint32_t atZero = reference->getBattleScore();
+    static_cast<platform::Ref*>(reference)->release();
+    ASSERT_NE(atTyped, atZero);
+
     type(popup->characterBox, "101");
     type(popup->levelBox, "50");
     type(popup->evolutionBox, "3");
     type(popup->reinforceBox, "2");
     const std::string shown = calculate();
-    const InfoUnit* table = characters().GetCharacterInfo(101);
-    EXPECT_EQ(table->getLevel(), 0) << "the table's record is untouched";
-    EXPECT_EQ(table->getEvolution(), 0);
+    EXPECT_EQ(table->getLevel(), 50) << "the typed values stay on the table's record";
+    EXPECT_EQ(table->getEvolution(), 3);
+    EXPECT_EQ(table->getReinforce(), 2);
     ASSERT_EQ(shown.rfind("common_357/", 0), 0u) << shown;
     const std::string digits = shown.substr(11);
     EXPECT_TRUE(std::regex_match(digits, std::regex(R"(\d{1,3}(,\d{3})+)"))) << digits;
+    std::string plain = digits;
+    std::erase(plain, ',');
+    EXPECT_EQ(plain, std::to_string(atTyped));
 
-    auto* copy = new InfoUnit(*table);
-    copy->setLevel(50);
-    copy->setEvolution(3);
-    copy->setReinforce(2);
-    std::string expected = digits;
-    std::erase(expected, ',');
-    EXPECT_EQ(expected, std::to_string(copy->getBattleScore()));
-    copy->setLevel(0);
-    copy->setEvolution(0);
-    copy->setReinforce(0);
-    const std::uint32_t atZero = copy->getBattleScore();
-    static_cast<platform::Ref*>(copy)->release();
-
-    // Empty boxes compute with 0.
+    // Empty boxes compute with 0, and write 0.
     for (platform::EditBox* box : {popup->levelBox, popup->evolutionBox, popup->reinforceBox}) type(box, "");
     std::string zero = calculate().substr(11);
     std::erase(zero, ',');
     EXPECT_EQ(zero, std::to_string(atZero));
+    EXPECT_EQ(table->getLevel(), 0);
+    EXPECT_EQ(table->getEvolution(), 0);
+    EXPECT_EQ(table->getReinforce(), 0);
 
     type(popup->characterBox, "4444");
     EXPECT_EQ(calculate(), "");
