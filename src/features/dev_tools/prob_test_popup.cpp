@@ -103,12 +103,8 @@ void ProbTestPopup::onReply(const char* body, int dungeon, int stage, int repeat
     }
     log += line + "\n";
     ++doneCount;
-    // Closed meanwhile: the stage and the gems are the player's; the screen goes no further.
-    if (getParent() == nullptr) {
-        hideProbLoading();
-        return;
-    }
-    outputBox->setText(log);
+    // Closed meanwhile: its box is gone, but the run's clears still go to the server.
+    if (getParent() != nullptr) outputBox->setText(log);
     if (doneCount < repeat) {
         loopProb(dungeon, stage, repeat);
         return;

@@ -6,6 +6,7 @@
 #include "data/dungeons/info_zuvuvor_park.h"
 #include "dev_tools_fixture.h"
 #include "features/dev_tools/prob_test_popup.h"
+#include "platform/core/ref_ptr.h"
 #include "reward_generated.h"
 #include "ui/text_button.h"
 #include "zuvuvor_tribe_generated.h"
@@ -112,6 +113,23 @@ TEST_F(ProbTestPopupTest, ARepeatOfZeroSendsOneAndAFailedReplyStopsTheRun) {
     EXPECT_EQ(clears(), 2u);
     EXPECT_EQ(popup->getDoneCount(), 1);
     EXPECT_EQ(popup->outputBox->getText(), "1 1 6, \n") << "a new run starts an empty log; the refusal writes none";
+}
+
+TEST_F(ProbTestPopupTest, ClosedMidRunTheRestOfTheClearsStillGoOutAndTheGemsFollowTheLastReply) {
+    server.route("POST", kClearPath,
+                 std::vector<support::ScriptedReply>{reply(127, 40, {{1, 1, 500}}, true), reply(127, 41, {}),
+                                                     reply(127, 42, {{3, 30201, 1}})});
+    run("2", "3", "3");
+    support::pumpMainThreadUntil([this] { return clears() >= 1; });
+    const platform::RefPtr<ProbTestPopup> held(popup);
+    popup->hidePopup();
+    ASSERT_EQ(popup->getParent(), nullptr);
+    server.release();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(clears(), 3u);
+    EXPECT_EQ(popup->getDoneCount(), 3);
+    EXPECT_EQ(popup->getLog(), "1 1 500, \n\n3 30201 1, \n");
+    EXPECT_EQ(UserInfo::getInstance().getGoods(static_cast<int>(E_GOODS::GEM)), 42u);
 }
 
 }  // namespace
