@@ -56,9 +56,14 @@ TEST_F(BattleScoreTestPopupTest, AnItemIndexWinsAndShowsTheNameAndCore) {
         blade->setCoreType(c.core);
         EXPECT_EQ(calculate(), c.shown);
     }
-    type(popup->itemBox, "12");
-    EXPECT_EQ(calculate(), "");
-    EXPECT_EQ(shownToast(), "Not Found Equip idx");
+    // The index is read from the leading digits; a text without any still wins, as index 0.
+    type(popup->itemBox, "9001abc");
+    EXPECT_EQ(calculate(), "common_357/Name : Blade\nMoru : PinkMoru");
+    for (const char* missing : {"abc", "12"}) {
+        type(popup->itemBox, missing);
+        EXPECT_EQ(calculate(), "") << missing;
+        EXPECT_EQ(shownToast(), "Not Found Equip idx") << missing;
+    }
 }
 
 TEST_F(BattleScoreTestPopupTest, TheHeroScoreIsTheTableRecordsAtTheTypedValuesWhichStayOnIt) {
