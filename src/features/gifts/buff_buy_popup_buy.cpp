@@ -18,6 +18,7 @@
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "toolkit/zub_utils.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popup_manager.h"
 #include "ui/rewarded_video.h"
 
@@ -107,25 +108,25 @@ void BuffBuyPopup::onClick_AdsBtn(ZubNode::ZubButtonItem*) {
     PopupManager::getInstance()->showLoadingPopup(false, 0.0f);
     platform::RefPtr<BuffBuyPopup> self(this);
     PacketManager::Timers::readAdsTime(kAdvertTimer,
-                                       [self](const char* reply) {
-                                           // Closed meanwhile: no video is started for it.
-                                           if (!self->isVisible()) {
-                                               buffPayHideLoading();
-                                               return;
-                                           }
-                                           self->recvAdsTimeCheck(reply);
-                                       },
+                                       [self](const char* reply) { self->recvAdsTimeCheck(reply); },
                                        [] { buffPayHideLoading(); });
 }
 
 void BuffBuyPopup::recvAdsTimeCheck(const char*) {
+    // Closed meanwhile (hidden, or taken off the HUD): no alert and no video for it, but an advert
+    // the pass skips is still reported and paid.
+    const bool shown = hudLists(this) && isVisible();
     if (UserInfo::getInstance().getCoolTime(kAdvertTimer) > 0) {
         buffPayHideLoading();
-        buffPayAlertOf("common_396");
+        if (shown) buffPayAlertOf("common_396");
         return;
     }
     if (buffPayAdvertPassActive()) {
         sendFinishAds();
+        return;
+    }
+    if (!shown) {
+        buffPayHideLoading();
         return;
     }
     PopupManager::getInstance()->showLoadingPopup(false, kBuffPayVideoCoverSeconds);

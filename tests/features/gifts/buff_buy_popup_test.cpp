@@ -47,8 +47,8 @@ protected:
     }
     // The advert's time read finds no cool time; its report counts it and grants `buffSeconds` of
     // the buff.
-    void answerAdvert(int buffSeconds) {
-        const proto::proto_contentsTimerInfo timer(BuffBuyPopup::kAdvertTimer, 1, 0, 0);
+    void answerAdvert(int buffSeconds, int coolSeconds = 0) {
+        const proto::proto_contentsTimerInfo timer(BuffBuyPopup::kAdvertTimer, 1, coolSeconds, 0);
         server.route("POST", support::kAdsTimePath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
                                                                      proto::proto_beforeAdsReplyBuilder reply(fbb);
                                                                      reply.add_timer(&timer);
@@ -218,6 +218,44 @@ TEST_F(BuffBuyPopupTest, WithTheAdvertPassTheAdvertIsReportedAtOnceAndTheBuffItS
     const int countUps = hud->getBattleScoreCountUps();
     tapNode(popup->getCloseButton());
     EXPECT_EQ(hud->getBattleScoreCountUps() - countUps, 1);
+}
+
+TEST_F(BuffBuyPopupTest, AnAdvertTimeReadAnsweredAfterTheCloseShowsNothingButStillReportsAPassSkippedAdvert) {
+    struct Case {
+        const char* name;
+        int passDays;
+        int coolSeconds;
+        bool reported;
+    };
+    std::size_t reads = 0;
+    std::size_t reports = 0;
+    for (const Case& c : {Case{"advert pass", 1, 0, true}, Case{"video needed", 0, 0, false},
+                          Case{"still cooling down", 1, 60, false}}) {
+        SCOPED_TRACE(c.name);
+        setAdvertPass(c.passDays);
+        user().setTimer(BuffBuyPopup::kAdvertTimer, 0, 0, 0);
+        user().setBuffTime(1, 0);
+        const std::uint32_t draws = user().getADSDrawCount();
+        answerAdvert(1800, c.coolSeconds);
+        BuffBuyPopup* popup = open();
+        tapNode(popup->getAdsButton());
+        // The HUD closes every popup before the time read is answered.
+        GameSceneUI::getInstance()->allPopupClose(false);
+        awaitRequests(kAdsTimePath, ++reads);
+        if (c.reported) {
+            ASSERT_TRUE(support::pumpFramesUntil([&] { return requestsTo(support::kFinishAdsPath) > reports; }));
+            ++reports;
+        }
+        for (int frame = 0; frame < 3; ++frame) step(1.0f);
+        settle();
+        awaitReply();
+        EXPECT_EQ(requestsTo(support::kFinishAdsPath), reports);
+        EXPECT_TRUE(videoCallbacks().empty());
+        EXPECT_EQ(alertText(), "");
+        EXPECT_EQ(user().getBuffTime(1) > 0, c.reported);
+        EXPECT_EQ(user().getADSDrawCount(), draws + (c.reported ? 1u : 0u));
+        videoCallbacks().clear();
+    }
 }
 
 TEST_F(BuffBuyPopupTest, EachButtonPlaysTheButtonSoundBeforeItActs) {
