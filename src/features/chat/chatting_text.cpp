@@ -119,11 +119,12 @@ bool ChattingText::init(platform::ScrollView* scrollView) {
     guildLabel->setPosition(80, -14);
     content->addChild(guildLabel, 1);
 
-    // Another player's text is shown as written: no markup.
+    // Another player's text is shown as written: no markup. Its width is fixed and only its
+    // height follows the text, so every speech bubble of a line is as wide.
     messageLabel = rowSystemLabel(22, kRowDarkText);
     messageLabel->setName("MESSAGE");
     messageLabel->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
-    messageLabel->setMaxLineWidth(kRowMessageWidth);
+    messageLabel->setDimensions(kRowMessageWidth, 0);
     content->addChild(messageLabel, 2);
 
     centredLabel = ui_nodes::label("", Language::CommonFont(), 24, kRowLightText);

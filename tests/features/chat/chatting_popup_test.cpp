@@ -210,6 +210,19 @@ TEST_F(ChatTest, EachKindSizesItsBubbleFromItsTextAndTheRowFromTheBubble) {
     EXPECT_GT(window->getRows(0).front()->getBubble()->getContentSize().height, 72.0f);
 }
 
+// A line's text is set 570 wide whatever its length, so that a short line still has the wide bubble.
+TEST_F(ChatTest, AShortLineKeepsTheFullWidthBubble) {
+    openWindow();
+    for (const char* name : {"Ann", "Me"}) {
+        SCOPED_TRACE(name);
+        receive("en-1", name, "hi");
+        ChattingText* row = window->getRows(0).front();
+        EXPECT_FLOAT_EQ(row->getMessageLabel()->getContentSize().width, 570.0f);
+        EXPECT_FLOAT_EQ(row->getBubble()->getContentSize().width, 570.0f + 64.0f);
+        EXPECT_FLOAT_EQ(row->getBubble()->getContentSize().height, 100.0f);
+    }
+}
+
 TEST_F(ChatTest, AnotherPlayersGuildStandsBeforeHisName) {
     openWindow();
     receive("en-1", "Ann", "hi", R"("guild_name":"Owls","emblem1":4,"emblem2":5,"emblem3":6)");
