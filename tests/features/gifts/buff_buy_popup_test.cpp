@@ -6,6 +6,7 @@
 #include "data/quests/quest_tables.h"
 #include "features/gifts/attendance_fixture.h"
 #include "features/gifts/buff_buy_popup.h"
+#include "platform/render/texture2d.h"
 #include "platform/scene/sprite.h"
 #include "reward_generated.h"
 #include "shop_generated.h"
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         GameManager::getInstance().quests().questDailyList.clear();
-        user().setBuffTime(1, 0);
+        for (int buff = 1; buff <= 3; ++buff) user().setBuffTime(buff, 0);
         user().setTimer(BuffBuyPopup::kAdvertTimer, 0, 0, 0);
         AttendanceTest::TearDown();
     }
@@ -40,9 +41,9 @@ protected:
         GameSceneUI::getInstance()->addPopup(popup, true);
         return popup;
     }
-    void answerBuy(int buff1, int gemsLeft = 0) {
+    void answerBuy(int buff1, int gemsLeft = 0, int buff2 = 0, int buff3 = 0) {
         server.route("POST", kBuyPath, support::ScriptedReply{200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
-                                                              return proto::Createproto_usePurchaseRubyItemReply(fbb, 127, gemsLeft, buff1, 0, 0);
+                                                              return proto::Createproto_usePurchaseRubyItemReply(fbb, 127, gemsLeft, buff1, buff2, buff3);
                                                           })});
     }
     // The advert's time read finds no cool time; its report counts it and grants `buffSeconds` of
@@ -94,7 +95,8 @@ TEST_F(BuffBuyPopupTest, ThePriceIsCheckedBeforeAnythingIsSent) {
     EXPECT_EQ(requestsTo(kBuyPath), 0u);
 
     user().setGoods(2, 100);
-    answerBuy(1800);
+    const InfoQuestDaily* buffQuest = dailyQuest(10);
+    answerBuy(1800, 0, 300, 450);
     buy(popup);
     awaitRequests(kBuyPath, 1);
     awaitReply();
@@ -103,8 +105,27 @@ TEST_F(BuffBuyPopupTest, ThePriceIsCheckedBeforeAnythingIsSent) {
     EXPECT_EQ(sent[0].method, "POST");
     EXPECT_EQ(flatbuffers::GetRoot<proto::proto_purchaseRubyItem>(sent[0].body.data())->shop_index(), 2001u);
     EXPECT_EQ(user().getBuffTime(1), 1800);
+    EXPECT_EQ(user().getBuffTime(2), 300);
+    EXPECT_EQ(user().getBuffTime(3), 450);
     EXPECT_EQ(user().getGoods(2), 0u);
+    EXPECT_EQ(buffQuest->getCount(), 1);
     EXPECT_TRUE(popup->isBought());
+}
+
+TEST_F(BuffBuyPopupTest, TheAdvertButtonLosesThePassIconWithinASecondOfThePassRunningOut) {
+    for (const char* image : {"res/ui/common/common_ad_icon.png", "res/ui/common/common_ad_icon_1.png"})
+        resources.writePng(image, 40, 40);
+    setAdvertPass(1);
+    BuffBuyPopup* popup = open();
+    const auto shownIcon = [popup] {
+        const platform::Sprite* icon = popup->getAdsButton()->icon;
+        return icon != nullptr && icon->getTexture() != nullptr ? icon->getTexture()->getPath() : std::string();
+    };
+    EXPECT_TRUE(shownIcon().ends_with("/res/ui/common/common_ad_icon_1.png")) << shownIcon();
+    setAdvertPass(0);
+    step(1.0f);
+    EXPECT_FALSE(popup->isAdsSkipIcon());
+    EXPECT_TRUE(shownIcon().ends_with("/res/ui/common/common_ad_icon.png")) << shownIcon();
 }
 
 TEST_F(BuffBuyPopupTest, ARefusedPurchaseSaysWhyAndChangesNothing) {
