@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "features/chat/chat_fixture.h"
+#include "data/equipment/equipment_rows.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/json_row.h"
+#include "data/records/info_equip.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "guild_generated.h"
 #include "support/finished_buffer.h"
 #include "support/held_transport.h"
@@ -383,6 +388,50 @@ TEST_F(ChatTest, ARowsPortraitAndInfoButtonPlayTheButtonSound) {
     receive("Guild-7", "[SYSTEM]", R"({"type":12,"arg1":"Mira","arg2":31,"arg3":0})");
     EXPECT_EQ(window->getRows(1).front()->getKind(), ChattingText::SYSTEM);
     EXPECT_FALSE(window->getRows(1).front()->getInfoButton()->isVisible());
+}
+
+// Both info buttons open the named equipment's card over the HUD, without a wearer; an index no
+// equipment has opens nothing.
+TEST_F(ChatTest, TheInfoButtonsOpenTheNamedEquipmentAndNothingForAnUnknownOne) {
+    JsonDocument piece;
+    piece.Parse(equipment_rows::piece(98701, 1, 1, 3).c_str());
+    ASSERT_TRUE(GameManager::getInstance().LoadTableRow("equipment", false, piece));
+    ASSERT_EQ(GameManager::getInstance().equipment().GetEquip(98702), nullptr);
+    guild().setIdx(7);
+    guild().setName("Owls");
+    openWindow();
+    tapNode(window->getTab(1));
+    const auto shownCards = [&] {
+        std::vector<MiniEquipPopup*> cards;
+        for (PopupBase* popup : hud()->popupList) {
+            if (auto* card = dynamic_cast<MiniEquipPopup*>(popup); card != nullptr && card->isVisible()) cards.push_back(card);
+        }
+        return cards;
+    };
+    const struct {
+        const char* channel;  // the broadcast bar's for the global room, a row's for the guild room
+        int index;
+        bool opens;
+    } cases[] = {{"Global-1", 98701, true}, {"Global-1", 98702, false}, {"Guild-7", 98701, true}, {"Guild-7", 98702, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + " " + std::to_string(c.index));
+        receive(c.channel, "[SYSTEM]", R"({"type":12,"arg1":"Mira","arg2":31,"arg3":)" + std::to_string(c.index) + "}");
+        const bool bar = std::string(c.channel) == "Global-1";
+        platform::Node* info = bar ? window->getBroadcastInfo() : window->getRows(1).front()->getInfoButton();
+        ASSERT_TRUE(info->isVisible());
+        tapNode(info);
+        const std::vector<MiniEquipPopup*> cards = shownCards();
+        if (!c.opens) {
+            EXPECT_TRUE(cards.empty());
+            continue;
+        }
+        ASSERT_EQ(cards.size(), 1u);
+        EXPECT_EQ(cards.front()->getEquip(), GameManager::getInstance().equipment().GetEquip(c.index));
+        EXPECT_EQ(cards.front()->getWearer(), nullptr);
+        EXPECT_EQ(cards.front()->getViewType(), MiniEquipPopup::VIEW_OWNED);
+        cards.front()->hidePopup();
+        step(0.0f);
+    }
 }
 
 TEST_F(ChatTest, ADisabledChatHidesTheWindowOnTheNextDrawing) {
