@@ -28,6 +28,7 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
+#include "ui/button_look.h"
 
 namespace {
 
@@ -249,7 +250,7 @@ void EventPopupList::addReturnsRewardIcon() {
 
 void EventPopupList::styleLabels() {
     const platform::Size size = getContentSize();
-    titleLabel->setTTFFontSize(30);
+    button_look::setFontSize(*titleLabel, 30);
     titleLabel->setColor(kRowTextWhite);
     titleLabel->setAnchorPoint(platform::Vec2(1.0f, 1.0f));
     titleLabel->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
@@ -257,7 +258,8 @@ void EventPopupList::styleLabels() {
     titleLabel->setPosition(size.width - 30.0f, size.height - 20.0f);
     descLabel->setAnchorPoint(platform::Vec2(1.0f, 0.5f));
     descLabel->setHorizontalAlignment(platform::TextHAlignment::RIGHT);
-    descLabel->setTTFFontSize(60);
+    // The texts are set after this, and a new text goes back to the label's own size.
+    button_look::setFontSize(*descLabel, 60);
     descLabel->setMaxScaleWidth(size.width - 200.0f);
     const int kindNumber = getKindNumber();
     if (kindNumber == 31) {
@@ -275,7 +277,7 @@ void EventPopupList::styleLabels() {
         titleLabel->setPosition(210.0f, size.height - 50.0f);
         descLabel->setAnchorPoint(platform::Vec2(0.0f, 1.0f));
         descLabel->setHorizontalAlignment(platform::TextHAlignment::LEFT);
-        descLabel->setTTFFontSize(24);
+        button_look::setFontSize(*descLabel, 24);
         descLabel->setDimensions(200.0f, 0.0f);
         descLabel->setColor(kRowTextWhite);
         descLabel->setPosition(210.0f, titleLabel->getBoundingBox().getMinY());

@@ -925,3 +925,38 @@ TEST_F(EventListTest, AttendanceRowsCopyTheHudsMarkAndHideOutsideTheirEvent) {
         hud->setAttendAlarm(false);
     }
 }
+
+// A row's texts stand at its kind's sizes, also after a redraw brings new texts: the returning
+// player's row has a smaller text under its title than the others.
+TEST_F(EventListTest, RowTextsStandAtTheirKindsSizesThroughARedraw) {
+    openScene();
+    GameScene::getInstance()->setReturnUser(true);
+    runEvents({{4, 16, 1, 2, 3600}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    const struct {
+        int kind;
+        int type;
+        float title;
+        float text;
+    } rows[] = {{13, 16, 30.0f, 60.0f}, {62, 0, 30.0f, 24.0f}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.kind);
+        const std::string key = ZubUtils::format("event_%d", r.kind);
+        setText(key.c_str(), "T");
+        EventPopupList* row = EventPopupList::create(static_cast<E_EVENTPOPUPTYPE>(r.kind),
+                                                     static_cast<E_Event_Type>(r.type), list->getScrollView());
+        ASSERT_NE(row, nullptr);
+        list->getScrollView()->getContainer()->addChild(row);
+        for (const char* text : {"B", "BB"}) {
+            SCOPED_TRACE(text);
+            setText((key + "_bottom").c_str(), text);
+            row->drawInfo();
+            ASSERT_EQ(row->getDescLabel()->getString(), text);
+            EXPECT_FLOAT_EQ(row->getTitleLabel()->getTTFConfig().fontSize, r.title);
+            EXPECT_FLOAT_EQ(row->getDescLabel()->getTTFConfig().fontSize, r.text);
+        }
+    }
+    list->removePopup();
+    GameScene::getInstance()->setReturnUser(false);
+}
