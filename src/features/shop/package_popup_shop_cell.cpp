@@ -155,6 +155,8 @@ void PackagePopupShopCell::drawDaysText(const char* key, int days) {
     daysLabel->setTTFFontSize(kDaysSize);
     daysLabel->setString(ZubUtils::format(Language::Lang(key).c_str(), days));
     if (daysLabel->getStringNumLines() > 2) daysLabel->setTTFFontSize(kDaysWrappedSize);
+    // A redraw with the same text fits nothing by itself, and the sizes above undo an earlier fit.
+    daysLabel->setFontSizeByMaxScaleWidth();
 }
 
 void PackagePopupShopCell::drawInfo() {

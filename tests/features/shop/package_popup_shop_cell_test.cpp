@@ -138,6 +138,23 @@ TEST_F(PackageShopCellTest, ADaysLeftTextOfThreeLinesIsDrawnSmaller) {
     }
 }
 
+// The basic layout's days-left text stays within 0.4 of the row's width when the shop is redrawn
+// with the same days left, as after a pick.
+TEST_F(PackageShopCellTest, ALongDaysLeftTextStaysFittedThroughARedraw) {
+    Language::TextTable texts = testing_support::currentTexts();
+    texts["common_3105"] = "%d days left until this monthly product runs out";
+    Language::SetTextTable(0, texts);
+    PackagePopupShopCell* cell = drawn(4016, 5);
+    ZubNode::ZubLabel* days = cell->getDaysLabel();
+    const float limit = 0.4f * cell->getContentSize().width;
+    for (const char* draw : {"first", "again"}) {
+        SCOPED_TRACE(draw);
+        if (std::string(draw) == "again") cell->drawInfo();
+        EXPECT_LT(days->getTTFConfig().fontSize, 22.0f);
+        EXPECT_LE(days->getContentSize().width, limit + 0.5f);
+    }
+}
+
 TEST_F(PackageShopCellTest, AnOwnedCardWhoseRenewalIsMissingShowsItsOwnTexts) {
     PackagePopupShopCell* cell = drawn(4005, 4);
     EXPECT_EQ(cell->getNameLabel()->getString(), "Name 4005");
