@@ -55,7 +55,7 @@ void CharacterViewPopup::onClick_Ey(ZubNode::ZubButtonItem* sender) {
         return;
     }
     const CharacterTables& characters = GameManager::getInstance().characters();
-    const InfoCharacter* record = nullptr;
+    InfoCharacter* record = nullptr;
     if (enemyAsHero) record = characters.GetCharacterInfo(tag);
     else if (sender->getName() == "BOSS") record = characters.GetBossInfoResourceIdx(tag);
     else record = characters.GetMonsterInfoResourceIdx(tag);

@@ -72,10 +72,7 @@ void CharacterViewEditPopup::initUI() {
     buildColumn(panel, 1, kSettingsWidth / 2 + 170.0f);
 
     bossToggle = dev_tools::textButton(Language::Lang("common_759"), platform::Size(60, 60),
-                                       [this](ZubNode::ZubButtonItem* sender) {
-                                           dev_tools::buttonSound();
-                                           onClick_Boss(sender);
-                                       });
+                                       [this](ZubNode::ZubButtonItem* sender) { onClick_Boss(sender); });
     bossToggle->setPosition(kSettingsWidth / 2 + 170.0f + 110.0f, 920.0f);
     bossToggle->setName("boss");
     dev_tools::setSwitch(bossToggle, true);
@@ -86,10 +83,7 @@ void CharacterViewEditPopup::initUI() {
     panel->addChild(placeCaption);
     for (int i = 0; i < kPlaces; ++i) {
         TextButton* toggle = dev_tools::textButton(Language::Lang(kSettingsPlaceKeys[i]), platform::Size(80, 60),
-                                                   [this](ZubNode::ZubButtonItem* sender) {
-                                                       dev_tools::buttonSound();
-                                                       onClick_Place(sender);
-                                                   });
+                                                   [this](ZubNode::ZubButtonItem* sender) { onClick_Place(sender); });
         toggle->setPosition(kSettingsWidth / 2 + 90.0f * static_cast<float>(i - 1), 184.0f);
         toggle->setName("place" + std::to_string(kPlaceKinds[static_cast<std::size_t>(i)]));
         placeToggles[static_cast<std::size_t>(i)] = toggle;
@@ -141,10 +135,7 @@ void CharacterViewEditPopup::buildColumn(platform::Node* panel, int side, float 
     const float offsets[kDebuffs] = {-105.0f, -35.0f, 35.0f, 105.0f};
     for (int i = 0; i < kDebuffs; ++i) {
         TextButton* toggle = dev_tools::textButton(Language::Lang(kSettingsDebuffKeys[i]), platform::Size(60, 60),
-                                                   [this](ZubNode::ZubButtonItem* sender) {
-                                                       dev_tools::buttonSound();
-                                                       onClick_Debuff(sender);
-                                                   });
+                                                   [this](ZubNode::ZubButtonItem* sender) { onClick_Debuff(sender); });
         toggle->setPosition(x + offsets[i], 464.0f);
         toggle->setName(prefix + "debuff" + std::to_string(kDebuffKinds[static_cast<std::size_t>(i)]));
         debuffToggles[side][static_cast<std::size_t>(i)] = toggle;
@@ -182,17 +173,21 @@ void CharacterViewEditPopup::showPopup() {
 
 void CharacterViewEditPopup::editBoxReturn(platform::EditBox*) { drawText(); }
 
+// The switches sound on every press, those the build and the load make included.
 void CharacterViewEditPopup::onClick_Debuff(ZubNode::ZubButtonItem* sender) {
+    dev_tools::buttonSound();
     dev_tools::flipSwitch(dynamic_cast<TextButton*>(sender));
     drawText();
 }
 
 void CharacterViewEditPopup::onClick_Boss(ZubNode::ZubButtonItem*) {
+    dev_tools::buttonSound();
     dev_tools::flipSwitch(bossToggle);
     drawText();
 }
 
 void CharacterViewEditPopup::onClick_Place(ZubNode::ZubButtonItem* sender) {
+    dev_tools::buttonSound();
     for (TextButton* toggle : placeToggles) dev_tools::setSwitch(toggle, toggle == sender);
     drawText();
 }
@@ -216,7 +211,7 @@ void CharacterViewEditPopup::drawText() {
     }
 }
 
-const InfoCharacter* CharacterViewEditPopup::spawnedRecord(int side) const {
+InfoCharacter* CharacterViewEditPopup::spawnedRecord(int side) const {
     const CharacterTables& characters = GameManager::getInstance().characters();
     const int id = dev_tools::numberOf(idBox[side]);
     if (side == 0) return id > kSettingsLegendId ? characters.GetLegendCharacterInfo(id - 100) : characters.GetCharacterInfo(id);
@@ -233,7 +228,7 @@ bool CharacterViewEditPopup::applySide(int side) {
     const int level = dev_tools::numberOf(levelBox[side]);
     const int evolution = dev_tools::numberOf(evolutionBox[side]);
     const int reinforce = dev_tools::numberOf(reinforceBox[side]);
-    const InfoCharacter* record = spawnedRecord(side);
+    InfoCharacter* record = spawnedRecord(side);
     int failure = -1;
     if (level == 0) failure = 0;
     else if (evolution == 0) failure = 1;
@@ -251,12 +246,11 @@ bool CharacterViewEditPopup::applySide(int side) {
         PopupManager::getInstance()->showToastPopup(Language::Lang(kSettingsFailureKeys[side][3]));
         return false;
     }
-    // The actor was built at 100, 10 and 10; its own record takes the typed values afterwards.
+    // The actor was built at 100, 10 and 10; the record takes the typed values afterwards.
+    record->setLevel(level);
+    record->setEvolution(evolution);
+    record->setReinforce(reinforce);
     Character* actor = settingsViewerActor(side);
-    InfoCharacter* built = actor->getInfo();
-    built->setLevel(level);
-    built->setEvolution(evolution);
-    built->setReinforce(reinforce);
     Character* caster = settingsViewerActor(1 - side);
     for (const int i : kSettingsDebuffOrder) {
         if (!dev_tools::isOn(debuffToggles[side][static_cast<std::size_t>(i)])) continue;

@@ -56,7 +56,7 @@ protected:
 private:
     void buildColumn(platform::Node* panel, int side, float x);
     // The record the side's id names, as OK spawns it.
-    const InfoCharacter* spawnedRecord(int side) const;
+    InfoCharacter* spawnedRecord(int side) const;
     // False, with the side's toast shown, when a check fails.
     bool applySide(int side);
     int chosenPlace() const;

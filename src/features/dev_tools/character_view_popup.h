@@ -44,11 +44,11 @@ public:
     void removePopup() override;
     void redrawUI() {}
 
-    // Replaces the side's actor with one built from a copy of `record` (level 100, evolution 10,
-    // reinforce 10, stat multiplier 1); false, changing nothing, for a null record or one no
-    // actor class shows.
-    bool createMy(const InfoCharacter* record, CharacterNode::PLACE place);
-    bool createEy(const InfoCharacter* record, CharacterNode::PLACE place);
+    // Writes level 100, evolution 10, reinforce 10 and stat multiplier 1 into `record`, then
+    // replaces the side's actor with one built on it; false, keeping the actor, for a null record
+    // or one no actor class shows.
+    bool createMy(InfoCharacter* record, CharacterNode::PLACE place);
+    bool createEy(InfoCharacter* record, CharacterNode::PLACE place);
     // The list and action buttons of each side: the tag names the id or the action, the node
     // name "SPINE" an action button and "BOSS" a boss of the enemy list.
     void onClick_My(ZubNode::ZubButtonItem* sender);
@@ -92,7 +92,7 @@ private:
     Character*& actorOf(bool mine) { return mine ? myCharacter : enemyCharacter; }
     std::vector<Character*>& teamOf(bool mine) { return mine ? myTeam : enemyTeam; }
     void removeActor(bool mine);
-    bool spawn(bool mine, const InfoCharacter* record, CharacterNode::PLACE place);
+    bool spawn(bool mine, InfoCharacter* record, CharacterNode::PLACE place);
     void showBackground(CharacterNode::PLACE place);
     // The x of a side's actor on the stage in the current layout.
     float standingX(bool mine) const;

@@ -1,6 +1,5 @@
 #include "battle/character.h"
-#include "data/characters/info_monster.h"
-#include "data/characters/info_unit.h"
+#include "data/characters/info_character.h"
 #include "features/dev_tools/character_view_popup.h"
 #include "platform/actions/action_instant.h"
 #include "platform/actions/delay_time.h"
@@ -14,13 +13,6 @@ namespace {
 // A replaced actor stays on the stage, hidden, for this long.
 constexpr float kReplacedActorDelay = 5.0f;
 
-// The viewer's own copy of a table record: the shared record keeps its values.
-InfoUnit* viewerRecordCopy(const InfoCharacter& record) {
-    if (const auto* monster = dynamic_cast<const InfoMonster*>(&record)) return new InfoMonster(*monster);
-    if (const auto* unit = dynamic_cast<const InfoUnit*>(&record)) return new InfoUnit(*unit);
-    return nullptr;
-}
-
 void viewerShowFrame(platform::Sprite* sprite, const char* sheet, const char* frame) {
     platform::SpriteFrameCache& frames = platform::SpriteFrameCache::getInstance();
     if (!frames.addSpriteFramesWithFile(sheet)) platform::Log::warning(std::string("character viewer: no sheet ") + sheet);
@@ -29,36 +21,31 @@ void viewerShowFrame(platform::Sprite* sprite, const char* sheet, const char* fr
 
 }  // namespace
 
-bool CharacterViewPopup::createMy(const InfoCharacter* record, CharacterNode::PLACE place) { return spawn(true, record, place); }
+bool CharacterViewPopup::createMy(InfoCharacter* record, CharacterNode::PLACE place) { return spawn(true, record, place); }
 
-bool CharacterViewPopup::createEy(const InfoCharacter* record, CharacterNode::PLACE place) { return spawn(false, record, place); }
+bool CharacterViewPopup::createEy(InfoCharacter* record, CharacterNode::PLACE place) { return spawn(false, record, place); }
 
 float CharacterViewPopup::standingX(bool mine) const { return kStageWidth * (mine != sidesSwapped ? 0.3f : 0.7f); }
 
-bool CharacterViewPopup::spawn(bool mine, const InfoCharacter* record, CharacterNode::PLACE place) {
+bool CharacterViewPopup::spawn(bool mine, InfoCharacter* record, CharacterNode::PLACE place) {
     if (stage == nullptr) return false;
     if (record == nullptr) {
         platform::Log::info("character viewer: no record to spawn");
         return false;
     }
-    InfoUnit* copy = viewerRecordCopy(*record);
-    if (copy == nullptr) {
-        platform::Log::info("character viewer: record kind not shown");
-        return false;
-    }
-    copy->setLevel(100);
-    copy->setEvolution(10);
-    copy->setReinforce(10);
-    copy->setStatRate(1.0f);
-    Character* made = Character::create(copy, mine, place, true);
+    // The table's own record takes the viewer's values, for the rest of the run, before the actor
+    // reads them.
+    record->setLevel(100);
+    record->setEvolution(10);
+    record->setReinforce(10);
+    record->setStatRate(1.0f);
+    Character* made = Character::create(record, mine, place, true);
     if (made == nullptr) {
-        static_cast<platform::Ref*>(copy)->release();
         platform::Log::info("character viewer: no actor class for the record");
         return false;
     }
     // The actor keeps its record for as long as it lives, the 5 s after a replacement included.
-    made->setUserObject(copy);
-    static_cast<platform::Ref*>(copy)->release();
+    made->setUserObject(record);
 
     Character*& actor = actorOf(mine);
     std::vector<Character*>& team = teamOf(mine);

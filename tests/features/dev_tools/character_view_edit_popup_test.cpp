@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "battle/e_character_effect.h"
 #include "battle/effect_skill.h"
+#include "data/characters/info_unit.h"
 #include "dev_tools_fixture.h"
 #include "features/dev_tools/character_view_edit_popup.h"
 #include "platform/core/ref_ptr.h"
@@ -71,16 +74,25 @@ TEST_F(CharacterViewEditPopupTest, ShowLoadsBothActorsAndSelectsTheirPlace) {
     EXPECT_EQ(settings->summaryLabels[1]->getString(), "Boss5001 Lv100 E10 R10 [][][][]");
 }
 
+// Tapped, or pressed by the popup itself as it builds and loads, a switch sounds as it flips.
 TEST_F(CharacterViewEditPopupTest, EachSwitchPlaysTheButtonSoundAsItFlips) {
+    CharacterViewEditPopup* popup = settings;
     const struct {
         const char* name;
         TextButton* toggle;
+        std::function<void()> press;
         int after;
-    } cases[] = {{"debuff", settings->debuffToggles[1][2], 1}, {"boss", settings->bossToggle, 1},
-                 {"place", settings->placeToggles[2], 1}};
+    } cases[] = {
+        {"debuff tapped", settings->debuffToggles[1][2], [&] { tap(popup->debuffToggles[1][2]); }, 1},
+        {"boss tapped", settings->bossToggle, [&] { tap(popup->bossToggle); }, 1},
+        {"place tapped", settings->placeToggles[2], [&] { tap(popup->placeToggles[2]); }, 1},
+        {"debuff pressed", settings->debuffToggles[0][1], [&] { popup->onClick_Debuff(popup->debuffToggles[0][1]); }, 1},
+        {"boss pressed", settings->bossToggle, [&] { popup->onClick_Boss(popup->bossToggle); }, 0},
+        {"place pressed", settings->placeToggles[0], [&] { popup->onClick_Place(popup->placeToggles[0]); }, 1},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", [&] { tap(c.toggle); }));
+        EXPECT_TRUE(support::playsSound("sound/ui/ui_button.mp3", c.press));
         EXPECT_EQ(c.toggle->getTag(), c.after);
     }
 }
@@ -132,6 +144,7 @@ TEST_F(CharacterViewEditPopupTest, OkSpawnsBothAtTheChosenPlaceThenWritesTheType
     settings->evolutionBox[0]->setText("4");
     settings->reinforceBox[0]->setText("2");
     settings->idBox[1]->setText("1102");
+    settings->levelBox[1]->setText("55");
     ok();
     Character* mine = viewer->getMyCharacter();
     Character* enemy = viewer->getEnemyCharacter();
@@ -139,11 +152,14 @@ TEST_F(CharacterViewEditPopupTest, OkSpawnsBothAtTheChosenPlaceThenWritesTheType
     EXPECT_EQ(enemy->getPlace(), CharacterNode::PLACE_ARENA);
     EXPECT_EQ(enemy->getInfo()->getIdx(), 1102);
     EXPECT_EQ(viewer->getStageBackground()->getFileName(), "res/bg/bg_arena.png");
-    EXPECT_EQ(mine->getInfo()->getLevel(), 37);
-    EXPECT_EQ(mine->getInfo()->getEvolution(), 4);
-    EXPECT_EQ(mine->getInfo()->getReinforce(), 2);
-    // The actor was built before: its health is that of level 100.
-    EXPECT_EQ(characters().GetCharacterInfo(101)->getLevel(), 0) << "the table's record is untouched";
+    // The table's record the actor stands on takes the typed values.
+    const InfoUnit* table = characters().GetCharacterInfo(101);
+    EXPECT_EQ(mine->getInfo(), table);
+    EXPECT_EQ(table->getLevel(), 37);
+    EXPECT_EQ(table->getEvolution(), 4);
+    EXPECT_EQ(table->getReinforce(), 2);
+    EXPECT_EQ(enemy->getInfo(), characters().GetMonsterInfo(1102));
+    EXPECT_EQ(characters().GetMonsterInfo(1102)->getLevel(), 55);
     EXPECT_EQ(settings->getParent(), nullptr) << "closed after both sides applied";
 
     // The third place is the dungeon, with its sheet's frame.

@@ -24,7 +24,7 @@ protected:
     static platform::Vec2 at(const Character* actor) { return actor->getPosition(); }
 };
 
-TEST_F(CharacterViewPopupTest, TheFirstShowSpawnsTheDefaultPairOnCopiesAndASecondShowNothing) {
+TEST_F(CharacterViewPopupTest, TheFirstShowSpawnsTheDefaultPairOnTheTableRecordsAndASecondShowNothing) {
     open();
     Character* mine = viewer->getMyCharacter();
     Character* enemy = viewer->getEnemyCharacter();
@@ -38,17 +38,21 @@ TEST_F(CharacterViewPopupTest, TheFirstShowSpawnsTheDefaultPairOnCopiesAndASecon
     EXPECT_EQ(viewer->getStageBackground()->getSpriteFrameName(), "bg100_1.png");
     EXPECT_TRUE(platform::SpriteFrameCache::getInstance().isSpriteFramesWithFileLoaded("res/bg/atlas/100_1.plist"));
 
-    // The actors are built from copies: the table's records keep their values.
-    const InfoUnit* table = characters().GetCharacterInfo(101);
-    EXPECT_NE(mine->getInfo(), table);
-    EXPECT_EQ(table->getLevel(), 0);
-    EXPECT_EQ(table->getEvolution(), 0);
-    EXPECT_EQ(table->getReinforce(), 0);
-    EXPECT_EQ(mine->getInfo()->getLevel(), 100);
-    EXPECT_EQ(mine->getInfo()->getEvolution(), 10);
-    EXPECT_EQ(mine->getInfo()->getReinforce(), 10);
-    EXPECT_FLOAT_EQ(mine->getInfo()->getStatRate(), 1.0f);
-    EXPECT_EQ(characters().GetMonsterInfoResourceIdx(101)->getLevel(), 0);
+    // The actors stand on the table's own records, which keep the viewer's values.
+    const struct {
+        const char* name;
+        const Character* actor;
+        const InfoCharacter* table;
+    } sides[] = {{"hero 101", mine, characters().GetCharacterInfo(101)},
+                 {"monster of resource 101", enemy, characters().GetMonsterInfoResourceIdx(101)}};
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.name);
+        EXPECT_EQ(side.actor->getInfo(), side.table);
+        EXPECT_EQ(side.table->getLevel(), 100);
+        EXPECT_EQ(side.table->getEvolution(), 10);
+        EXPECT_EQ(side.table->getReinforce(), 10);
+        EXPECT_FLOAT_EQ(side.table->getStatRate(), 1.0f);
+    }
 
     tap(button("close"));
     EXPECT_FALSE(viewer->isVisible());

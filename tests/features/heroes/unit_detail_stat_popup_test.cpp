@@ -239,7 +239,7 @@ TEST_F(UnitDetailStatPopupTest, FromTheCharacterViewerTheNumbersAreThoseOfItsFig
     ASSERT_TRUE(viewer->createMy(hero, CharacterNode::PLACE_FIELD));
     ASSERT_TRUE(viewer->createEy(foe, CharacterNode::PLACE_FIELD));
     static_cast<platform::Ref*>(foe)->release();
-    // The viewer's actors hold copies of the records: those are what its info buttons show.
+    // The records the viewer's actors stand on are what its info buttons show.
     auto* mine = dynamic_cast<InfoUnit*>(viewer->getMyCharacter()->getInfo());
     auto* theirs = dynamic_cast<InfoUnit*>(viewer->getEnemyCharacter()->getInfo());
     ASSERT_NE(mine, nullptr);
