@@ -21,6 +21,8 @@ inline constexpr const char* kBoxSkeleton = R"({"animations": [
   {"name": "30005_pick_1_tap", "duration": 1.0, "events": [{"name": "show", "time": 0.8}]},
   {"name": "30005_pick_wait_1", "duration": 1.0},
   {"name": "32040_pick_1_open", "duration": 1.0}, {"name": "32040_pick_3_open", "duration": 1.0},
+  {"name": "32036_pick_1_open", "duration": 1.0}, {"name": "32036_pick_2_open", "duration": 1.0},
+  {"name": "32036_pick_3_open", "duration": 1.0},
   {"name": "open", "duration": 0.3}, {"name": "jackpot", "duration": 0.3},
   {"name": "wait", "duration": 1.0}, {"name": "wait_pick", "duration": 1.0},
   {"name": "null", "duration": 0.1, "events": [{"name": "show", "time": 0.05}]}]})";

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "data/characters/character_rows.h"
 #include "data/e_setting.h"
+#include "data/row_json.h"
 #include "features/gifts/cell_box_reward.h"
 #include "platform/skeleton/skeleton_animation.h"
 #include "platform/skeleton/track_entry.h"
@@ -60,6 +62,20 @@ protected:
     // Steps the clock until the current reward is shown, at most two seconds.
     void untilRevealed() {
         for (int k = 0; k < 20 && !popup->isTapReady(); ++k) step(0.1f);
+    }
+
+    // Opens a summon of one reward: its first animation and its cell's highlight, then skips and
+    // closes.
+    void expectSummonOpening(const StructReward& reward, const char* open, bool highlighted) {
+        popup->rewardList = {reward};
+        popup->showPopup(reward.boxKind, {});
+        EXPECT_EQ(playing(), open);
+        const platform::SkeletonAnimation* piece = popup->getCells().at(0)->getPieceSkeleton();
+        EXPECT_EQ(piece->isVisible(), highlighted);
+        if (highlighted) EXPECT_EQ(piece->getCurrent(1)->getAnimationName(), "wait_pick");
+        popup->onClick_Skip();
+        tapScreen();
+        EXPECT_FALSE(popup->isVisible());
     }
 
     BoxOpenPopup* popup = nullptr;
@@ -197,15 +213,23 @@ TEST_F(BoxOpenPopupTest, ADataChipSummonOpensInItsThirdFormOnlyAtGradeFourAndHig
         chip.index = c.chip;
         chip.count = 1;
         chip.boxKind = box_reward::kDataChip;
-        popup->rewardList = {chip};
-        popup->showPopup(box_reward::kDataChip, {});
-        EXPECT_EQ(playing(), c.open);
-        const platform::SkeletonAnimation* piece = popup->getCells().at(0)->getPieceSkeleton();
-        EXPECT_EQ(piece->isVisible(), c.highlighted);
-        if (c.highlighted) EXPECT_EQ(piece->getCurrent(1)->getAnimationName(), "wait_pick");
-        popup->onClick_Skip();
-        tapScreen();
-        EXPECT_FALSE(popup->isVisible());
+        expectSummonOpening(chip, c.open, c.highlighted);
+    }
+}
+
+TEST_F(BoxOpenPopupTest, AZuvuvorSummonOpensInTheFormOfItsRarityAndHighlightsFromFourUp) {
+    const struct {
+        int id;
+        int rarity;
+        const char* open;
+        bool highlighted;
+    } cases[] = {{901, 3, "32036_pick_1_open", false}, {902, 4, "32036_pick_2_open", true}, {903, 5, "32036_pick_3_open", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        loadRow("zuvuvor", loader_test::rowJson(character_rows::zuvuvor(c.id, c.rarity), {}));
+        StructReward creature = gold(1, 0, box_reward::kZuvuvor);
+        creature.index = c.id;
+        expectSummonOpening(creature, c.open, c.highlighted);
     }
 }
 
