@@ -199,6 +199,22 @@ TEST_F(CharacterViewPopupTest, ASkillApproachesByItsAttackRangeThenItsTargetRang
     for (int i = 0; i < 10; ++i) step(1.0f);
 }
 
+// DIE lays the monster down; any later action of its side first stands it up again.
+TEST_F(CharacterViewPopupTest, AnActionOfADeadActorStandsItUpFirst) {
+    open();
+    Character* mine = viewer->getMyCharacter();
+    Character* enemy = viewer->getEnemyCharacter();
+    for (const int after : {CharacterViewPopup::ACTION_IDLE, CharacterViewPopup::ACTION_MOVE,
+                            CharacterViewPopup::ACTION_ATTACK}) {
+        SCOPED_TRACE(after);
+        tap(action(false, CharacterViewPopup::ACTION_DIE));
+        ASSERT_EQ(enemy->getState(), CharacterNode::STATE_DIE);
+        tap(action(false, after));
+        EXPECT_NE(enemy->getState(), CharacterNode::STATE_DIE);
+        EXPECT_EQ(enemy->getTarget(), mine);
+    }
+}
+
 TEST_F(CharacterViewPopupTest, TheBackdropTurnsGreenBlueGreenAndStaysShown) {
     open();
     platform::LayerColor* backdrop = viewer->getColorBackdrop();
