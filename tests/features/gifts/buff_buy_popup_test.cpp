@@ -279,6 +279,42 @@ TEST_F(BuffBuyPopupTest, AnAdvertTimeReadAnsweredAfterTheCloseShowsNothingButSti
     }
 }
 
+TEST_F(BuffBuyPopupTest, OnlyAWatchedVideoIsReportedAndPaid) {
+    struct Case {
+        int result;
+        const char* toast;
+        bool reported;
+    };
+    std::size_t reads = 0;
+    std::size_t reports = 0;
+    answerAdvert(1800);
+    for (const Case& c : {Case{0, "", true}, Case{2, "common_393", false}, Case{1, "common_942", false},
+                          Case{3, "common_942", false}, Case{9, "common_942", false}}) {
+        SCOPED_TRACE(c.result);
+        user().setBuffTime(1, 0);
+        BuffBuyPopup* popup = open();
+        tapNode(popup->getAdsButton());
+        awaitRequests(kAdsTimePath, ++reads);
+        ASSERT_EQ(videoCallbacks().size(), 1u);
+        videoCallbacks().front()(c.result);
+        videoCallbacks().clear();
+        EXPECT_EQ(toastText(), c.toast);
+        if (c.reported) {
+            step(2.0f);
+            ASSERT_TRUE(support::pumpFramesUntil([&] { return requestsTo(support::kFinishAdsPath) > reports; }));
+            ++reports;
+            awaitReply();
+        }
+        settle();
+        EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+        EXPECT_EQ(requestsTo(support::kFinishAdsPath), reports);
+        EXPECT_EQ(popup->isBought(), c.reported);
+        EXPECT_EQ(user().getBuffTime(1) > 0, c.reported);
+        PopupManager::getInstance()->hideToastPopup();
+        popup->hidePopup();
+    }
+}
+
 TEST_F(BuffBuyPopupTest, EachButtonPlaysTheButtonSoundBeforeItActs) {
     BuffBuyPopup* popup = open();
     EXPECT_TRUE(tapSounds([&] { tapNode(popup->getBuyButton()); }));
