@@ -98,6 +98,8 @@ TEST_F(CharacterViewPopupTest, ListButtonsSpawnByTheirIdAndAReplacedActorLeavesF
     tapListButton(viewer->getEnemyList(), 106);
     EXPECT_EQ(viewer->getEnemyCharacter(), hero) << "no hero 106: nothing spawns";
     EXPECT_TRUE(hero->isVisible());
+    tapListButton(viewer->getEnemyList(), 101, "BOSS");
+    EXPECT_EQ(viewer->getEnemyCharacter()->getInfo(), characters().GetCharacterInfo(101)) << "a boss button spawns the hero too";
 }
 
 TEST_F(CharacterViewPopupTest, AfterARemoveHeroButtonsDoNothingUntilTheNextShow) {

@@ -92,11 +92,12 @@ protected:
     platform::Node* action(bool mine, int tag) const {
         return find(mine ? static_cast<platform::Node*>(viewer->getBottomPanel()) : viewer->getTopPanel(), "SPINE", tag);
     }
-    // Scrolls a list so that the button of that id is in view, then taps it.
-    static void tapListButton(platform::ScrollView* list, int id) {
+    // Scrolls a list so that the button of that id (and, when given, that node name) is in view,
+    // then taps it.
+    static void tapListButton(platform::ScrollView* list, int id, const char* name = nullptr) {
         platform::Node* target = nullptr;
         for (platform::Node* child : list->getContainer()->getChildren())
-            if (child->getTag() == id) target = child;
+            if (child->getTag() == id && (name == nullptr || child->getName() == name)) target = child;
         ASSERT_NE(target, nullptr) << id;
         const float wanted = list->getViewSize().height / 2 - target->getPositionY();
         list->setContentOffset(platform::Vec2(0.0f, std::max(list->getMinContainerOffset().y, std::min(0.0f, wanted))));
