@@ -508,6 +508,52 @@ TEST_F(LayerShopTest, AdvertButtonsFollowTheirTimersEachSecond) {
     user.setTimer(25, 0, 0, 0);
 }
 
+// The advert pass (product 4003 with days left) gives an advert row one full-size button with the
+// pass icon and no second button; a pass bought while the sub-tab is shown takes that look at the
+// sub-tab's next redraw, and the per-second refresh leaves either look as it is.
+TEST_F(LayerShopTest, AnAdvertRowTakesThePassLookOnceThePassHasDays) {
+    openAll({42, 43, 44, 45, 46});
+    addTexts({{"common_699", "free"}});
+    for (const char* image : {"res/ui/common/common_ad_icon.png", "res/ui/common/common_ad_icon_1.png"})
+        resources.writePng(image, 40, 40);
+    addProduct(5020, 2, 0.0f);
+    UserInfo::getInstance().setTimer(25, 0, 0, 0);
+    const auto expectLook = [](ShopListModel* row, bool pass) {
+        GameButton* main = row->getMainButton();
+        EXPECT_EQ(main->getButtonType(), pass ? GameButton::TYPE_ADS_FREE : GameButton::TYPE_ADS_WIDE);
+        const platform::Sprite* icon = main->icon;
+        ASSERT_TRUE(icon != nullptr && icon->getTexture() != nullptr);
+        const std::string shown = icon->getTexture()->getPath();
+        EXPECT_TRUE(shown.ends_with(pass ? "/res/ui/common/common_ad_icon_1.png" : "/res/ui/common/common_ad_icon.png"))
+            << shown;
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(row->getSecondButton()->isVisible(), !pass);
+        if (!pass) EXPECT_EQ(buttonText(row->getSecondButton()), "free");
+        const float height = pass ? 112.0f : 67.2f;
+        EXPECT_EQ(main->getContentSize(), platform::Size(154.0f, height));
+        EXPECT_FLOAT_EQ(main->getPositionY(), ShopListModel::kHeight - 108.0f - (pass ? 0.0f : height / 2.0f));
+        if (pass) EXPECT_EQ(main->label->getPosition(), platform::Vec2(77.0f, 0.3f * 112.0f));
+    };
+
+    // -1: no pass record at all. The days then rise on the shown sub-tab, as a bought pass does, and
+    // run out.
+    InfoShop* pass = nullptr;
+    LayerShop* shop = openShop();
+    shop->selectTab(4);
+    for (const int days : {-1, 0, 1, 30, 0}) {
+        SCOPED_TRACE(days);
+        if (days >= 0 && pass == nullptr) pass = addProduct(4003, 0, 0.0f);
+        if (pass != nullptr) pass->setDay(days);
+        shop->drawList();
+        ShopListModel* row = rowOf(shop, 4, 5020);
+        ASSERT_NE(row, nullptr);
+        expectLook(row, days >= 1);
+        stepSeconds(1.0f);
+        expectLook(row, days >= 1);
+    }
+    UserInfo::getInstance().setTimer(25, 0, 0, 0);
+}
+
 // Products bought with items: a purchase that would carry a held amount past 32 bits is refused
 // before any request; one that fits is sent, and its sale redraws the sub-tab with the new count.
 TEST_F(LayerShopTest, AnItemPurchaseThatWouldOverflowIsRefusedAndASaleRedrawsTheSubTab) {
