@@ -184,6 +184,23 @@ TEST_F(CharacterViewEditPopupTest, OnlyTheEnemysFirstDebuffGivesItEffect206FromM
     for (int kind : {EFFECT_STUN, EFFECT_BLEEDING, EFFECT_FETTER, EFFECT_FROZEN}) EXPECT_FALSE(mine->isEffectSkill(kind)) << kind;
 }
 
+// Every switch of my side on: the debuffs reach my actor in the order 206, 207, 205, 208, not in
+// the switches' order on the screen, from the enemy actor standing when my side is applied (the
+// enemy side is respawned after it).
+TEST_F(CharacterViewEditPopupTest, MyDebuffsComeFromTheEnemyActorInTheirOwnOrder) {
+    for (TextButton* toggle : settings->debuffToggles[0]) tap(toggle);
+    const platform::RefPtr<Character> enemyBefore(viewer->getEnemyCharacter());
+    ok();
+    Character* mine = viewer->getMyCharacter();
+    EXPECT_NE(viewer->getEnemyCharacter(), enemyBefore.get());
+    std::vector<int> kinds;
+    for (const EffectSkill* effect : mine->findEffectDebuffSkill()) {
+        kinds.push_back(effect->effect);
+        EXPECT_EQ(effect->caster.get(), enemyBefore.get()) << effect->effect;
+    }
+    EXPECT_EQ(kinds, (std::vector<int>{EFFECT_STUN, EFFECT_FETTER, EFFECT_BLEEDING, EFFECT_FROZEN}));
+}
+
 TEST_F(CharacterViewEditPopupTest, TypingTheLegendIdSpawnsTheLegendFormWhileTheSummaryShowsNull) {
     settings->idBox[0]->setText("201");
     settings->editBoxReturn(settings->idBox[0]);
