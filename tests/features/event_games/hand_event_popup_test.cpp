@@ -23,6 +23,7 @@
 #include "platform/skeleton/skeleton_event.h"
 #include "platform/skeleton/track_entry.h"
 #include "platform/ui/scroll_view.h"
+#include "support/main_thread_pump.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -104,6 +105,18 @@ protected:
         hud()->addPopup(popup, true);
         settle();
         return dynamic_cast<HandEventPopup*>(hud()->getPopup(HandEventPopup::kName));
+    }
+
+    // AUTO pressed and that many plays chosen in the count popup.
+    void startAutoRun(HandEventPopup* popup, int plays) {
+        tapNode(popup->getAutoButton());
+        HandEventAutoPopup* count = nullptr;
+        for (PopupBase* shown : hud()->popupList) {
+            if (auto* found = dynamic_cast<HandEventAutoPopup*>(shown)) count = found;
+        }
+        ASSERT_NE(count, nullptr);
+        count->setSliderCount(plays);
+        count->onClick_Btn(count->getSelectButton());
     }
 
     static std::string current(platform::SkeletonAnimation* skeleton) {
@@ -216,7 +229,9 @@ TEST_F(HandEventPopupTest, AClaimedOrUnreachedPlaceShowsItsRewardAndARefusedClai
 
     popup = open(readReply(0, 25, {10}));
     for (const auto& [code, text] : std::vector<std::pair<int, std::string>>{
-             {102, "common_691"}, {106, "common_1135"}, {7, "refused 7"}}) {
+             {102, "common_691"}, {106, "common_1135"}, {7, "refused 7"},
+             // 0 is the field's default, so this reply carries no result at all.
+             {0, "refused 0"}}) {
         script(kHandClaim, {claimReply(code, {}, {})});
         tapNode(popup->getPlaceCell(1)->getButton());
         settle();
@@ -485,15 +500,16 @@ TEST_F(HandEventPopupTest, AnAutomaticRunPlaysOneRequestAfterEachReplyAndSumsItU
     HandEventPopup* popup = open(readReply(0, 0));
     script(kHandResult, {resultReply(127, 1, 3, 3), resultReply(127, 2, 1, 3), resultReply(127, 1, 2, 0),
                          resultReply(127, 3, 1, 0), resultReply(127, 2, 2, 0)});
-    tapNode(popup->getAutoButton());
-    HandEventAutoPopup* count = nullptr;
-    for (PopupBase* shown : hud()->popupList) {
-        if (auto* found = dynamic_cast<HandEventAutoPopup*>(shown)) count = found;
-    }
-    ASSERT_NE(count, nullptr);
-    count->setSliderCount(5);
-    count->onClick_Btn(count->getSelectButton());
+    startAutoRun(popup, 5);
+    // One reply is handled per drain, since each play waits for the one before: every toast that
+    // announced a play is seen.
+    std::vector<std::string> toasts{toastText()};
+    support::pumpMainThreadUntil([&] {
+        if (toastText() != toasts.back()) toasts.push_back(toastText());
+        return hud()->getPopup(HandEventRewardPopup::kName) != nullptr;
+    });
     settle();
+    EXPECT_EQ(toasts, (std::vector<std::string>{"auto 5", "auto 4", "auto 3", "auto 2", "auto 1"}));
     const std::vector<platform::HttpTransfer> plays = sentTo(kHandResult);
     ASSERT_EQ(plays.size(), 5u);
     for (const platform::HttpTransfer& play : plays)
@@ -525,14 +541,7 @@ TEST_F(HandEventPopupTest, AnAutomaticRunsCoverLetsGoOfTheWindowOnceTheRunEnds) 
     ASSERT_NE(opened, nullptr);
     const platform::RefPtr<HandEventPopup> game(opened);
     script(kHandResult, {resultReply(127, 1, 3, 3)});
-    tapNode(game->getAutoButton());
-    HandEventAutoPopup* count = nullptr;
-    for (PopupBase* shown : hud()->popupList) {
-        if (auto* found = dynamic_cast<HandEventAutoPopup*>(shown)) count = found;
-    }
-    ASSERT_NE(count, nullptr);
-    count->setSliderCount(1);
-    count->onClick_Btn(count->getSelectButton());
+    startAutoRun(game.get(), 1);
     settle();
     PopupBase* summary = hud()->getPopup(HandEventRewardPopup::kName);
     ASSERT_NE(summary, nullptr);
@@ -543,6 +552,55 @@ TEST_F(HandEventPopupTest, AnAutomaticRunsCoverLetsGoOfTheWindowOnceTheRunEnds) 
     settle();
     ASSERT_EQ(hud()->getPopup(HandEventPopup::kName), nullptr);
     EXPECT_EQ(game->getReferenceCount(), 1u) << "the closed window is still held";
+}
+
+// The summary finds a won slot only among the machine's own rows: a slot without one is left out,
+// even where a milestone row has that number, and its win still counts.
+TEST_F(HandEventPopupTest, TheSummaryLeavesOutAWonSlotWithoutAMachineRow) {
+    GameManager::getInstance().events().handList.clear();
+    for (int slot = 1; slot <= 3; ++slot) addRow(0, slot, 0, 3, 1201, slot * 10);
+    addRow(1, 4, 40, 3, 1201, 99);
+    UserInfo::getInstance().setItem(416, 9);
+    HandEventPopup* popup = open(readReply(0, 0));
+    ASSERT_NE(popup, nullptr);
+    script(kHandResult, {resultReply(127, 1, 3, 4), resultReply(127, 1, 3, 2), resultReply(127, 1, 3, 4)});
+    startAutoRun(popup, 3);
+    settle();
+    auto* summary = dynamic_cast<HandEventRewardPopup*>(hud()->getPopup(HandEventRewardPopup::kName));
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->getWinLabel()->getString(), "3");
+    std::vector<int> rows;
+    for (platform::Node* child : summary->getList()->getContainer()->getChildren()) {
+        if (auto* row = dynamic_cast<CellRewardList*>(child)) rows.push_back(row->getCell()->getRewardCount());
+    }
+    EXPECT_EQ(rows, std::vector<int>{20});
+    EXPECT_FLOAT_EQ(summary->getList()->getContainer()->getContentSize().height, CellRewardList::kRowHeight);
+}
+
+// The machine's face carries a slot's icon and count only where the slot's row pays something.
+TEST_F(HandEventPopupTest, TheMachineShowsOnlyTheSlotsWhoseRowPays) {
+    GameManager::getInstance().events().handList.clear();
+    for (int slot = 1; slot <= 16; ++slot) {
+        if (slot == 9) continue;
+        addRow(0, slot, 0, slot == 4 || slot == 12 ? 0 : 3, 1201, slot * 10);
+    }
+    HandEventPopup* popup = open(readReply(0, 0));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getBody(), nullptr);
+    const platform::Node* face = popup->getBody()->getParent();
+    std::vector<int> icons;
+    std::vector<std::string> counts;
+    std::vector<std::string> wanted;
+    for (int slot = 1; slot <= 16; ++slot) {
+        if (face->getChildByName("SLOT_" + std::to_string(slot)) != nullptr) icons.push_back(slot);
+        if (slot != 4 && slot != 9 && slot != 12) wanted.push_back("x" + std::to_string(slot * 10));
+    }
+    for (platform::Node* child : face->getChildren()) {
+        const auto* label = dynamic_cast<ZubNode::ZubLabel*>(child);
+        if (label != nullptr && label->getString().rfind('x', 0) == 0) counts.push_back(label->getString());
+    }
+    EXPECT_EQ(icons, (std::vector<int>{1, 2, 3, 5, 6, 7, 8, 10, 11, 13, 14, 15, 16}));
+    EXPECT_EQ(counts, wanted);
 }
 
 TEST_F(HandEventPopupTest, CancelEndsTheRunAfterThePlayInFlight) {
