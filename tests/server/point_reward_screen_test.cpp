@@ -284,6 +284,31 @@ TEST_F(PointRewardScreenTest, ACostumeSlotCarriesOneGoldFrameThroughEveryRedraw)
     EXPECT_EQ(frames(second, 2), 1u);
 }
 
+// A place the level's rows leave out shows its number and nothing more: a new cell keeps its first
+// look, and a cell last drawn for another level keeps that level's figures.
+TEST_F(PointRewardScreenTest, APlaceWithoutARowShowsOnlyItsNumber) {
+    // The easy level's rows are 1, 2 and 4: its third place has none.
+    mirrorRewards.at(2) = mirror_map_test::mirrorRewardRow(0, 4);
+    seedBoard(0, {{20, 20}}, {{20, 20}}, 2);
+    start();
+    MirrorMapRewardPopup* rewards = openMirrorRewards(openMirrorMap());
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_GE(rewards->getCells().size(), 3u);
+    const EventPointRewardCell& third = *rewards->getCells().at(2);
+    EXPECT_TRUE(third.isVisible());
+    EXPECT_EQ(third.getNumberLabel()->getString(), "No.3");
+    EXPECT_EQ(third.getPointLabel()->getString(), "0000");
+    EXPECT_EQ(third.getItems().at(0)->getReward().count, 0);
+
+    rewards->onClick_Tab(rewards->getTabButton(1));
+    ASSERT_EQ(third.getPointLabel()->getString(), "3");
+    rewards->onClick_Tab(rewards->getTabButton(0));
+    EXPECT_EQ(third.getLevel(), 0);
+    EXPECT_EQ(third.getNumberLabel()->getString(), "No.3");
+    EXPECT_EQ(third.getPointLabel()->getString(), "3");
+    EXPECT_EQ(third.getItems().at(0)->getReward().count, 300);
+}
+
 TEST_F(PointRewardScreenTest, AShorterLevelShowsOnlyItsRowsAndEveryOpeningStartsOnTheEasyLevel) {
     // The easy level has twelve rows, the normal one keeps its three.
     for (int idx = 4; idx <= 12; ++idx) mirrorRewards.push_back(mirror_map_test::mirrorRewardRow(0, idx));
