@@ -10,6 +10,7 @@
 #include "data/event_battles/info_mirror_map.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
+#include "platform/ui/scroll_view.h"
 #include "server/mirror_map_screen_fixture.h"
 #include "support/node_texts.h"
 #include "support/sound_probe.h"
@@ -120,22 +121,36 @@ struct LevelCase {
     const char* icon;
     const char* price;
     const char* title;
+    int focusedX;  // the tile the board is brought to, on row 20
+    float offsetX;
 };
 
-// Each tab draws its level: the difficulty icon, the keys one opening costs, the cleared count.
+// Each tab draws its level: the difficulty icon, the keys one opening costs, the cleared count, and
+// the level's own last entered tile selected and centred (the start tile where that one is not
+// opened at the level).
 TEST_F(MirrorMapRouteTest, EachLevelTabShowsItsIconOpeningPriceAndClearedCount) {
     for (const char* level : {"easy", "normal", "hard", "extreme"})
         resources.writePng(std::string("res/ui/common/common_icon_difficulty_") + level + ".png", 40, 40);
+    seedBoard(1, {}, {{21, 20}}, 2);
+    UserInfo::setLastEnterMirrorMap(1, 21, 20);
+    UserInfo::setLastEnterMirrorMap(3, 21, 20);
     start();
     MirrorMapPopup* map = openMirrorMap();
     ASSERT_NE(map, nullptr);
     for (const LevelCase& c : std::vector<LevelCase>{
-             {1, "res/ui/common/common_icon_difficulty_normal.png", "1", "Cleared 0/16"},
-             {3, "res/ui/common/common_icon_difficulty_extreme.png", "3", "Cleared 0/16"},
-             {2, "res/ui/common/common_icon_difficulty_hard.png", "1", "Cleared 0/16"},
-             {0, "res/ui/common/common_icon_difficulty_easy.png", "1", "Cleared 1/16"}}) {
+             {1, "res/ui/common/common_icon_difficulty_normal.png", "1", "Cleared 0/16", 21, -1642.75f},
+             {3, "res/ui/common/common_icon_difficulty_extreme.png", "3", "Cleared 0/16", 20, -1545.25f},
+             {2, "res/ui/common/common_icon_difficulty_hard.png", "1", "Cleared 0/16", 20, -1545.25f},
+             {0, "res/ui/common/common_icon_difficulty_easy.png", "1", "Cleared 1/16", 20, -1545.25f}}) {
+        // The player has moved the board away meanwhile.
+        map->setTileFocus(22, 22);
         tapNode(map->getTabButton(c.level));
         ASSERT_EQ(map->getLevel(), c.level);
+        ASSERT_NE(map->getSelectedTile(), nullptr);
+        EXPECT_EQ(map->getSelectedTile()->getX(), c.focusedX) << c.level;
+        EXPECT_EQ(map->getSelectedTile()->getY(), 20) << c.level;
+        EXPECT_FLOAT_EQ(map->getBoard()->getContentOffset().x, c.offsetX) << c.level;
+        EXPECT_FLOAT_EQ(map->getBoard()->getContentOffset().y, -2104.75f) << c.level;
         EXPECT_EQ(map->getDifficultyIcon()->getFileName(), c.icon) << c.level;
         EXPECT_TRUE(support::showsText(map->getKeyOpenButton(), c.price)) << c.level;
         EXPECT_FALSE(support::showsText(map->getKeyOpenButton(), c.level == 3 ? "1" : "3")) << c.level;
