@@ -3,6 +3,8 @@
 // monster or boss and its way into the deck popup, and the move to the next stage.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -281,6 +283,45 @@ TEST_F(IndianaTileTouchTest, AMonsterWithoutAnEnemyInTheFirstColumnStillOpensIts
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->getEnemyCells().size(), 1u);
+}
+
+// On a boss tile the candidate boss changes after every cell drawn. Once the boss is drawn past the
+// first column, each cell after it trades the boss's place with the first other cell's, so every
+// further cell undoes the trade; a boss alone goes to the row's start.
+TEST_F(IndianaTileTouchTest, TheBossCellTradesPlacesWithTheFirstCellAfterEachCell) {
+    struct Case {
+        const char* what;
+        std::array<int, 5> enemies;  // the boss columns of the stage
+        std::array<int, 5> places;   // per cell tag, the column whose place it shows; -1 when not drawn
+    };
+    addFighters();
+    addTile(8, IndianaTile::kBoss);
+    for (const Case& c : std::vector<Case>{
+             {"boss drawn last", {501, 502, 900, 0, 0}, {2, 1, 0, -1, -1}},
+             {"one cell after the boss", {501, 502, 900, 501, 0}, {0, 1, 2, 3, -1}},
+             {"two cells after the boss", {501, 502, 900, 501, 502}, {2, 1, 0, 3, 4}},
+             {"boss alone", {0, 0, 900, 0, 0}, {-1, -1, 0, -1, -1}},
+             {"boss first", {900, 501, 0, 0, 0}, {0, 1, -1, -1, -1}},
+             {"boss met while another is the candidate", {501, 900, 0, 0, 0}, {0, -1, -1, -1, -1}}}) {
+        SCOPED_TRACE(c.what);
+        for (int column = 0; column < 5; ++column)
+            stageRow(1)->setMonster(InfoIndianaMain::kFirstBossSlot + column, c.enemies[static_cast<std::size_t>(column)]);
+        IndianaBormicPopup* shown = open(dugBoard());
+        ASSERT_NE(shown, nullptr);
+        tapTile(shown, kBesideCentre);
+        IndianaTilePopup* preview = shownTilePopup();
+        ASSERT_NE(preview, nullptr);
+        const float left = preview->getEnemyPanel()->getContentSize().width * 0.15f;
+        std::array<int, 5> places{-1, -1, -1, -1, -1};
+        for (const CellUnit* cell : preview->getEnemyCells()) {
+            const float step = cell->getContentSize().width * 0.75f + 20.0f;
+            places.at(static_cast<std::size_t>(cell->getTag())) =
+                static_cast<int>(std::lround((cell->getPositionX() - left) / step));
+        }
+        EXPECT_EQ(places, c.places);
+        preview->onClick_Close(nullptr);
+        shown->hidePopup();
+    }
 }
 
 TEST_F(IndianaTileTouchTest, ADugFighterOpensItsPreviewAndEnterLeadsThroughTheDeckIntoTheDungeon) {
