@@ -15,6 +15,7 @@
 #include "data/events/info_roulette.h"
 #include "data/game_manager.h"
 #include "event_roulette_generated.h"
+#include "features/event/event_popup_list.h"
 #include "features/event_games/event_games_fixture.h"
 #include "features/shop/package_popup.h"
 #include "net/sound_manager.h"
@@ -203,6 +204,37 @@ TEST_F(RouletteEventPopupTest, ASingleSpinTakesATicketAndStopsTheWonSlotUnderThe
     EXPECT_EQ(toastText(), "common_1989");
     EXPECT_TRUE(popup->getSpinButton()->isEnabled());
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
+}
+
+// A spin redraws the event list's roulette row: marked exactly while a ticket is left.
+TEST_F(RouletteEventPopupTest, ASpinMarksTheEventListsRowExactlyWhileATicketIsLeft) {
+    struct Case {
+        int tickets;
+        bool marked;
+    };
+    openScene();
+    EventPopupList* row = openEventListRow(48);
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getAlarmIcon(), nullptr);
+    for (const Case& c : {Case{1, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.tickets);
+        UserInfo::getInstance().setItem(kRouletteTicket, static_cast<std::uint32_t>(c.tickets));
+        script(kRouletteRead, {rouletteReply(127, 0, false)});
+        hud()->addPopup(RouletteEventPopup::create(), true);
+        settle();
+        auto* popup = dynamic_cast<RouletteEventPopup*>(hud()->getPopup(RouletteEventPopup::kName));
+        ASSERT_NE(popup, nullptr);
+        row->getAlarmIcon()->setVisible(!c.marked);
+        script(kRouletteSpin, {rouletteReply(127, 1, false, {{3, 1201, 1}})});
+        tapNode(popup->getSpinButton());
+        settle();
+        stepSeconds(5.7f);
+        settle();
+        ASSERT_EQ(UserInfo::getInstance().getItemCount(kRouletteTicket), static_cast<std::uint32_t>(c.tickets - 1));
+        EXPECT_EQ(row->getAlarmIcon()->isVisible(), c.marked);
+        popup->removePopup();
+        stepSeconds(3.0f);
+    }
 }
 
 TEST_F(RouletteEventPopupTest, ABatchSpinsOneAfterAnotherAndSumsUpWithoutTheCompletionReward) {
