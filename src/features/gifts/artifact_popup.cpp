@@ -21,6 +21,7 @@
 #include "platform/actions/scale_actions.h"
 #include "platform/actions/sequence.h"
 #include "platform/core/log.h"
+#include "platform/core/ref_ptr.h"
 #include "platform/scene/layer_color.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -178,7 +179,8 @@ void ArtifactPopup::sendUpgrade() {
     }
     // The frame raises the loading cover for the request and lowers it on every outcome.
     const int upgraded = heroIdx;
-    PacketManager::Growth::updateArtifactReinforce(heroIdx, materials, [upgraded](const char* body) {
+    const platform::RefPtr<ArtifactPopup> asker(this);
+    PacketManager::Growth::updateArtifactReinforce(heroIdx, materials, [upgraded, asker](const char* body) {
         // The message layer has verified the reply and applied the player's side of a success.
         const auto* reply =
             body != nullptr ? flatbuffers::GetRoot<proto::proto_reinforceHeroArtifactReply>(body) : nullptr;
@@ -186,7 +188,8 @@ void ArtifactPopup::sendUpgrade() {
         const int level = std::max(0, reply->artifact_level());
         // The field's heroes wear the new aura even when the popup closed meanwhile.
         artifactAura(upgraded, level);
-        ArtifactPopup* popup = hudSharedPopup<ArtifactPopup>();
+        // Only the popup that asked plays it, never a new HUD's popup of the same name.
+        ArtifactPopup* popup = stillShown(asker);
         if (popup != nullptr && popup->isVisible() && popup->getHeroIdx() == upgraded) popup->onUpgradeReply(level);
     });
 }

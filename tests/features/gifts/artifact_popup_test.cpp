@@ -379,6 +379,30 @@ TEST_F(ArtifactPopupTest, AnUpgradeAnsweredAfterThePopupClosedStillGivesTheField
     EXPECT_FALSE(popup->getChildByName("RESULT")->isVisible());
 }
 
+// The HUD is built again while an upgrade is out, and the new HUD's popup shows the same hero: the
+// reply raises the hero's artifact but plays nothing on the popup that never asked.
+TEST_F(ArtifactPopupTest, AnUpgradeAnsweredAfterTheHudWasBuiltAgainPlaysNothingOnTheNewHudsPopup) {
+    popup->showPopup(kHero, 9, false);
+    pickPieces();
+    answerReinforce(127);
+    tap(upgrade());
+    // A HUD built since takes over: the one that asked no longer lists its popup.
+    GameSceneUI* newer = GameSceneUI::create();
+    ASSERT_NE(newer, nullptr);
+    GameScene::getInstance()->addChild(newer);
+    ArtifactPopup* fresh = hudPopupOf<ArtifactPopup>();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, popup);
+    fresh->showPopup(kHero, 9, false);
+
+    ASSERT_TRUE(until([this] { return hero->getArtifactLevel() == 10; }));
+    ASSERT_TRUE(support::settleMainThread(server));
+    EXPECT_TRUE(fresh->isVisible());
+    EXPECT_EQ(fresh->getArtifactLevel(), 9);
+    EXPECT_FALSE(fresh->getChildByName("RESULT")->isVisible());
+    newer->removeFromParent();
+}
+
 // 0 and the listed codes tell their text; a code the upgrade does not list shows nothing.
 TEST_F(ArtifactPopupTest, ARefusedUpgradeToastsItsTextAndChangesNothing) {
     const struct {
