@@ -27,11 +27,7 @@ class TownPubInvestPopupTest : public pub_test::PubDealerTest {
 protected:
     void SetUp() override {
         PubDealerTest::SetUp();
-        for (int item : {1001, 1002, 5003})
-            loadRow("item", "{\"idx\": " + std::to_string(item) +
-                                ", \"type\": 1, \"inventype\": 1, \"name\": \"item_name\", \"desc\": \"d\", \"value\": 0, "
-                                "\"price\": 0, \"continuity_type\": 0, \"gain_item_type\": 0, \"gain_item_idx\": 0, "
-                                "\"is_piece\": 0, \"use_condition_lv\": 0, \"is_sell\": 0, \"is_find\": 0}");
+        for (int item : {1001, 1002, 5003}) loadItem(item);
         UserInfo::getInstance().setItem(1001, 50);
         UserInfo::getInstance().setItem(5003, 50);
     }
@@ -39,6 +35,24 @@ protected:
         UserInfo::getInstance().setItem(1001, 0);
         UserInfo::getInstance().setItem(5003, 0);
         PubDealerTest::TearDown();
+    }
+    static void loadItem(int item) {
+        loadRow("item", "{\"idx\": " + std::to_string(item) +
+                            ", \"type\": 1, \"inventype\": 1, \"name\": \"item_name\", \"desc\": \"d\", \"value\": 0, "
+                            "\"price\": 0, \"continuity_type\": 0, \"gain_item_type\": 0, \"gain_item_idx\": 0, "
+                            "\"is_piece\": 0, \"use_condition_lv\": 0, \"is_sell\": 0, \"is_find\": 0}");
+    }
+    // Picks the only cell, steps the slider once to take 100 of it and confirms; the answer leaves
+    // the holding at 400.
+    void investHundred(TownPubInvestPopup* popup, int type, int idx) {
+        ASSERT_EQ(popup->getCells().size(), 1u);
+        tapNode(popup->getCells().at(0)->getButton());
+        tapNode(popup->getPlusButton());
+        ASSERT_EQ(popup->getNeedItemCount(), 100u);
+        server.route("POST", "/v1/user/pub/contributeUserPub",
+                     support::ScriptedReply{200, contributeReply(127, 1, 10, {proto::proto_resourceInfo(type, idx, 400)})});
+        tapNode(popup->getInvestButton());
+        ASSERT_NO_FATAL_FAILURE(pressYes());
     }
     static void contribution(int type, int idx, int count, int exp) {
         loadRow("piru_pub_contribute", "{\"item_type\": " + std::to_string(type) + ", \"item_idx\": " +
@@ -155,14 +169,7 @@ TEST_F(TownPubInvestPopupTest, InvestedGemsCountTowardsTheirPortraitEvenAfterThe
         portrait->setIsOpen(false);
         TownPubInvestPopup* popup = openInvest();
         ASSERT_NE(popup, nullptr);
-        ASSERT_EQ(popup->getCells().size(), 1u);
-        tapNode(popup->getCells().at(0)->getButton());
-        tapNode(popup->getPlusButton());
-        ASSERT_EQ(popup->getNeedItemCount(), 100u);
-        server.route("POST", "/v1/user/pub/contributeUserPub",
-                     support::ScriptedReply{200, contributeReply(127, 1, 10, {proto::proto_resourceInfo(1, kGems, 400)})});
-        tapNode(popup->getInvestButton());
-        pressYes();
+        ASSERT_NO_FATAL_FAILURE(investHundred(popup, 1, kGems));
         if (closed) popup->hidePopup();
         awaitReply();
         EXPECT_EQ(UserInfo::getInstance().getGoods(kGems), 400u);
@@ -172,6 +179,41 @@ TEST_F(TownPubInvestPopupTest, InvestedGemsCountTowardsTheirPortraitEvenAfterThe
         GameSceneUI::getInstance()->getPopup(TownPubInfoPopup::kName)->hidePopup();
         UserInfo::getInstance().setGoods(kGems, 500);
     }
+    GameManager::getInstance().characters().portraitList.clear();
+}
+
+// Only gems count towards that portrait: gold, or an item that shares the gems' index, invested by
+// the same amounts counts nothing.
+TEST_F(TownPubInvestPopupTest, OnlyInvestedGemsCountTowardsTheirPortrait) {
+    loadItem(2);
+    auto* portrait = new InfoPortrait();
+    portrait->setIdx(1020);
+    GameManager::getInstance().characters().portraitList.adopt(portrait);
+    const struct {
+        const char* name;
+        int type;
+        int idx;
+    } cases[] = {{"gold", 1, 1}, {"item 2", 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance().pub().pubContributeList.clear();
+        contribution(c.type, c.idx, 100, 10);
+        if (c.type == 1) UserInfo::getInstance().setGoods(c.idx, 500);
+        else UserInfo::getInstance().setItem(c.idx, 500);
+        portrait->setIsOpen(false);
+        TownPubInvestPopup* popup = openInvest();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NO_FATAL_FAILURE(investHundred(popup, c.type, c.idx));
+        awaitReply();
+        EXPECT_EQ(c.type == 1 ? UserInfo::getInstance().getGoods(c.idx) : UserInfo::getInstance().getItemCount(c.idx), 400u)
+            << "the investment went through";
+        EXPECT_FALSE(portrait->getIsOpen());
+        popup->hidePopup();
+        PopupManager::getInstance()->hideToastPopup();
+        GameSceneUI::getInstance()->getPopup(TownPubInfoPopup::kName)->hidePopup();
+    }
+    UserInfo::getInstance().setGoods(1, 0);
+    UserInfo::getInstance().setItem(2, 0);
     GameManager::getInstance().characters().portraitList.clear();
 }
 
