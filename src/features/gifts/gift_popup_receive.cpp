@@ -8,6 +8,8 @@
 #include "net/messages/packet_manager_mail.h"
 #include "net/messages/packet_manager_offer.h"
 #include "net/sound_manager.h"
+#include "platform/core/ref_ptr.h"
+#include "scene/game_scene_ui.h"
 #include "state/user_info.h"
 #include "toolkit/language.h"
 #include "ui/hud_shared_popup.h"
@@ -103,8 +105,9 @@ void GiftPopup::sendNewAllReceive() {
         pickedInRun.clear();
         if (RewardPopup* rewards = RewardPopup::shared()) rewards->clearList();
     }
-    // A run that goes on after the mailbox closed still receives and reports, but opens nothing.
-    const bool shown = isVisible();
+    // A run that goes on after the mailbox closed, or after its HUD gave way to a new one, still
+    // receives and reports, but opens nothing.
+    const bool shown = isVisible() && hudLists(this);
     if (unreceived.empty()) {
         popups->hideLoadingPopup(false);
         if (collected() != nullptr) {
@@ -135,25 +138,26 @@ void GiftPopup::sendNewAllReceive() {
     // A refused or lost step ends the run with the cover down; what it collected before stays in
     // the reward list, unseen until the next run clears it.
     const auto endRun = [] { PopupManager::getInstance()->hideLoadingPopup(false); };
+    // The run stays with the mailbox that began it: a HUD built since has a mailbox of its own.
+    const platform::RefPtr<GiftPopup> asker(this);
     PacketManager::Mail::recvNewGift(
         static_cast<unsigned int>(picked->getGiftIdx()), true,
-        [endRun](const char* body) {
-            GiftPopup* popup = mailbox();
-            if (popup == nullptr) {
+        [endRun, asker](const char* body) {
+            if (GameSceneUI::getInstance() == nullptr) {
                 endRun();
                 return;
             }
-            if (popup->isVisible()) {
-                popup->drawUI(true);
+            if (stillShown(asker) != nullptr && asker->isVisible()) {
+                asker->drawUI(true);
             } else {
-                popup->sortPosts();
+                asker->sortPosts();
             }
             // Refused: the handler has told why.
             if (resultOf(body) != 0) {
                 endRun();
                 return;
             }
-            popup->sendNewAllReceive();
+            asker->sendNewAllReceive();
         },
         endRun);
 }

@@ -205,6 +205,31 @@ TEST_F(ReceiveAllTest, ARunGoesOnAfterTheMailboxClosesWithoutShowingAnything) {
     EXPECT_EQ(requestsTo(kOfferReadPath), 1u);
 }
 
+// The HUD gives way to a new one while a run is out, and the new HUD's mailbox is open: the run
+// still receives the rest and reads the offers again, but shows what it collected on no screen.
+TEST_F(ReceiveAllTest, ARunGoesOnAfterItsHudWasBuiltAgainWithoutShowingOverTheNewMailbox) {
+    const support::TimingOfferWatch offer(13, 9013);
+    server.route("GET", kOfferReadPath, support::ScriptedReply{200, offer.openReply()});
+    popup = openRoomyBag();
+    tapNode(popup->getAllButton());
+    tapAlertYes();
+    GameSceneUI* newer = GameSceneUI::create();
+    ASSERT_NE(newer, nullptr);
+    GameScene::getInstance()->addChild(newer);
+    auto* fresh = dynamic_cast<GiftPopup*>(newer->getPrebuilt(GiftPopup::kName));
+    ASSERT_NE(fresh, nullptr);
+    fresh->setVisible(true);
+    support::pumpMainThreadUntil([this] { return receivedPaths().size() == 2 && !PopupManager::getInstance()->isLoadingPopup(); });
+    settle();
+    EXPECT_EQ(receivedPaths(), (std::vector<std::string>{"12", "13"}));
+    EXPECT_FALSE(RewardPopup::shared()->isVisible());
+    EXPECT_TRUE(RewardPopup::shared()->isRewardList());
+    EXPECT_EQ(alertText(), "");
+    awaitRequests(kOfferReadPath, 1);
+    EXPECT_EQ(requestsTo(kOfferReadPath), 1u);
+    newer->removeFromParent();
+}
+
 // A refusal ends the run behind its own alert: what was collected stays listed, unshown.
 TEST_F(ReceiveAllTest, ARefusalMidRunShowsItsAlertAndEndsTheRun) {
     popup = openFullBag();
