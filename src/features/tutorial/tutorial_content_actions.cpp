@@ -3,6 +3,7 @@
 // board, the mission tab, the event list and its level-reward page, the crafting tab bar and the
 // pub's equipment exchange. A step whose screen is missing moves on or closes, as
 // its row says; it never waits on a control that is not there.
+#include <algorithm>
 #include <string>
 
 #include "features/arena/town_arena_select_popup.h"
@@ -148,8 +149,11 @@ const bool contentActionsInstalled = [] {
     });
     TutorialLayer::SetActionHandler(kLvRewardPopupStart, [](TutorialLayer& layer) {
         EventPopup* events = eventList();
+        // The list opens on its first rows; the end is its bottom, where a short list's top stays.
         if (platform::ScrollView* list = events != nullptr ? events->getScrollView() : nullptr)
-            list->setContentOffset(list->getMinContainerOffset(), false);
+            list->setContentOffset(platform::Vec2(0.0f, std::max(list->getMinContainerOffset().y,
+                                                                 list->getMaxContainerOffset().y)),
+                                   false);
         // The row is held by the step's pointer while the step shows.
         EventPopupList* row = events != nullptr ? events->getLvRewardButton() : nullptr;
         layer.showArrow_Scene(row, [row] {

@@ -20,6 +20,7 @@
 #include "data/events/event_tables.h"
 #include "data/events/info_event_data.h"
 #include "data/events/info_tree_decoration.h"
+#include "data/guide/guide_tables.h"
 #include "common_generated.h"
 #include "event_generated.h"
 #include "features/crafting/making_fixture.h"
@@ -42,9 +43,12 @@
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene.h"
 #include "scene/game_scene_ui.h"
+#include "scene/tutorial/tutorial_layer.h"
 #include "state/info_event.h"
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
+#include "support/office_tutorial_start.h"
+#include "support/tutorial_next_tap.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -299,6 +303,31 @@ TEST_F(EventListTest, RowsAreCentredDownTheContentLegendQuestsFirstThenByEventIn
         EXPECT_FLOAT_EQ(row->getPositionX(), 357.0f);
         EXPECT_FLOAT_EQ(row->getPositionY(), ys[i++]);
     }
+}
+
+// The level-reward step shows the list's last rows at once: a list taller than its view opens on
+// its first rows and is taken to its bottom.
+TEST_F(EventListTest, TheLevelRewardTutorialStepScrollsTheListToItsEnd) {
+    openScene();
+    GameManager::getInstance().guide().tutorialList.clear();
+    support::addTutorialStep(50, 2, "line");
+    support::addTutorialStep(50, 4, "Action_LvRewardPopup_Start");
+    support::addTutorialStep(50, 2, "line");
+    TutorialLayer& layer = *GameSceneUI::getInstance()->getTutorialLayer();
+    layer.startTutorial(50);
+    // The list opens under the tutorial's line, as the step before opens it.
+    runEvents({{5, 2, 1, 2, 3600}, {2, 16, 1, 2, 3600}, {9, 58, 1, 2, 0}});
+    EventPopup* list = openList();
+    ASSERT_NE(list, nullptr);
+    platform::ScrollView* rows = list->getScrollView();
+    rows->setContainerSize(platform::Size(rows->getViewSize().width, rows->getViewSize().height + 900.0f));
+    rows->setContentOffset(rows->getMinContainerOffset(), false);
+    ASSERT_FLOAT_EQ(rows->getContentOffset().y, -900.0f) << "the list shows its first rows";
+    layer.jumpSteps(1);
+    ASSERT_EQ(layer.getStep(), 2);
+    EXPECT_FLOAT_EQ(rows->getContentOffset().y, 0.0f);
+    layer.closeTutorial();
+    GameManager::getInstance().guide().tutorialList.clear();
 }
 
 TEST_F(EventListTest, TwoLegendQuestRowsCompareByIndexThenKindWithoutEitherWinningBoth) {
