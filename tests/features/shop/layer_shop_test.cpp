@@ -44,6 +44,9 @@
 #include "toolkit/zub_utils.h"
 #include "ui/game_button.h"
 #include "support/ui_effect_skeleton.h"
+#include "support/office_tutorial_start.h"
+#include "support/tutorial_next_tap.h"
+#include "scene/tutorial/tutorial_layer.h"
 
 namespace {
 
@@ -105,6 +108,25 @@ TEST_F(LayerShopTest, TheSummonSubTabReadsTheThreeSummonStatesInTurn) {
     shop->onClick_Tap(shop->getTabButton(1));
     EXPECT_EQ(shop->getCurrentTab(), 3);
     EXPECT_EQ(toastText(), GameManager::GetContentLockMsg(GameManager::getInstance().guide().GetInfoContentLock(43)));
+}
+
+// The shop step's touch opens the shop through its menu button and then its summon sub-tab.
+TEST_F(LayerShopTest, TheShopTutorialStepOpensTheShopOnItsSummonSubTab) {
+    openAll({42, 43, 44, 45, 46});
+    LayerShop* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    shop->setCurrentTab(0);
+    GameManager::getInstance().guide().tutorialList.clear();
+    support::addTutorialStep(50, 4, "Action_Shopmenu_Select");
+    support::addTutorialStep(50, 2, "line");
+    TutorialLayer& layer = *GameSceneUI::getInstance()->getTutorialLayer();
+    layer.startTutorial(50);
+    support::tapTutorialNext(layer);
+    EXPECT_TRUE(shop->isVisible());
+    EXPECT_EQ(shop->getCurrentTab(), 3);
+    EXPECT_EQ(layer.getStep(), 2);
+    layer.closeTutorial();
+    GameManager::getInstance().guide().tutorialList.clear();
 }
 
 TEST_F(LayerShopTest, TheSummonBannersBubblesTellTheirSaleAndCountDownItsEvent) {

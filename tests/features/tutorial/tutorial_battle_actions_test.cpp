@@ -8,6 +8,7 @@
 #include "battle/battle.h"
 #include "battle/character.h"
 #include "data/guide/guide_tables.h"
+#include "platform/io/user_default.h"
 #include "scene/hud/character_button_item.h"
 #include "scene/hud/character_status_item.h"
 #include "scene/hud/field_hud_fixture.h"
@@ -134,6 +135,24 @@ TEST_F(TutorialBattleActionsTest, WithoutALeaderTheHitWaitClosesAndWithoutAnothe
     tapNext();
     EXPECT_EQ(layer().getStep(), 2);
     EXPECT_FALSE(layer().isVisible()) << "on to the end row";
+}
+
+// The auto-fight step's touch keeps auto battle on for the next start, then presses the field's auto
+// button.
+TEST_F(TutorialBattleActionsTest, TheAutoFightStepStoresAutoBattleAndPressesTheAutoButton) {
+    platform::UserDefault& store = platform::UserDefault::getInstance();
+    store.setBoolForKey("localAutoBattle", false);
+    addSteps({"Action_Autofight_Button"});
+    UserInfo& user = UserInfo::getInstance();
+    user.setLocalAutoBattle(false);
+    layer().startTutorial(kBattleTutorial);
+    ASSERT_EQ(layer().getStep(), 1);
+    EXPECT_FALSE(store.getBoolForKey("localAutoBattle", false));
+    tapNext();
+    EXPECT_TRUE(store.getBoolForKey("localAutoBattle", false));
+    EXPECT_TRUE(user.getLocalAutoBattle()) << "the auto button was pressed";
+    EXPECT_EQ(layer().getStep(), 2);
+    store.deleteValueForKey("localAutoBattle");
 }
 
 }  // namespace

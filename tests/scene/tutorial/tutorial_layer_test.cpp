@@ -467,6 +467,29 @@ TEST_F(TutorialLayerTest, TheOfficeSkipLeavesForTheFieldAndStartsTheFirstData) {
     EXPECT_TRUE(layer().isSkipBtnVisible());
 }
 
+// The move-to-town step outside the office: the player goes to (30, 21) and tutorial 1000 starts
+// at its first step with the first data under way; only the office itself marks its end.
+TEST_F(TutorialLayerTest, TheMoveTownStepTakesThePlayerToTheFieldAndStartsTutorialThousand) {
+    addStep(10, 4, "Action_MoveTown");
+    addStep(1000, 2, "line_1");
+    addField(999, 999, 9, 0);
+    addField(30, 21, 1, 0);
+    UserInfo& user = UserInfo::getInstance();
+    user.fieldX = 999;
+    user.fieldY = 999;
+    layer().startTutorial(10);
+    EXPECT_EQ(layer().TutorialIndex, 1000);
+    EXPECT_EQ(layer().getStep(), 1);
+    EXPECT_TRUE(layer().getDialogBox()->isVisible());
+    EXPECT_EQ(user.fieldX, 30);
+    EXPECT_EQ(user.fieldY, 21);
+    EXPECT_EQ(user.prevFieldX, 999);
+    EXPECT_EQ(user.prevFieldY, 999);
+    EXPECT_FALSE(platform::UserDefault::getInstance().getBoolForKey("OFFICE_END", false));
+    EXPECT_TRUE(support::pumpMainThreadUntil([this] { return requestsTo("getSecondOfAllUpdateDate") > 0; }))
+        << "the first-data sequence started";
+}
+
 // A row the table lacks, the first one too: the popups close as for any start, the alert names
 // the tutorial and the step, and the layer closes keeping the index.
 TEST_F(TutorialLayerTest, AMissingRowAlertsNamingTheStepAndClosesKeepingTheIndex) {
