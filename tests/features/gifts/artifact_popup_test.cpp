@@ -408,7 +408,13 @@ TEST_F(ArtifactPopupTest, ARefusedUpgradeToastsItsTextAndChangesNothing) {
     const struct {
         int result;
         const char* toast;
-    } cases[] = {{0, "Error 0"}, {50, "Busy artifact"}, {99, ""}};
+    } cases[] = {{0, "Error 0"},         {1, "No such hero"},  {2, "Short of gold"}, {5, "Short of items"},
+                 {6, "Short of pieces"}, {8, "Already at top"}, {50, "Busy artifact"}, {99, ""}};
+    addTexts({{"common_1931", "No such hero"},
+              {"common_611", "Short of gold"},
+              {"common_1378", "Short of items"},
+              {"common_988", "Short of pieces"},
+              {"common_1432", "Already at top"}});
     popup->showPopup(kHero, 9, false);
     pickPieces();
     std::size_t sent = 0;
@@ -426,6 +432,51 @@ TEST_F(ArtifactPopupTest, ARefusedUpgradeToastsItsTextAndChangesNothing) {
         EXPECT_EQ(UserInfo::getInstance().getItemCount(kItem), 5u);
         EXPECT_EQ(UserInfo::getInstance().getCharacter(102)->getPiece(), 10);
         EXPECT_EQ(popup->getSelectedCards().size(), 2u);
+    }
+}
+
+// The level-10 row rewritten in place, as a table refresh does.
+static void rewriteRow(const std::string& json) {
+    ASSERT_TRUE(loader_kit::loadRow("character_artifact", true, json)) << json;
+    loader_kit::drain();
+}
+
+// A next level that asks for its item alone puts that item in the middle and shows no other slot.
+TEST_F(ArtifactPopupTest, ANextLevelNeedingOnlyItsItemCentresIt) {
+    rewriteRow(artifactRow(10, 10, kItem, 5, 0, 100, 10, 5, 10, 0, 0));
+    popup->showPopup(kHero, 9, false);
+    ASSERT_TRUE(itemSlot("ITEM_1")->isVisible());
+    EXPECT_FLOAT_EQ(itemSlot("ITEM_1")->getPositionX(), background()->getContentSize().width * 0.5f);
+    EXPECT_FALSE(pieceSlot()->isVisible());
+    EXPECT_FALSE(itemSlot("ITEM_2")->isVisible());
+    EXPECT_TRUE(upgrade()->isEnabled());
+}
+
+// The pieces' class of the next level: 1 to 5 lists that class's heroes and names it; 0 and any
+// value above 5 list every hero with an empty class name.
+TEST_F(ArtifactPopupTest, ThePiecePickerListsEveryClassForClassZeroOrAboveFive) {
+    InfoUnit* other = addHero(104);
+    other->setClassType(2);
+    other->setPiece(10, false);
+    const struct {
+        int type;
+        bool everyClass;
+    } cases[] = {{1, false}, {0, true}, {6, true}, {7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        std::string next = artifactRow(10, 10, kItem, 5, 10, 100, 10, 5, 10, 0, 0);
+        const std::string classOf = "\"m_type3\": 1";
+        next.replace(next.find(classOf), classOf.size(), "\"m_type3\": " + std::to_string(c.type));
+        rewriteRow(next);
+        popup->showPopup(kHero, 9, false);
+        tap(pieceSlot());
+        ASSERT_TRUE(picker()->isVisible());
+        EXPECT_EQ(shownCell(104) != nullptr, c.everyClass);
+        EXPECT_NE(shownCell(102), nullptr);
+        EXPECT_EQ(picker()->descLabel->getString(),
+                  "class " + (c.everyClass ? std::string() : GameManager::GetCharacterClassName(1)));
+        picker()->onClick_Close();
+        popup->hidePopup();
     }
 }
 
