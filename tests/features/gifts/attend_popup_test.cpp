@@ -7,7 +7,14 @@
 #include "features/gifts/attendance_fixture.h"
 #include "platform/scene/sprite.h"
 #include "shop_generated.h"
+#include "data/equipment/equipment_rows.h"
+#include "data/equipment/equipment_tables.h"
+#include "data/equipment/info_equip_data_chip.h"
+#include "data/json_row.h"
+#include "features/equipment/data_chip_popup.h"
+#include "features/equipment/mini_equip_popup.h"
 #include "support/daily_quest_rows.h"
+#include "support/logged_lines.h"
 #include "support/timing_offer_watch.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -80,10 +87,14 @@ TEST_F(AttendPopupTest, ATakeStampsTodayLightsTheMailAndCountsDownToTheNextDay) 
     AttendPopup* popup = openCalendar(0);
     ASSERT_NE(popup, nullptr);
     answerTake(127, 3600);
+    const support::LoggedLines logged;
     tapNode(popup->getTakeButton());
     awaitRequests(kTakePath, 1);
     awaitReply();
     EXPECT_EQ(takeFlags(), std::vector<bool>{false});
+    // The day counts towards the attendance titles and the pass's attendance missions, once each.
+    EXPECT_EQ(logged.count("portrait condition 60 re-tested with 0, 0"), 1);
+    EXPECT_EQ(logged.count("pass missions of type 1028: +1"), 1);
     EXPECT_EQ(user().attendDay, 5);
     EXPECT_TRUE(user().attendTaken);
     EXPECT_FALSE(hud->getAttendAlarm());
@@ -327,6 +338,41 @@ TEST_F(AttendPopupTest, ABoxTapTellsItsReward) {
     EXPECT_EQ(resource->getReward().count, 600);
     EXPECT_EQ(resource->getKind(), CellItem::CELLITEM_REWARD);
     EXPECT_FALSE(resource->getPassNote());
+}
+
+// An equipment day opens a card of its own on the HUD, with no wearer, as a preview; a data-chip day
+// shows the HUD's chip popup on that chip, for information only.
+TEST_F(AttendPopupTest, AnEquipmentOrChipBoxShowsThatRewardsCard) {
+    JsonDocument piece;
+    piece.Parse(equipment_rows::piece(98711, 1, 1, 3).c_str());
+    ASSERT_TRUE(GameManager::getInstance().LoadTableRow("equipment", false, piece));
+    auto* kind = new InfoEquipDataChip();
+    kind->setIdx(98712);
+    kind->setGrade(1);
+    GameManager::getInstance().equipment().equipDataChipList.adopt(kind);
+    loadRow("attendance", R"({"day": 7, "reward": 5, "idx": 98711, "count": 1})");
+    loadRow("attendance", R"({"day": 8, "reward": 20, "idx": 98712, "count": 1})");
+    AttendPopup* popup = openCalendar(0);
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    tapNode(popup->getDayBox(7)->getTouchArea());
+    MiniEquipPopup* card = nullptr;
+    for (PopupBase* shown : hud->popupList)
+        if (auto* found = dynamic_cast<MiniEquipPopup*>(shown); found != nullptr && found->isVisible()) card = found;
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getEquip(), GameManager::getInstance().equipment().GetEquip(98711));
+    EXPECT_EQ(card->getWearer(), nullptr);
+    EXPECT_EQ(card->getViewType(), MiniEquipPopup::VIEW_PREVIEW);
+    card->hidePopup();
+    settle();
+
+    DataChipPopup* chips = DataChipPopup::shared();
+    ASSERT_NE(chips, nullptr);
+    tapNode(popup->getDayBox(8)->getTouchArea());
+    EXPECT_TRUE(chips->isVisible());
+    EXPECT_EQ(chips->getChip(), kind);
+    EXPECT_TRUE(chips->getFlag());
+    EXPECT_FALSE(ResourcePopup::shared()->isVisible());
+    chips->hidePopup();
 }
 
 }  // namespace
