@@ -8,6 +8,7 @@
 #include "features/dev_tools/prob_test_popup.h"
 #include "platform/core/ref_ptr.h"
 #include "reward_generated.h"
+#include "support/unanswered_replies.h"
 #include "ui/text_button.h"
 #include "zuvuvor_tribe_generated.h"
 
@@ -113,6 +114,35 @@ TEST_F(ProbTestPopupTest, ARepeatOfZeroSendsOneAndAFailedReplyStopsTheRun) {
     EXPECT_EQ(clears(), 2u);
     EXPECT_EQ(popup->getDoneCount(), 1);
     EXPECT_EQ(popup->outputBox->getText(), "1 1 6, \n") << "a new run starts an empty log; the refusal writes none";
+}
+
+// A clear that brings no reply to handle (an unreadable body, an error the server ends it with, or
+// a connection that keeps failing until the player gives up) stops the run with the lines so far,
+// and the cover comes down.
+TEST_F(ProbTestPopupTest, AClearWithoutAReplyStopsTheRunAndLowersTheCover) {
+    const support::ScriptedReply first = reply(127, 1, {{1, 1, 7}});
+    std::vector<support::UnansweredReply> endings =
+        support::unansweredReplies(first.body);
+    endings.push_back({"given up", support::neverAnswered()});
+    for (const support::UnansweredReply& ending : endings) {
+        SCOPED_TRACE(ending.outcome);
+        server.forgetRequests();
+        server.route("POST", kClearPath, std::vector<support::ScriptedReply>{first, ending.reply});
+        run("2", "3", "3");
+        support::settleMainThread(server);
+        if (std::string(ending.outcome) == "given up") {
+            ASSERT_TRUE(Global::Instance()->Web()->IsPendingRequest());
+            Global::Instance()->Web()->ClearPendingRequest();
+        }
+        ASSERT_TRUE(settled());
+        PopupManager::getInstance()->hideAlertPopup();
+        const std::size_t sent = clears();
+        EXPECT_GE(sent, 2u);
+        EXPECT_EQ(popup->getDoneCount(), 1);
+        EXPECT_EQ(popup->outputBox->getText(), "1 1 7, \n");
+        support::settleMainThread(server);
+        EXPECT_EQ(clears(), sent) << "no clear goes out after the failed one";
+    }
 }
 
 TEST_F(ProbTestPopupTest, ClosedMidRunTheRestOfTheClearsStillGoOutAndTheGemsFollowTheLastReply) {
