@@ -148,6 +148,22 @@ TEST_F(ChatTest, ASendGoesOutAsTheWireObjectAndTheDelayHoldsTheNextOne) {
     EXPECT_EQ(window->getInputBox()->getText(), "");
 }
 
+// The link lost: the main scene drops the line, yet the window empties its box and holds the next
+// line back for the delay as after any send.
+TEST_F(ChatTest, ASendWhileTheLinkIsDownIsDroppedYetEmptiesTheBoxAndStartsTheDelay) {
+    openWindow();
+    ASSERT_TRUE(server().drop());
+    ASSERT_FALSE(scene->isChatConnected());
+    typeAndSend("lost");
+    EXPECT_TRUE(sentMessages().empty());
+    EXPECT_EQ(window->getInputBox()->getText(), "");
+    EXPECT_FLOAT_EQ(window->getSendCooldown(), 3.0f);
+    step(1.0f);
+    typeAndSend("again");
+    EXPECT_EQ(support::shownToastText(), "wait 3.0");
+    EXPECT_EQ(window->getInputBox()->getText(), "again");
+}
+
 TEST_F(ChatTest, EachTabSendsToItsOwnRoom) {
     guild().setIdx(7);
     guild().setName("Owls");
