@@ -2,6 +2,10 @@
 // and the advert button while its cool time runs, against the loopback server.
 #include <gtest/gtest.h>
 
+#include "battle/battle.h"
+#include "battle/character.h"
+#include "data/characters/info_unit.h"
+#include "data/e_setting.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/quest_tables.h"
 #include "features/gifts/attendance_fixture.h"
@@ -110,6 +114,38 @@ TEST_F(BuffBuyPopupTest, ThePriceIsCheckedBeforeAnythingIsSent) {
     EXPECT_EQ(user().getGoods(2), 0u);
     EXPECT_EQ(buffQuest->getCount(), 1);
     EXPECT_TRUE(popup->isBought());
+}
+
+// The bought buff raises the stats of the heroes already fighting, and the top bar shows the gems
+// the reply left.
+TEST_F(BuffBuyPopupTest, AGemPurchaseRedrawsTheTopBarAndTheFieldTeamFightsWithTheBuff) {
+    Battle* battle = Battle::getInstance();
+    ASSERT_NE(battle, nullptr);
+    InfoUnit* hero = user().getCharacter(1);
+    ASSERT_NE(hero, nullptr);
+    // The hero's class scales its health by 2, so that it has some.
+    const auto hpScale = static_cast<E_SETTING>(static_cast<int>(E_SETTING::TANKER_HP_SCALE) + hero->getClassType() - 1);
+    GameManager::SetSettingValue(hpScale, 2);
+    Character* member = Character::create(hero, true, CharacterNode::PLACE_FIELD, false);
+    ASSERT_NE(member, nullptr);
+    battle->addChild(member);
+    battle->addMyTeam(member);
+    // The battle's own start takes the first snapshot.
+    member->setSaveData();
+    const std::int64_t plainHp = member->getMaxHP();
+    ASSERT_GT(plainHp, 0);
+    user().setGoods(2, 500);
+    BuffBuyPopup* popup = open();
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    const int topDraws = hud->getTopInfoDraws();
+    answerBuy(1800, 400);
+    buy(popup);
+    awaitRequests(kBuyPath, 1);
+    awaitReply();
+    EXPECT_GT(hud->getTopInfoDraws(), topDraws);
+    // Item 2001's value of 3600 multiplies the stats by 3601 while the buff runs.
+    EXPECT_EQ(member->getMaxHP(), plainHp * 3601);
+    GameManager::SetSettingValue(hpScale, 0);
 }
 
 TEST_F(BuffBuyPopupTest, TheAdvertButtonLosesThePassIconWithinASecondOfThePassRunningOut) {
