@@ -155,4 +155,27 @@ TEST_F(TutorialBattleActionsTest, TheAutoFightStepStoresAutoBattleAndPressesTheA
     store.deleteValueForKey("localAutoBattle");
 }
 
+// The skill wait holds while the leader uses its first skill; once it stops, the tutorial moves on
+// and every foe falls to the leader.
+TEST_F(TutorialBattleActionsTest, TheSkillWaitMovesOnWhenTheLeadersSkillEndsAndTheLeaderKillsEveryFoe) {
+    Character* leader = member(101, 1, CharacterNode::STATE_SKILL1);
+    const std::vector<Character*> foes{sturdyEnemy(), sturdyEnemy()};
+    ui->setTeamUI();
+    ASSERT_EQ(scene->getLeaderCharacter(), leader);
+    leader->pauseCharacter();
+    addSteps({"Wait_TargetSkill"});
+    layer().startTutorial(kBattleTutorial);
+    ASSERT_EQ(layer().getStep(), 1);
+    support::stepFrames(2);
+    EXPECT_EQ(layer().getStep(), 1) << "the skill is still on";
+    for (const Character* foe : foes) EXPECT_NE(foe->getState(), CharacterNode::STATE_DIE);
+
+    leader->setState(CharacterNode::STATE_IDLE);
+    support::stepFrames(1);
+    EXPECT_EQ(layer().getStep(), 2);
+    EXPECT_TRUE(layer().getDialogBox()->isVisible()) << "the next step is drawn";
+    for (const Character* foe : foes) EXPECT_EQ(foe->getState(), CharacterNode::STATE_DIE);
+    EXPECT_EQ(leader->getSendKill(), 2.0);
+}
+
 }  // namespace
