@@ -18,7 +18,9 @@
 #include "support/finished_buffer.h"
 #include "support/life_mark.h"
 #include "support/main_thread_pump.h"
+#include "support/sound_probe.h"
 #include "toolkit/zub_label.h"
+#include "ui/system_popup_parts.h"
 #include "ui/text_button.h"
 
 namespace {
@@ -270,6 +272,45 @@ TEST_F(ChatBlockTest, AScreenThatAskedToBlockIsLetGoOnceTheAnswerIsGivenAndItClo
         UserInfo::getInstance().addBlockUser(cy);
         UserInfo::getInstance().removeBlockUser(hud()->chatMessages[0].front());
     }
+}
+
+// Every button of the card and of the block list sounds before it acts, and the report's question
+// carries its warning in the warning colour.
+TEST_F(ChatBlockTest, TheCardAndListButtonsSoundAndTheReportQuestionWarnsInTheWarningColour) {
+    constexpr const char* kButtonSound = "sound/ui/ui_button.mp3";
+    CHATMSG cy;
+    cy.name = "Cy";
+    UserInfo::getInstance().addBlockUser(cy);
+    PopupManager* popups = PopupManager::getInstance();
+    ChattingBlockPopup* card = openCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(support::playsSound(kButtonSound, [&] { tapNode(card->getBlockButton()); }));
+    EXPECT_EQ(support::shownAlertText(), "common_524/block Bob?");
+    popups->hideAlertPopup();
+    EXPECT_TRUE(support::playsSound(kButtonSound, [&] { tapNode(card->getReportButton()); }));
+    EXPECT_EQ(support::shownAlertText(), "common_944/report Bob?");
+    const auto* warning = popups->getAlertTitleLable()->getParent()->getChildByTag<ZubNode::ZubLabel>(system_popup::kSubTextTag);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->getString(), "common_1704");
+    EXPECT_EQ(warning->getColor(), platform::Color3B(255, 106, 73));
+    popups->hideAlertPopup();
+    const auto shown = [this](const char* name) {
+        const platform::Node* screen = hud()->getPopup(name);
+        return screen != nullptr && screen->isVisible();
+    };
+    EXPECT_TRUE(support::playsSound(kButtonSound, [&] { tapNode(findNamed(card, "CLOSE")); }));
+    EXPECT_FALSE(shown(ChattingBlockPopup::kName));
+
+    tapNode(findNamed(window, "BLOCK_LIST"));
+    auto* list = dynamic_cast<ChattingManagementPopup*>(hud()->getPopup(ChattingManagementPopup::kName));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getCells().size(), 1u);
+    EXPECT_TRUE(support::playsSound(kButtonSound, [&] { tapNode(list->getCells()[0]->getButton()); }));
+    EXPECT_EQ(support::shownAlertText(), "common_1438/unblock Cy?");
+    popups->hideAlertPopup();
+    EXPECT_TRUE(support::playsSound(kButtonSound, [&] { tapNode(findNamed(list, "CLOSE")); }));
+    EXPECT_FALSE(shown(ChattingManagementPopup::kName));
 }
 
 }  // namespace
