@@ -15,6 +15,7 @@
 #include "platform/core/ref_ptr.h"
 #include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
+#include "platform/scene/sprite.h"
 #include "platform/ui/scroll_view.h"
 #include "scene/game_scene_ui.h"
 #include "state/user_info.h"
@@ -394,6 +395,35 @@ TEST_F(GuidePopupTest, TheAnniversaryPullPageNamesTheDaysLimitedItemsOrThoseOfDa
         guide->hidePopup();
     }
     UserInfo::getInstance().setPullEventDay(0);
+}
+
+// The status effect page names eight effects in its own order: each name and its colon in amber,
+// the description after it in the body's brown.
+TEST_F(GuidePopupTest, TheStatusEffectPageColoursEachNameAmberAndItsDescriptionBrown) {
+    constexpr int kEffects[] = {206, 207, 208, 205, 209, 213, 214, 222};
+    Language::TextTable texts = testing_support::currentTexts();
+    for (int effect : kEffects) {
+        texts["str_activeskill" + std::to_string(effect)] = "Fx" + std::to_string(effect);
+        texts["str_activeskill_desc" + std::to_string(effect)] = "does " + std::to_string(effect);
+    }
+    Language::SetTextTable(0, texts);
+    platform::RefPtr<GuidePopup> guide = open(6);
+    const platform::Color3B amber(187, 114, 61);
+    const platform::Color3B brown(94, 72, 50);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(kEffects[i]);
+        auto* row = dynamic_cast<ZubNode::ZubLabel*>(guide->getFrame()->getChildByTag(200 + i));
+        ASSERT_NE(row, nullptr);
+        const std::string name = "Fx" + std::to_string(kEffects[i]);
+        EXPECT_EQ(row->getString(), name + " : does " + std::to_string(kEffects[i]));
+        const auto colourAt = [row](std::size_t at) {
+            const platform::Sprite* letter = row->getLetter(static_cast<int>(at));
+            return letter != nullptr ? letter->getColor() : platform::Color3B(0, 0, 0);
+        };
+        EXPECT_EQ(colourAt(0), amber);
+        EXPECT_EQ(colourAt(name.size() + 1), amber) << "the colon";
+        EXPECT_EQ(colourAt(name.size() + 3), brown) << "the description";
+    }
 }
 
 }  // namespace
