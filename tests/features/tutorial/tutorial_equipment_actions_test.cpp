@@ -23,6 +23,10 @@
 #include "support/office_tutorial_start.h"
 #include "support/tutorial_next_tap.h"
 #include "team_list_generated.h"
+#include "common_generated.h"
+#include "equipment_generated.h"
+#include "hero_state_generated.h"
+#include "scene/game_scene.h"
 #include "support/frame_stepper.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/cell_item.h"
@@ -224,6 +228,46 @@ TEST_F(TutorialEquipmentActionsTest, TheEffectWaitSitsOutTheUpgradeEffectAndTheD
     support::stepFor(0.6f);
     EXPECT_EQ(layer().getStep(), 5);
     EXPECT_TRUE(layer().isVisible());
+}
+
+// The skip-all run reinforces the first hero once; that reply puts the first piece its class may
+// wear on it through the HUD's equipment popup and reinforces that piece.
+TEST_F(TutorialEquipmentActionsTest, TheSkipAllRunDressesTheFirstHeroInAPieceItMayWearAndReinforcesIt) {
+    InfoUnit* lead = addHero(101);
+    lead->setClassType(2);
+    lead->setReinforce(0);
+    ASSERT_NE(EquipPopup::shared(), nullptr);
+    // The steps before keep the hero at level 1, and every progress report is taken.
+    for (const char* path : {"/v0/user/hero/increaseHeroExpUsingMedicine", "/v1/user/hero/increaseHeroManyLevelUp"})
+        answer(path, [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroLevelUpResult(fbb, 0, 1); });
+    for (const char* path : {"/v0/user/resource/tutorial", "/v2/user/hero/updateUserHeroBattlePower"})
+        answer(path, [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_unreadReply(fbb); });
+    // The evolution is refused: the run goes on.
+    answer("/v0/user/hero/evolveHero", [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_evolveHeroResult(fbb, 1); });
+    answer("/v0/user/hero/reinforceHero", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_reinforceHeroResult(fbb, 0, 0, 0, 1);
+    });
+    answer(kSavePath, [](flatbuffers::FlatBufferBuilder& fbb) { return proto::Createproto_heroLayerSaveResult(fbb, 127); });
+    answer("/v0/user/equipment/reinforceUserEquipment", [](flatbuffers::FlatBufferBuilder& fbb) {
+        return proto::Createproto_reinforceUserEquipmentReply(fbb, 0, kFreeWeapon);
+    });
+    const GameScene::SystemPopups& system = GameScene::systemPopups();
+    system.showLoadingPopup(false);
+    layer().skipAll();
+    for (int frame = 0; frame < 200 && system.isLoadingPopup(); ++frame) {
+        support::settleMainThread(server);
+        platform::Director::getInstance()->step(support::kFrame);
+    }
+    ASSERT_FALSE(system.isLoadingPopup()) << "the run takes the cover down at its end";
+    EXPECT_EQ(lead->getReinforce(), 1);
+    EXPECT_EQ(lead->getEquipment(1), piece(kFreeWeapon));
+    EXPECT_EQ(server.requestsTo(kSavePath).size(), 1u);
+    const auto reinforced = server.requestsTo("/v0/user/equipment/reinforceUserEquipment");
+    ASSERT_EQ(reinforced.size(), 1u);
+    const auto* asked = flatbuffers::GetRoot<proto::proto_reinforceUserEquipment>(reinforced[0].body.data());
+    EXPECT_EQ(asked->unique_id(), kFreeWeapon);
+    EXPECT_FALSE(asked->extra_option());
+    lead->setEquipment(1, nullptr);
 }
 
 }  // namespace
