@@ -8,6 +8,7 @@
 
 #include "battle/character.h"
 #include "battle/field_noti.h"
+#include "data/e_setting.h"
 #include "data/game_manager.h"
 #include "data/guide/guide_tables.h"
 #include "data/characters/info_unit.h"
@@ -20,8 +21,11 @@
 #include "net/messages/loading/data_loading_manager.h"
 #include "net/messages/packet_manager.h"
 #include "platform/io/user_default.h"
+#include "platform/audio/audio_engine.h"
 #include "platform/kits/attribution_kit.h"
+#include "platform/render/texture2d.h"
 #include "platform/runtime/director.h"
+#include "platform/scene/label.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -31,6 +35,9 @@
 #include "support/frame_stepper.h"
 #include "support/main_thread_pump.h"
 #include "support/office_tutorial_start.h"
+#include "support/sound_probe.h"
+#include "state/deck_info.h"
+#include "hero_generated.h"
 #include "hero_state_generated.h"
 #include "timers_generated.h"
 #include "toolkit/language.h"
@@ -627,6 +634,18 @@ TEST_F(TutorialLayerTest, WaitingStepsPollTheirState) {
     EXPECT_EQ(layer().TutorialIndex, 3);
     EXPECT_EQ(layer().getStep(), 1);
     EXPECT_TRUE(layer().getDialogBox()->isVisible());
+    layer().closeTutorial();
+
+    // The legend guide step puts the guide on the HUD and moves on in the same frame.
+    addStep(12, 4, "Show_Legend_Lee_Popup");
+    addStep(12, 2, "line_1");
+    layer().startTutorial(12);
+    EXPECT_EQ(layer().getStep(), 1);
+    support::stepFrames(1);
+    EXPECT_EQ(layer().getStep(), 2);
+    const platform::Node* guide = GameSceneUI::getInstance()->getPopup("LegendLeeBormicGuidePopup");
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
 }
 
 TEST_F(TutorialLayerTest, AnUnknownActionClosesAndTheGameTakesTheNextTap) {
@@ -983,6 +1002,101 @@ TEST_F(TutorialLayerTest, ThePointerPlaysTheAnimationOfItsRowAndAFieldPointerRai
         }
         layer().closeTutorial();
     }
+}
+
+// The office's own navigator speaks in the office; the field's speaks in every other tutorial.
+TEST_F(TutorialLayerTest, TheSpeakerIsTheOfficesNavigatorOnlyInTheOffice) {
+    for (const char* image : {"res/ui/tutorial/tutorial_npc_1.png", "res/ui/tutorial/tutorial_npc_2.png"})
+        resources.writePng(image, 40, 60);
+    Language::SetTextTable(0, {{"line_1", kFirstLine},
+                               {"str_name_tutorial_navigation1", "Office guide"},
+                               {"str_name_tutorial_navigation2", "Field guide"}});
+    // The name plate's label, and the picture behind the box.
+    const auto speaker = [] {
+        for (const platform::Node* part : layer().getDialogBox()->getChildren())
+            if (const platform::Node* name = part->getChildByName("speakerName"))
+                return dynamic_cast<const platform::Label*>(name)->getString();
+        return std::string("-");
+    };
+    const auto portrait = [] {
+        for (const platform::Node* part : layer().getDialogBox()->getChildren()) {
+            const auto* picture = dynamic_cast<const platform::Sprite*>(part);
+            if (picture == nullptr || picture->getTexture() == nullptr) continue;
+            const std::string& path = picture->getTexture()->getPath();
+            if (path.find("/res/ui/tutorial/") != std::string::npos) return path.substr(path.rfind('/') + 1);
+        }
+        return std::string("-");
+    };
+    addPrologue();
+    startOffice();
+    EXPECT_EQ(speaker(), "Office guide");
+    EXPECT_EQ(portrait(), "tutorial_npc_1.png");
+
+    layer().closeTutorial();
+    layer().TutorialIndex = 0;
+    addStep(10, 2, "line_1");
+    layer().startTutorial(10);
+    ASSERT_TRUE(layer().getDialogBox()->isVisible());
+    EXPECT_EQ(speaker(), "Field guide");
+    EXPECT_EQ(portrait(), "tutorial_npc_2.png");
+}
+
+// A comic's "sound" event plays its file among the interface sounds; another event plays nothing.
+TEST_F(TutorialLayerTest, AComicsSoundEventPlaysItsFileAndOtherEventsPlayNothing) {
+    resources.write("res/ui/effect/tutorial_comics.json",
+                    R"({"animations": [{"name": "cut_3", "duration": 1, "events": [)"
+                    R"({"name": "sound", "time": 0.2, "string": "page.mp3"}, {"name": "hit", "time": 0.3, "string": "thud.mp3"}]},)"
+                    R"( {"name": "cut_3_loop", "duration": 1}]})");
+    addStep(6, 1, "cut_3");
+    addStep(6, 2, "line_1");
+    bool otherPlayed = true;
+    EXPECT_TRUE(support::playsSound("sound/ui/page.mp3", [&] {
+        layer().startTutorial(6);
+        ASSERT_NE(layer().getComic(), nullptr);
+        support::stepFrames(30);
+        otherPlayed = platform::AudioEngine::getInstance().isCached("sound/ui/thud.mp3");
+    }));
+    EXPECT_FALSE(otherPlayed);
+}
+
+// The team step empties slots 2 and 3 of the main team and gives them the first two heroes of
+// level 1 or more besides the first hero, each change sent from the reply to the one before.
+TEST_F(TutorialLayerTest, TheSkipAllTeamStepPutsTheNextTwoHeroesInSlotsTwoAndThree) {
+    std::vector<InfoUnit*> owned;
+    for (const auto& [id, level] : std::vector<std::pair<int, int>>{{101, 1}, {105, 0}, {102, 1}, {104, 1}, {106, 1}}) {
+        auto* unit = new InfoUnit();
+        unit->setIdx(id);
+        unit->setType(E_CHARACTER_TYPE::HERO);
+        unit->setLevel(level);
+        owned.push_back(unit);
+    }
+    UserInfo& user = UserInfo::getInstance();
+    user.setCharacters(owned);
+    // The main team is deck 2 of three, the first hero leading it.
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 3);
+    user.clearDeckInfos();
+    user.setContentDeckIdx(0, 2);
+    DeckInfo* team = user.getDeckInfo(0);
+    ASSERT_NE(team, nullptr);
+    team->setUnit(0, 101);
+    runSkipAll();
+    struct Change {
+        unsigned type, deck, slot, hero;
+        bool operator==(const Change&) const = default;
+    };
+    std::vector<Change> changes;
+    for (const platform::HttpTransfer& transfer : transport->transfers()) {
+        if (transfer.url.find("/v1/user/hero/updateUserHeroSlot?") == std::string::npos) continue;
+        const auto* body = flatbuffers::GetRoot<proto::proto_updateUserHeroSlot_v1>(transfer.body.data());
+        changes.push_back({static_cast<unsigned>(body->update_type()), body->deck_index(), body->position(), body->id()});
+    }
+    EXPECT_EQ(changes, (std::vector<Change>{{0, 2, 2, 0}, {0, 2, 2, 102}, {0, 2, 3, 0}, {0, 2, 3, 104}}));
+    EXPECT_FALSE(GameScene::systemPopups().isLoadingPopup());
+    user.setContentDeckIdx(0, 0);
+    GameManager::SetSettingValue(E_SETTING::DECK_SLOT_MAXIMUM, 0);
+    user.clearDeckInfos();
+    user.setCharacters({});
+    user.tutorialStep = 0;
 }
 
 }  // namespace
