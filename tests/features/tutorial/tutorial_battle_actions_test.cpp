@@ -9,6 +9,7 @@
 #include "battle/character.h"
 #include "data/guide/guide_tables.h"
 #include "platform/io/user_default.h"
+#include "platform/scene/scale9_sprite.h"
 #include "scene/hud/character_button_item.h"
 #include "scene/hud/character_status_item.h"
 #include "scene/hud/field_hud_fixture.h"

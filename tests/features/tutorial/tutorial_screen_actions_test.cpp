@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common_generated.h"
 #include "data/guide/guide_tables.h"
 #include "features/gifts/gifts_fixture.h"
 #include "features/heroes/unit_popup.h"
@@ -16,6 +17,7 @@
 #include "scene/game_scene_ui.h"
 #include "scene/tutorial/tutorial_layer.h"
 #include "state/deck_info.h"
+#include "support/finished_buffer.h"
 #include "support/language_texts.h"
 #include "support/loopback_server.h"
 #include "support/office_tutorial_start.h"
@@ -27,6 +29,8 @@
 #include "ui/price_button.h"
 
 namespace {
+
+namespace proto = GameWeb::Document::Protocol::Definition;
 
 constexpr int kTutorial = 50;
 
