@@ -19,7 +19,6 @@
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 #include "toolkit/zub_utils.h"
-#include "ui/hud_shared_popup.h"
 
 namespace {
 
@@ -67,8 +66,6 @@ ZubNode::ZubSpriteButton* attendAreaButton(const char* image, const char* textKe
 AttendPopup* AttendPopup::create() { return initSharedPopup(new (std::nothrow) AttendPopup); }
 
 AttendPopup::~AttendPopup() = default;
-
-AttendPopup* AttendPopup::shown() { return hudSharedPopup<AttendPopup>(); }
 
 AttendItem* AttendPopup::getDayBox(int day) const {
     for (const platform::RefPtr<AttendItem>& box : dayBoxes)

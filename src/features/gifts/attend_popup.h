@@ -41,8 +41,6 @@ public:
     // A take's reply on the player state, counters and marks, with or without a calendar open:
     // false, and nothing changed, unless the server gave the day.
     static bool applyTake(const char* reply);
-    // The calendar on the HUD, looked up by its name; null once it has gone.
-    static AttendPopup* shown();
 
     unsigned int getRestTime() const { return restTime; }
     platform::Scale9Sprite* getBackground() const { return background; }

@@ -18,6 +18,7 @@
 #include "support/timing_offer_watch.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
+#include "ui/hud_shared_popup.h"
 #include "ui/popups/resource_popup.h"
 
 namespace gifts_test {
@@ -112,7 +113,7 @@ TEST_F(AttendPopupTest, ATakeStampsTodayLightsTheMailAndCountsDownToTheNextDay) 
     EXPECT_FLOAT_EQ(popup->getDayBox(5)->getCheckMark()->getScale(), 1.0f);
     // Taken, the calendar closes.
     tapNode(popup->getCloseButton());
-    EXPECT_EQ(AttendPopup::shown(), nullptr);
+    EXPECT_EQ(hudSharedPopup<AttendPopup>(), nullptr);
 }
 
 TEST_F(AttendPopupTest, TheCountdownReadsTheNextDayInsteadOfShowingZero) {
@@ -137,7 +138,7 @@ TEST_F(AttendPopupTest, ItStaysOpenUntilTakenAndARefusedTakeReadsTheStateAgain) 
     AttendPopup* popup = openCalendar(0);
     popup->hidePopup();
     pressBack();
-    EXPECT_EQ(AttendPopup::shown(), popup);
+    EXPECT_EQ(hudSharedPopup<AttendPopup>(), popup);
     EXPECT_TRUE(popup->isVisible());
 
     answerTake(5, 0);
@@ -150,7 +151,7 @@ TEST_F(AttendPopupTest, ItStaysOpenUntilTakenAndARefusedTakeReadsTheStateAgain) 
     EXPECT_TRUE(popup->getDoneArea()->isVisible());
     EXPECT_EQ(countdown(popup), "next 00:10:00");
     pressBack();
-    EXPECT_EQ(AttendPopup::shown(), nullptr);
+    EXPECT_EQ(hudSharedPopup<AttendPopup>(), nullptr);
 }
 
 // Two calendars on the HUD at once: the start of play's on top (z-order 310) and a menu's opened
@@ -165,7 +166,7 @@ TEST_F(AttendPopupTest, TheTakeAnswersTheCalendarThatSentIt) {
         pressed->setLocalZOrder(310);
         AttendPopup* first = openCalendar(0);
         first->setLocalZOrder(201);
-        ASSERT_EQ(AttendPopup::shown(), first);
+        ASSERT_EQ(hudSharedPopup<AttendPopup>(), first);
         answerTake(127, 3600);
         if (byVideo) {
             tapNode(pressed->getAdsButton());
