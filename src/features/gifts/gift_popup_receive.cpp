@@ -59,22 +59,14 @@ int resultOf(const char* body) {
     return reply != nullptr ? reply->result() : -1;
 }
 
-GiftPopup* mailbox() { return hudPrebuiltPopup<GiftPopup>(GiftPopup::kName); }
-
-// The mailbox while it is open; a reply after it closed touches no screen.
-GiftPopup* shownMailbox() {
-    GiftPopup* popup = mailbox();
-    return popup != nullptr && popup->isVisible() ? popup : nullptr;
-}
-
 }  // namespace
 
 void GiftPopup::onClick_All() {
     PopupManager::getInstance()->showAlertPopup(PopupManager::TYPE_TWO_BUTTON, Language::Lang("common_1017"),
                                                 Language::Lang("common_655"),
-                                                [] {
+                                                [this] {
                                                     SoundManager::SoundEffectStart(system_popup::kButtonSound);
-                                                    if (GiftPopup* popup = mailbox()) popup->sendNewAllReceive();
+                                                    if (GiftPopup* popup = listedAsker(this)) popup->sendNewAllReceive();
                                                 },
                                                 nullptr);
 }
@@ -88,9 +80,10 @@ void GiftPopup::onClick_One(InfoGift* gift) {
         if (!showCollected()) mailAlert("common_295");
         return;
     }
-    const auto done = [] {
+    // Only the mailbox that asked is redrawn, while it is open; a HUD built since has its own.
+    const auto done = [asker = platform::RefPtr<GiftPopup>(this)] {
         PopupManager::getInstance()->hideLoadingPopup(false);
-        if (GiftPopup* popup = shownMailbox()) popup->drawUI(true);
+        if (stillShown(asker) != nullptr && asker->isVisible()) asker->drawUI(true);
         reportReceivedMail();
     };
     PacketManager::Mail::recvNewGift(static_cast<unsigned int>(gift->getGiftIdx()), false, [done](const char*) { done(); },
