@@ -130,7 +130,7 @@ void HandEventPopup::onClick_PlayRewardCell(CellItem* cell) {
     if (reward.type == static_cast<int>(E_REWARDTYPE::EQUIPMENT)) {
         MiniEquipPopup* popup = MiniEquipPopup::create();
         if (popup == nullptr) return;
-        hud->addPopup(popup, false);
+        hud->addPopup(popup, true);
         popup->showPopup(GameManager::getInstance().equipment().GetEquip(reward.index), nullptr,
                          MiniEquipPopup::VIEW_TYPE{});
         return;
