@@ -82,7 +82,7 @@ TEST_F(ProbTestPopupTest, ARepeatOfThreeSendsOneClearAfterEachReplyAndWritesALin
                                                      reply(127, 41, {}), reply(127, 42, {{3, 30201, 1}})});
     run("2", "3", "3");
     EXPECT_TRUE(PopupManager::getInstance()->isLoadingPopup());
-    support::pumpMainThreadUntil([this] { return clears() >= 1; });
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return clears() >= 1; }));
     support::settleMainThread(server);
     EXPECT_EQ(clears(), 1u) << "the next clear waits for the reply";
     server.release();
@@ -150,7 +150,7 @@ TEST_F(ProbTestPopupTest, ClosedMidRunTheRestOfTheClearsStillGoOutAndTheGemsFoll
                  std::vector<support::ScriptedReply>{reply(127, 40, {{1, 1, 500}}, true), reply(127, 41, {}),
                                                      reply(127, 42, {{3, 30201, 1}})});
     run("2", "3", "3");
-    support::pumpMainThreadUntil([this] { return clears() >= 1; });
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return clears() >= 1; }));
     const platform::RefPtr<ProbTestPopup> held(popup);
     popup->hidePopup();
     ASSERT_EQ(popup->getParent(), nullptr);

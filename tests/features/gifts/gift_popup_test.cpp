@@ -193,7 +193,8 @@ TEST_F(ReceiveAllTest, ARunGoesOnAfterTheMailboxClosesWithoutShowingAnything) {
     tapNode(popup->getAllButton());
     tapAlertYes();
     popup->hidePopup();
-    support::pumpMainThreadUntil([this] { return receivedPaths().size() == 2 && !PopupManager::getInstance()->isLoadingPopup(); });
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [this] { return receivedPaths().size() == 2 && !PopupManager::getInstance()->isLoadingPopup(); }));
     settle();
     EXPECT_EQ(receivedPaths(), (std::vector<std::string>{"12", "13"}));
     EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
@@ -219,7 +220,8 @@ TEST_F(ReceiveAllTest, ARunGoesOnAfterItsHudWasBuiltAgainWithoutShowingOverTheNe
     auto* fresh = dynamic_cast<GiftPopup*>(newer->getPrebuilt(GiftPopup::kName));
     ASSERT_NE(fresh, nullptr);
     fresh->setVisible(true);
-    support::pumpMainThreadUntil([this] { return receivedPaths().size() == 2 && !PopupManager::getInstance()->isLoadingPopup(); });
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [this] { return receivedPaths().size() == 2 && !PopupManager::getInstance()->isLoadingPopup(); }));
     settle();
     EXPECT_EQ(receivedPaths(), (std::vector<std::string>{"12", "13"}));
     EXPECT_FALSE(RewardPopup::shared()->isVisible());
@@ -236,7 +238,8 @@ TEST_F(ReceiveAllTest, ARefusalMidRunShowsItsAlertAndEndsTheRun) {
     answerReceive(13, 7, {});
     tapNode(popup->getAllButton());
     tapAlertYes();
-    support::pumpMainThreadUntil([this] { return receivedPaths().size() == 2 && !PopupManager::getInstance()->isLoadingPopup(); });
+    ASSERT_TRUE(support::pumpMainThreadUntil(
+        [this] { return receivedPaths().size() == 2 && !PopupManager::getInstance()->isLoadingPopup(); }));
     settle();
     EXPECT_EQ(receivedPaths(), (std::vector<std::string>{"12", "13"}));
     EXPECT_EQ(alertText(), "common_1017|common_292");

@@ -371,7 +371,7 @@ TEST_F(TodoShortcutsTest, TheClassicAndGrandArenaEntriesOpenTheHubOfTheirKind) {
         tapEntry(list->getEntry(c.todo));
         EXPECT_EQ(user.getArenaSelectType(), c.type);
         EXPECT_FALSE(list->isVisible());
-        support::pumpMainThreadUntil([&] { return sentTo(c.hubRead).size() > hubBefore; });
+        ASSERT_TRUE(support::pumpMainThreadUntil([&] { return sentTo(c.hubRead).size() > hubBefore; }));
         settled();
         EXPECT_EQ(sentTo(board).size(), boardsBefore + (c.boardStored ? 0u : 1u));
         EXPECT_EQ(sentTo(c.hubRead).size(), hubBefore + 1) << "the hub reads its own kind";

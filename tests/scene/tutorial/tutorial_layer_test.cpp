@@ -78,6 +78,8 @@ protected:
         platform::Director::getInstance()->setDisplayStats(false);
         UserInfo::getInstance().mainQuestIdx = 1;
         UserInfo::getInstance().setPrevMainQuestAutoState(false);
+        // Cases here turn auto battle on; later tests expect a player who has not.
+        UserInfo::getInstance().setLocalAutoBattle(false);
         platform::AttributionKit::getInstance().reset();
         DataLoadingManager::getInstance()->clearComplete();
         FieldMoveTest::TearDown();
@@ -255,7 +257,7 @@ TEST_F(TutorialLayerTest, ALoadedPlayerReplaysTheOfficeOnlyOnTheFirstQuestAtItsE
         firstField->setState(c.firstFieldState);
         transport->forgetTransfers();
         layer().startTutorial(1);
-        support::settleMainThread();
+        ASSERT_TRUE(support::settleMainThread());
         EXPECT_EQ(layer().isVisible(), c.replays);
         EXPECT_EQ(layer().TutorialIndex, c.replays ? 1 : 0);
         EXPECT_EQ(user.fieldX, c.replays ? 999 : c.x);
