@@ -448,11 +448,11 @@ void EquipmentTranscendencePopup::selectItem(CellItem* cell) {
         })
                                            : nullptr;
         if (count == nullptr) return;
+        hud->addPopup(count, true);
         if (count->getTitleLabel() != nullptr) count->getTitleLabel()->setString(Language::Lang("eqpt_msg01"));
         count->setSliderMaximum(k);
         count->setIcon(GameManager::GetItemIconPath(entry->item->getIdx(), false), 1.0f);
         if (count->getMessageLabel() != nullptr) count->getMessageLabel()->setString(Language::Lang("eqpt_msg02"));
-        hud->addPopup(count, true);
         return;
     }
     if (needsTransfer()) {

@@ -128,6 +128,9 @@ void UnitSelectPopup::openCountPopup(CellUnit* cell) {
     maximum = std::max(maximum, 0);
     CountPopup* popup = CountPopup::create([this](int count) { countChosen(count); });
     if (popup == nullptr) return;
+    hud->addPopup(popup, true);
+    // After the show, which clears it.
+    popup->setIsAllowZero(true);
     if (popup->getTitleLabel()) popup->getTitleLabel()->setString(Language::Lang("common_876"));
     if (popup->getConfirmButton()) popup->getConfirmButton()->setText(Language::Lang("common_867"), 0.0f);
     popup->setNameText(Language::Lang("common_2369"), 230.0f);
@@ -139,9 +142,6 @@ void UnitSelectPopup::openCountPopup(CellUnit* cell) {
     popup->setSliderValue(cell->getTag());
     popup->drawSliderCount();
     popup->drawExtraCount();
-    hud->addPopup(popup, true);
-    // After the show, which clears it.
-    popup->setIsAllowZero(true);
 }
 
 void UnitSelectPopup::countChosen(int count) {

@@ -135,15 +135,15 @@ void LayerInven::onClick_CellItem(CellItem* cell) {
                                                    int count) { onCountChosen(cell, count); });
         if (!popup) return;
         const int most = static_cast<int>(std::min<std::uint32_t>(item->getCount(), kMaxPick));
+        hud->addPopup(popup, true);
+        // After the show, which clears it.
+        popup->setIsAllowZero(true);
         if (popup->getConfirmButton()) popup->getConfirmButton()->setText(Language::Lang("common_867"), 0.0f);
         if (popup->getTitleLabel()) popup->getTitleLabel()->setString(Language::Lang("common_2305"));
         popup->setNameText(item->getName(), 230.0f);
         popup->setSliderMaximum(most);
         popup->drawExtraCount();
         popup->setIcon(GameManager::GetItemIconPath(item->getIdx(), false), 0.7f);
-        hud->addPopup(popup, true);
-        // After the show, which clears it.
-        popup->setIsAllowZero(true);
         return;
     }
     if (conversionMode != MODE_NONE) return;

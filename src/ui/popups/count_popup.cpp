@@ -65,21 +65,21 @@ CountPopup* CountPopup::create(Callback callback) {
 
 CountPopup::~CountPopup() = default;
 
-// Openers write the widgets between create and their first show, so they are built here and the
-// first show builds nothing more.
+// The widgets are built by the first show; openers write them after adding the chooser, shown,
+// to the HUD.
 bool CountPopup::initCountPopup(Callback done) {
     if (!PopupBase::init()) return false;
     unitPrice = 0;
     plusCallback = nullptr;
     countCallback = std::move(done);
-    buildPanel();
-    markUiBuilt();
-    // An opener that sets no value starts from 0, which only an opener that allows it may confirm.
-    setSliderValue(0);
     return true;
 }
 
-void CountPopup::initUI() {}
+void CountPopup::initUI() {
+    buildPanel();
+    // An opener that sets no value starts from 0, which only an opener that allows it may confirm.
+    setSliderValue(0);
+}
 
 void CountPopup::buildPanel() {
     const platform::Size screen = getContentSize();

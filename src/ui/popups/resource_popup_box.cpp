@@ -186,7 +186,9 @@ void ResourcePopup::onClick_BoxSequence(ZubNode::ZubButtonItem* sender) {
         quickOpen = true;
         sendBoxOpenList(storedBoxIdx, storedChoiceIdx);
     });
-    if (!popup) return;
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (!popup || hud == nullptr) return;
+    hud->addPopup(popup, true);
     popup->getTitleLabel()->setString(Language::Lang("common_813"));
     popup->getMessageLabel()->setString(Language::Lang("common_816"));
     popup->setNameText(Language::Lang("common_814"), 230.0f);
@@ -196,7 +198,6 @@ void ResourcePopup::onClick_BoxSequence(ZubNode::ZubButtonItem* sender) {
     popup->drawExtraCount();
     popup->setSliderMaximum(static_cast<int>(std::max(0LL, boxes)));
     popup->drawExtraCount();
-    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->addPopup(popup, true);
 }
 
 void ResourcePopup::sendBoxOpenList(int boxIdx, int choiceIdx) {

@@ -42,18 +42,22 @@ constexpr float kCountSubLabelWidth = 230.0f;
 std::string senderName(ZubNode::ZubButtonItem* sender) { return sender ? sender->getName() : std::string(); }
 
 // Title, message and sub-label of a count popup, added to the HUD's list.
-void fillItemCountPopup(CountPopup* popup, const char* title, const char* message, const char* sub) {
+// Added to the HUD, shown, which builds its widgets; then its texts. False without a HUD.
+bool addItemCountPopup(CountPopup* popup, const char* title, const char* message, const char* sub) {
+    GameSceneUI* hud = GameSceneUI::getInstance();
+    if (hud == nullptr) return false;
+    hud->addPopup(popup, true);
     popup->getTitleLabel()->setString(Language::Lang(title));
     popup->getMessageLabel()->setString(Language::Lang(message));
     popup->setNameText(Language::Lang(sub), kCountSubLabelWidth);
+    return true;
 }
 
-void showItemCountPopup(CountPopup* popup, int maximum) {
+void setItemCountRange(CountPopup* popup, int maximum) {
     popup->setSliderValue(0);
     popup->drawSliderCount();
     popup->drawExtraCount();
     popup->setSliderMaximum(maximum);
-    if (GameSceneUI* hud = GameSceneUI::getInstance()) hud->addPopup(popup, true);
 }
 
 }  // namespace
@@ -160,18 +164,16 @@ void ResourcePopup::onClick_Sell(ZubNode::ZubButtonItem* sender) {
         const std::uint32_t price = record ? static_cast<std::uint32_t>(std::max(0, record->getPrice())) : 0;
         const auto maximum = static_cast<int>(sellMaximum(price, held, UserInfo::getInstance().getGoods(1)));
         CountPopup* popup = CountPopup::create([this](int count) { sendItemSell(count); });
-        if (!popup) return;
-        fillItemCountPopup(popup, "common_1629", "common_1628", "common_1627");
+        if (!popup || !addItemCountPopup(popup, "common_1629", "common_1628", "common_1627")) return;
         popup->setUnitValue(price);
         popup->setIcon(GameManager::GetGoodsIconPath(E_GOODS::GOLD, false), 0.5f);
         popup->setPlusCallback([maximum](int wanted) {
             if (wanted > maximum) PopupManager::getInstance()->showToastPopup(Language::Lang("common_3039"));
         });
-        showItemCountPopup(popup, maximum);
+        setItemCountRange(popup, maximum);
     } else if (name == "CHANGE") {
         CountPopup* popup = CountPopup::create([this](int count) { sendItemSwap(count); });
-        if (!popup) return;
-        fillItemCountPopup(popup, "common_399", "common_816", "common_400");
+        if (!popup || !addItemCountPopup(popup, "common_399", "common_816", "common_400")) return;
         popup->setUnitValue(reward.price);
         const int targetType = reward.gainItemType;
         const std::string icon = GameManager::GetRewardIconPath(targetType, reward.gainItemIdx, false);
@@ -180,6 +182,6 @@ void ResourcePopup::onClick_Sell(ZubNode::ZubButtonItem* sender) {
         } else {
             popup->setIcon(icon, 0.5f);
         }
-        showItemCountPopup(popup, static_cast<int>(std::min<std::uint32_t>(held, kSwapMaximum)));
+        setItemCountRange(popup, static_cast<int>(std::min<std::uint32_t>(held, kSwapMaximum)));
     }
 }
