@@ -416,12 +416,11 @@ TEST_F(BingoEventPopupTest, ARollAnsweredAfterTheBoardClosedStillTakesTheServers
         SCOPED_TRACE(c.code);
         UserInfo& user = UserInfo::getInstance();
         user.setGoods(2, 40);
+        // The earlier case's mission must not stand in for this reply's.
+        user.setBingoSelectIdx(0);
         BingoEventPopup* popup = open(BingoBoard{});
         ASSERT_NE(popup, nullptr);
-        BingoBoard rolled;
-        rolled.board = 2;
-        rolled.rolls = 1;
-        rolled.cell = 6;
+        BingoBoard rolled = rolledOn(6, 1);
         rolled.selected = proto::proto_eventQuestInfo(5111, 4, 1, false);
         script(kBingoRoll, [&](flatbuffers::FlatBufferBuilder& fbb) {
             return proto::Createproto_randomRollingBingoGameEventReply(fbb, c.code, 900, bingoTable(fbb, rolled));

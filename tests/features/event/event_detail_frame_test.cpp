@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "features/event/event_detail_popup.h"
 #include "features/event/event_screen_fixture.h"

@@ -48,7 +48,6 @@
 #include "support/finished_buffer.h"
 #include "support/main_thread_pump.h"
 #include "support/office_tutorial_start.h"
-#include "support/tutorial_next_tap.h"
 #include "toolkit/zub_button_item.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
@@ -736,8 +735,6 @@ TEST_F(EventListTest, ADetailBannerOutsideTheNamedTypesIsKeptUnderItsAddresssFil
     EXPECT_EQ(platform::UserDefault::getInstance().getStringForKey("kill_art.png"), "http://127.0.0.1:9/kill_art.png");
 }
 
-}  // namespace
-
 // The rows whose red dot follows one value of the player state, each lit and dark by its own
 // rule on every redraw; the ruins expedition also shows its count and its doubling badge.
 TEST_F(EventListTest, EachRowsDotFollowsItsOwnEventState) {
@@ -768,6 +765,22 @@ TEST_F(EventListTest, EachRowsDotFollowsItsOwnEventState) {
     GameManager::SetSettingValue(static_cast<E_SETTING>(294), 3.0f);
 
     UserInfo& info = UserInfo::getInstance();
+    // The player state the cases set is put back also when a case stops the test early.
+    const struct Restore {
+        ~Restore() {
+            UserInfo& user = UserInfo::getInstance();
+            user.setGMRaidDay(0);
+            user.setRuinsExpeditionEventCompleteCount(0);
+            user.setRuinsExpeditionEventDouble(false);
+            user.setItem(9406, 0);
+            user.setItem(9365, 0);
+            user.setBuffSelectWave(0);
+            user.setBingoBoadType(0);
+            user.setBingoRewardAble(false);
+            user.setHalloweenDungeonTotalPoint(0);
+            user.getHalloweenDungeonRewards().clear();
+        }
+    } restore;
     const struct {
         const char* name;
         int kind;
@@ -814,13 +827,6 @@ TEST_F(EventListTest, EachRowsDotFollowsItsOwnEventState) {
     EXPECT_TRUE(ruins->getBonusIcon()->isVisible());
     EXPECT_FALSE(list->getEventList(static_cast<E_EVENTPOPUPTYPE>(48))->getCountLabel()->isVisible());
     list->removePopup();
-
-    info.setRuinsExpeditionEventCompleteCount(0);
-    info.setRuinsExpeditionEventDouble(false);
-    info.setBuffSelectWave(0);
-    info.setBingoBoadType(0);
-    info.setHalloweenDungeonTotalPoint(0);
-    info.getHalloweenDungeonRewards().clear();
 }
 
 // The growth diary only lights its dot: a redraw with nothing ready keeps a dot another screen
@@ -989,3 +995,5 @@ TEST_F(EventListTest, RowTextsStandAtTheirKindsSizesThroughARedraw) {
     list->removePopup();
     GameScene::getInstance()->setReturnUser(false);
 }
+
+}  // namespace

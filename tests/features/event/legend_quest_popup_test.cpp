@@ -22,7 +22,6 @@
 #include "features/event/quest_tab_bar.h"
 #include "hero_generated.h"
 #include "net/messages/packet_manager_event_dungeons.h"
-#include "platform/core/log.h"
 #include "platform/scene/scale9_sprite.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
@@ -31,6 +30,7 @@
 #include "scene/game_scene.h"
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "state/user_info.h"
+#include "support/logged_lines.h"
 #include "toolkit/zub_sprite_button.h"
 #include "ui/text_button.h"
 
@@ -148,15 +148,15 @@ TEST_F(LegendQuestPopupTest, TheClaimTakesTheHeroRowThenTurnsTheHeroAndRevealsIt
     ASSERT_TRUE(list->getClaimButton()->isEnabled());
     script(kLegendTake, {claimed(127)});
     script(kLegendForm, {formChanged(127)});
-    std::vector<std::string> lines;
-    platform::Log::setSink([&lines](const platform::LogLine& line) { lines.emplace_back(line.text); });
-    tapNode(list->getClaimButton());
-    settle();
-    settle();
-    platform::Log::setSink({});
-    // The changed form counts toward the pass missions of the team's score, once.
-    const std::string counted = "pass missions of type 1027: +" + std::to_string(static_cast<int>(UserInfo::getInstance().getBattleScore(slotNow())));
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), counted), 1);
+    {
+        const support::LoggedLines logged;
+        tapNode(list->getClaimButton());
+        settle();
+        settle();
+        // The changed form counts toward the pass missions of the team's score, once.
+        const std::string counted = "pass missions of type 1027: +" + std::to_string(static_cast<int>(UserInfo::getInstance().getBattleScore(slotNow())));
+        EXPECT_EQ(logged.count(counted), 1);
+    }
     const std::vector<platform::HttpTransfer> claims = sentTo(kLegendTake);
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(bodyOf<proto::proto_rewardLegendHeroEvent>(claims[0])->quest_index(), 90u);
