@@ -91,6 +91,7 @@ protected:
                                    {"common_1010", "Not on the list"},
                                    {"common_1133", "No exchanges left"},
                                    {"common_1017", "Notice"},
+                                   {"common_1992", "From level %d"},
                                    {"common_1303", "Too few gems"},
                                    {"common_1304", "Too few pieces"},
                                    {"common_393", "No video"},

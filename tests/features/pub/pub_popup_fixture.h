@@ -52,6 +52,7 @@ protected:
                                    {"common_260", "Day full"},
                                    {"common_434", "Waiting"},
                                    {"common_393", "No video"},
+                                   {"common_1992", "From level %d"},
                                    {"common_942", "Video failed"},
                                    {"common_1606", "Invested"},
                                    {"common_909", "Choose"},

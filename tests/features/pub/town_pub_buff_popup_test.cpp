@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
+#include "data/guide/info_content_lock.h"
 #include "data/quests/info_quest_daily.h"
 #include "data/quests/quest_tables.h"
 #include "features/pub/pub_dealer_fixture.h"
 #include "platform/scene/scale9_sprite.h"
-#include "state/presentation/content_locks.h"
 #include "toolkit/zub_label.h"
 #include "toolkit/zub_sprite_button.h"
 
@@ -276,11 +277,11 @@ TEST_F(TownPubBuffPopupTest, ARefusedExchangeChangesNothing) {
 // confirmation, nothing sent. The detail information's button hides while its lock is closed.
 TEST_F(TownPubBuffPopupTest, AClosedLockStopsItsExchangeAtTheTap) {
     holdAdvertPass();
-    for (int closed : {74, 85, 86}) {
+    // Each lock opens at its own level, so that a toast names which lock it came from.
+    for (const auto& [closed, level] : {std::pair{74, 974}, std::pair{85, 985}, std::pair{86, 986}}) {
         InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(closed);
         ASSERT_NE(lock, nullptr);
-        lock->setUnlock_idx(999);
-        lock->setUnlock_toast("common_1017");
+        lock->setUnlock_idx(level);
     }
     UserInfo::getInstance().setPubLV(1);
     UserInfo::getInstance().setGoods(2, 500);
@@ -291,12 +292,13 @@ TEST_F(TownPubBuffPopupTest, AClosedLockStopsItsExchangeAtTheTap) {
     const struct Case {
         ZubNode::ZubSpriteButton* button;
         int lock;
-    } cases[] = {{popup->getAdsButton(), 85}, {popup->getRubyButton(), 86}};
+        const char* toast;
+    } cases[] = {{popup->getAdsButton(), 85, "From level 985"}, {popup->getRubyButton(), 86, "From level 986"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lock);
         EXPECT_TRUE(c.button->getChildByName("lock")->isVisible());
         tapNode(c.button);
-        EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(c.lock));
+        EXPECT_EQ(toastText(), c.toast);
         EXPECT_FALSE(PopupManager::getInstance()->isAlertPopup());
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
         PopupManager::getInstance()->hideToastPopup();

@@ -10,6 +10,7 @@
 #include "data/equipment/equipment_tables.h"
 #include "data/records/info_equip.h"
 #include "data/equipment/info_item.h"
+#include "data/guide/info_content_lock.h"
 #include "data/pub/info_pub_guest.h"
 #include "features/pub/pub_popup_fixture.h"
 #include "features/pub/town_pub_guest_popup.h"
@@ -19,7 +20,6 @@
 #include "platform/scene/sprite.h"
 #include "platform/ui/slider.h"
 #include "scene/tutorial/tutorial_layer.h"
-#include "state/presentation/content_locks.h"
 #include "support/language_texts.h"
 #include "support/sound_probe.h"
 #include "toolkit/zub_label.h"
@@ -189,7 +189,7 @@ TEST_F(TownPubInfoGaugeTest, TheGuestsQuickButtonReadsTheGuestsBeforeTheBookOpen
             EXPECT_EQ(server.requestsTo("/v0/user/pub/guestquestList/55").size(), 1u);
             EXPECT_EQ(UserInfo::getInstance().getPubGuest().size(), 1u) << "the guests are stored either way";
         } else {
-            EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(kGuestBookLock));
+            EXPECT_EQ(toastText(), "From level 999");
             EXPECT_EQ(server.requestCount(), 0u);
         }
         EXPECT_FALSE(PopupManager::getInstance()->isLoadingPopup());
