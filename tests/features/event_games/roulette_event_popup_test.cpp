@@ -42,6 +42,16 @@ constexpr int kRouletteTicket = 50201;
 constexpr int kRouletteCompletion = 1300;
 constexpr int kRouletteBonusItem = 1301;
 
+// The audio ids of looping clips still playing; the spin's sound is the only clip a case loops.
+std::vector<int> loopingPlays() {
+    platform::AudioEngine& audio = platform::AudioEngine::getInstance();
+    std::vector<int> playing;
+    for (int id = 0; id < 64; ++id) {
+        if (audio.isLoop(id) && audio.getState(id) == platform::AudioState::Playing) playing.push_back(id);
+    }
+    return playing;
+}
+
 support::ScriptedTransport::Reply rouletteReply(int result, int spins, bool bonus,
                                                 const std::vector<Prize>& prizes = {}) {
     return {200, support::finishedBuffer([&](flatbuffers::FlatBufferBuilder& fbb) {
@@ -425,11 +435,7 @@ TEST_F(RouletteEventPopupTest, RepliesAnsweredAfterTheRouletteClosedStillGrantWh
         popup->hidePopup();
         settle();
         EXPECT_TRUE(SoundManager::IsBgmPlaying());
-        platform::AudioEngine& audio = platform::AudioEngine::getInstance();
-        for (int id = 0; id < 64; ++id) {
-            SCOPED_TRACE(id);
-            EXPECT_FALSE(audio.isLoop(id) && audio.getState(id) == platform::AudioState::Playing);
-        }
+        EXPECT_EQ(loopingPlays(), std::vector<int>{});
         EXPECT_EQ(UserInfo::getInstance().getItemCount(c.prize), 1u);
         EXPECT_EQ(UserInfo::getInstance().getItemCount(kRouletteTicket), c.ticketsAfter);
         EXPECT_EQ(toastText(), "before");
@@ -460,11 +466,7 @@ TEST_F(RouletteEventPopupTest, ClosingEveryPopupWhileTheWheelTurnsEndsTheSpinSou
     EXPECT_TRUE(SoundManager::IsBgmPlaying());
     // The wheel's own end never comes to stop it later.
     stepSeconds(6.0f);
-    platform::AudioEngine& audio = platform::AudioEngine::getInstance();
-    for (int id = 0; id < 64; ++id) {
-        SCOPED_TRACE(id);
-        EXPECT_FALSE(audio.isLoop(id) && audio.getState(id) == platform::AudioState::Playing);
-    }
+    EXPECT_EQ(loopingPlays(), std::vector<int>{});
 }
 
 // A roulette pushed over one whose wheel still turns: the wheel ends its own screen's spin, not
