@@ -132,6 +132,8 @@ protected:
         }
         UserInfo::getInstance().setUserIdx(0);
         UserInfo::getInstance().setNickname("");
+        // The test tools' cases turn the statistics display on; a case that stops early must not leave it on.
+        platform::Director::getInstance()->setDisplayStats(false);
         PopupManager::getInstance()->hideAlertPopup();
         TownServerTest::TearDown();
     }

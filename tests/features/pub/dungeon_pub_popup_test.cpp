@@ -269,7 +269,7 @@ TEST_F(DungeonPubPopupTest, TheEntryPopupTellsOnlyAShownBoardOfADeckChange) {
     DungeonPubPopup* board = openBoard(0);
     ASSERT_NE(board, nullptr);
     tapNode(board->getStartButton());
-    support::pumpMainThreadUntil([this] { return !server.requestsTo(kDeckRead).empty(); });
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !server.requestsTo(kDeckRead).empty(); }));
     awaitReply();
     auto* entry = dynamic_cast<ContentDeckPopup*>(GameSceneUI::getInstance()->getContentDeckManager()->getPubDungeon());
     ASSERT_NE(entry, nullptr);
