@@ -229,12 +229,16 @@ TEST_F(IndianaBormicPopupTest, TheCountdownRunsPastZeroAndTheButtonsLeadBackOrTo
     ASSERT_NE(list.get(), nullptr);
     list->setVisible(false);
     hud->setEventPopup(list.get());
+    // The HUD lets go of the list before the list goes, also when the test stops early.
+    const struct Release {
+        GameSceneUI* hud;
+        ~Release() { hud->setEventPopup(nullptr); }
+    } release{hud};
     const platform::Node* close = shown->getBackground()->getChildByName("CLOSE");
     ASSERT_NE(close, nullptr);
     tapNode(close);
     EXPECT_EQ(IndianaBormicPopup::getOpen(), nullptr);
     EXPECT_TRUE(list->isVisible());
-    hud->setEventPopup(nullptr);
 }
 
 TEST_F(IndianaBormicPopupTest, DiggingAnOpenedTilePlaysTheCrackThenSendsItsFinish) {
