@@ -247,7 +247,7 @@ TEST_F(DungeonPubPopupTest, AFullBagAsksFirstAndTheStoredStageIsTheChosenOne) {
     EXPECT_EQ(UserInfo::getInstance().getSelectPubDungeonStage(), 3u);
     EXPECT_TRUE(server.requestsTo(kDeckRead).empty()) << "nothing opens before the yes";
     tapNode(PopupManager::getInstance()->getAlertButtonYes());
-    support::pumpMainThreadUntil([this] { return !server.requestsTo(kDeckRead).empty(); });
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !server.requestsTo(kDeckRead).empty(); }));
     EXPECT_EQ(server.requestsTo(kDeckRead).size(), 1u) << "the entry popup reads its deck";
 }
 
@@ -257,7 +257,7 @@ TEST_F(DungeonPubPopupTest, WithRoomTheEntryPopupOpensAtOnce) {
     ASSERT_NE(board, nullptr);
     tapNode(board->getStartButton());
     EXPECT_EQ(alertText(), "");
-    support::pumpMainThreadUntil([this] { return !server.requestsTo(kDeckRead).empty(); });
+    ASSERT_TRUE(support::pumpMainThreadUntil([this] { return !server.requestsTo(kDeckRead).empty(); }));
     EXPECT_EQ(server.requestsTo(kDeckRead).size(), 1u);
     EXPECT_EQ(UserInfo::getInstance().getSelectPubDungeonStage(), 2u);
 }

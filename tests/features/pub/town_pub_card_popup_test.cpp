@@ -13,7 +13,6 @@
 #include "features/pub/pub_dealer_fixture.h"
 #include "platform/scene/sprite.h"
 #include "platform/skeleton/skeleton_animation.h"
-#include "state/presentation/content_locks.h"
 #include "support/craft_skeleton.h"
 #include "support/main_thread_pump.h"
 #include "support/sound_probe.h"
@@ -233,7 +232,7 @@ TEST_F(TownPubCardPopupTest, ATradeIsSentThenEndsWithItsAnimationsPopupEvent) {
 TEST_F(TownPubCardPopupTest, ALockedTabWearsASmallLockAndATapOnItKeepsTheShownTab) {
     InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(77);
     ASSERT_NE(lock, nullptr);
-    lock->setUnlock_idx(999);
+    lock->setUnlock_idx(977);
     lock->setUnlock_toast("common_1017");
     TownPubCardPopup* popup = openCards();
     ASSERT_NE(popup, nullptr);
@@ -248,7 +247,7 @@ TEST_F(TownPubCardPopupTest, ALockedTabWearsASmallLockAndATapOnItKeepsTheShownTa
     EXPECT_FALSE(popup->getTab(TownPubCardPopup::TYPE_TANKER)->getChildByName("lock")->isVisible());
 
     popup->onClick_TapBtn(locked);
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(77));
+    EXPECT_EQ(toastText(), "From level 977");
     EXPECT_EQ(popup->getSelectedTab(), TownPubCardPopup::TYPE_DEALER);
     popup->onClick_TapBtn(popup->getTab(TownPubCardPopup::TYPE_TANKER));
     EXPECT_EQ(popup->getSelectedTab(), TownPubCardPopup::TYPE_TANKER);

@@ -16,7 +16,6 @@
 #include "features/pub/pub_dealer_fixture.h"
 #include "platform/scene/scale9_sprite.h"
 #include "scene/tutorial/tutorial_layer.h"
-#include "state/presentation/content_locks.h"
 #include "support/language_texts.h"
 #include "toolkit/zub_label.h"
 #include "ui/cell_item.h"
@@ -146,7 +145,7 @@ TEST_F(TownPubEquipmentPopupTest, AClosedAdvertLockAnswersTapsOnTheButtonWithIts
         SCOPED_TRACE(c.registered);
         InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(83);
         ASSERT_NE(lock, nullptr);
-        lock->setUnlock_idx(999);
+        lock->setUnlock_idx(983);
         lock->setUnlock_toast("common_1017");
         TownPubEquipmentPopup* popup = openEquipment(c.registered, c.rest);
         ASSERT_NE(popup, nullptr);
@@ -154,7 +153,7 @@ TEST_F(TownPubEquipmentPopupTest, AClosedAdvertLockAnswersTapsOnTheButtonWithIts
         ASSERT_TRUE(popup->getAdvertCover()->isVisible());
         server.forgetRequests();
         tapNode(popup->getAdvertButton());
-        EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(83));
+        EXPECT_EQ(toastText(), "From level 983");
         EXPECT_EQ(pub_test::videosShown, 0);
         EXPECT_TRUE(server.requestsTo("/v0/user/pub/updateAdsBonusEquipment/55").empty());
         popup->hidePopup();

@@ -26,7 +26,6 @@
 #include "platform/skeleton/skeleton_animation.h"
 #include "scene/hero_effects/summon_unit_effect.h"
 #include "scene/tutorial/tutorial_layer.h"
-#include "state/presentation/content_locks.h"
 #include "state/pub/info_pub_my_guest.h"
 #include "state/pub/info_pub_my_guest_quest.h"
 #include "toolkit/zub_label.h"
@@ -71,6 +70,7 @@ protected:
                                    {"str_pirupub_76", "Bring %d barrels of the old harbour's best ale to the pub before the festival begins"},
                                    {"common_691", "Not done"},
                                    {"common_1004", "Error %d"},
+                                   {"common_1992", "From level %d"},
                                    {"guest_1", "First guest"}});
         UserInfo::getInstance().mainQuestIdx = 1001;
         auto* chapter = new InfoMainQuest();
@@ -204,7 +204,7 @@ TEST_F(TownPubGuestPopupTest, AClosedLockKeepsTheTabAndToastsItsMessage) {
     guest(1, 1);
     InfoContentLock* lock = GameManager::getInstance().guide().GetInfoContentLock(89);
     ASSERT_NE(lock, nullptr);
-    lock->setUnlock_idx(999);
+    lock->setUnlock_idx(989);
     lock->setUnlock_toast("common_1017");
     TownPubGuestPopup* book = openBook();
     ASSERT_NE(book, nullptr);
@@ -213,7 +213,7 @@ TEST_F(TownPubGuestPopupTest, AClosedLockKeepsTheTabAndToastsItsMessage) {
     tapNode(book->getTab(2));
     EXPECT_EQ(book->getCurrentTab(), 0);
     EXPECT_EQ(book->getCurrentPage(), 0);
-    EXPECT_EQ(toastText(), ContentLocks::GetContentLockMsgIdx(89));
+    EXPECT_EQ(toastText(), "From level 989");
 }
 
 TEST_F(TownPubGuestPopupTest, TheUpperPanelAndTheTakeButtonFollowTheGuestsLevelAndQuest) {
