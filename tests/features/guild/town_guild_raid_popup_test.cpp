@@ -380,26 +380,33 @@ TEST_F(TownGuildRaidPopupTest, ReadsAnsweredAfterTheBoardClosedStillFillTheGuild
         answerInfo(150);
         answerRaid(1, 0, 0);
         platform::Director::getInstance()->setDisplayStats(c.way == TOOL);
+        // The late answers are in place before the request that leads to them goes: the server
+        // may answer before the next line runs.
+        const auto answerLate = [this] {
+            answerInfo(50);
+            answerRaid(3, 1, 4000, bossesWith({}));
+        };
         TownGuildRaidPopup* board = nullptr;
         if (c.way == SUMMON) {
             board = open();
             ASSERT_NE(board, nullptr);
             guild_steps::tapNode(board->getSummonButton());
             server.forgetRequests();
+            answerLate();
             guild_steps::tapNode(PopupManager::getInstance()->getAlertButtonYes());
         } else if (c.way == TOOL) {
             board = open();
             ASSERT_NE(board, nullptr);
             ASSERT_NE(board->getResetButton(), nullptr);
             server.forgetRequests();
+            answerLate();
             guild_steps::tapNode(board->getResetButton());
         } else {
             server.forgetRequests();
+            answerLate();
             board = dynamic_cast<TownGuildRaidPopup*>(ui->pushScreen(TownGuildSelectPopup::kRaidScreen));
             ASSERT_NE(board, nullptr);
         }
-        answerInfo(50);
-        answerRaid(3, 1, 4000, bossesWith({}));
         board->hidePopup(false);
         for (std::size_t i = 0; i < c.sent.size(); ++i) awaitReply();
         EXPECT_EQ(requestLines(), c.sent);
